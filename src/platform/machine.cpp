@@ -1,0 +1,44 @@
+#include "platform/machine.h"
+
+#include <cstdio>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+// Stands in when no backend is set: nothing arrives from outside.
+class NoBackend final : public Backend {
+ public:
+  void Poll(Query) override {}
+  void WaitForInput() override {
+    std::fputs("tarchart: waiting for input that cannot come\n", stderr);
+    Exit(3);
+  }
+  uint32_t Milliseconds() override { return now_; }
+  void Sleep(uint32_t ms) override { now_ += ms; }
+
+ private:
+  uint32_t now_ = 0;
+};
+
+NoBackend no_backend;
+Backend* current = &no_backend;
+std::mt19937_64 generator{1};
+
+}  // namespace
+
+Machine& TheMachine() {
+  static Machine machine;
+  return machine;
+}
+
+void SetBackend(Backend* backend) { current = backend ? backend : &no_backend; }
+Backend& TheBackend() { return *current; }
+
+void Exit(int code) { throw ExitRequest{code}; }
+
+uint32_t Random(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(generator); }
+void SeedRandom(uint64_t seed) { generator.seed(seed); }
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// The machine the program runs on: its text screen, graphics screen,
+// keyboard and mouse, and the backend that connects them to the world.
+
+#include <cstdint>
+
+#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/key_queue.h"
+#include "platform/mouse_driver.h"
+#include "platform/text_screen.h"
+
+namespace platform {
+
+enum class Screen { Text, Graphics };
+
+struct Machine {
+  TextScreen Text;
+  FrameBuffer Graphics;
+  Screen Active = Screen::Text;
+  KeyQueue Keys;
+  MouseDriver Mouse;
+};
+
+Machine& TheMachine();
+
+// The backend in use.  Without one (unit tests) polls do nothing and a wait
+// for input that cannot come ends the program with exit code 3.
+void SetBackend(Backend* backend);
+Backend& TheBackend();
+
+inline void Poll(Query q) { TheBackend().Poll(q); }
+
+// Thrown to end the program with an exit code; the entry point catches it,
+// so that every owner cleans up on the way out.
+struct ExitRequest {
+  int Code;
+};
+[[noreturn]] void Exit(int code);
+
+// Uniform pseudo-random integer 0..n-1 (n > 0).
+uint32_t Random(uint32_t n);
+void SeedRandom(uint64_t seed);
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// The graphics library: the classic 16-colour VGA operation set, as our own
+// software rasteriser over the platform's 640 x 480 screen.  Its state
+// (colours, viewport, line style, fonts, justification) is its own.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace graph {
+
+// Driver and mode numbers of the VGA 640 x 480 x 16 mode.
+constexpr int VGA = 9;
+constexpr int VGAHi = 2;
+
+// Fonts and text settings.
+constexpr int TriplexFont = 1;
+constexpr int SmallFont = 2;
+constexpr int HorizDir = 0;
+constexpr int LeftText = 0, CenterText = 1, RightText = 2;
+constexpr int BottomText = 0, TopText = 2;  // vertical; CenterText is 1
+
+// Line styles and thicknesses.
+constexpr int SolidLn = 0;
+constexpr int NormWidth = 1;
+constexpr int ThickWidth = 3;
+
+using FillPatternType = std::array<uint8_t, 8>;
+
+// Enters graphics mode (the platform shows the graphics screen) in the
+// starting state: drawing colour 15, solid fill in colour 15, solid lines of
+// thickness 1, justification (0, 2), viewport the whole screen with clipping,
+// background 0, the standard palette, screen cleared.  bgiPath names where
+// replacement font files may be found.
+void InitGraph(int driver, int mode, std::string_view bgiPath);
+// Leaves graphics mode; the text screen is shown again.
+void CloseGraph();
+void SetPalette(int entry, int egaValue);
+
+int GetMaxX();  // 639
+int GetMaxY();  // 479
+
+void ClearDevice();
+void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
+void ClearViewPort();
+
+void SetColor(int color);
+int GetColor();
+// Solid lines only; thickness 1 or 3 (2 drawn as our own two-pixel line);
+// a thickness above 3 leaves the line style unchanged.
+void SetLineStyle(int style, unsigned pattern, int thickness);
+
+void Line(int x1, int y1, int x2, int y2);
+void Rectangle(int x1, int y1, int x2, int y2);
+void Circle(int x, int y, int radius);
+void Bar(int x1, int y1, int x2, int y2);
+void FloodFill(int x, int y, int border);
+void GetFillPattern(FillPatternType& pattern);
+void SetFillPattern(const FillPatternType& pattern, int color);
+void PutPixel(int x, int y, int color);
+int GetPixel(int x, int y);
+
+void SetTextStyle(int font, int direction, int size);
+void SetTextJustify(int horizontal, int vertical);
+void OutTextXY(int x, int y, std::string_view text);  // code page 437
+int TextWidth(std::string_view text);
+int TextHeight(std::string_view text);
+
+}  // namespace graph

@@ -1,0 +1,26 @@
+#pragma once
+// Small routines every graphical mode stands on: entering and leaving
+// graphics mode with the program's palette, the fill colour, number labels,
+// the rectangle test and one-line text entry in graphics mode.
+
+#include <string>
+
+namespace shell {
+
+// Colour 12 as the program uses it: brown.
+constexpr int LightBrown = 12;
+
+void InitGraphics();
+void DoneGraphics();
+void SetFillColor(int color);
+// X in decimal with d digits after the point, right-aligned to w characters.
+std::string Strng(double x, int w, int d);
+// True when x1 <= mx <= x2 and y1 <= my <= y2.
+constexpr bool CheckMArea(int mx, int my, int x1, int y1, int x2, int y2) {
+  return x1 <= mx && mx <= x2 && y1 <= my && my <= y2;
+}
+// One line of at most len characters typed in graphics mode at (x, y), in
+// the caller's colour, text style and fill colour.
+std::string GetString(int x, int y, int len);
+
+}  // namespace shell
