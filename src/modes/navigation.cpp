@@ -1,0 +1,219 @@
+#include "modes/navigation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "geometry/hit_test.h"
+#include "geometry/rounding.h"
+#include "render/map_window.h"
+#include "shell/graph.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
+
+namespace modes {
+
+namespace {
+
+constexpr long double Pi = std::numbers::pi_v<long double>;
+
+// A column or row one on or one back, wrapped into 1..size.
+uint8_t Next(int v, int size) {
+  return static_cast<uint8_t>(v % size + 1);
+}
+uint8_t Prev(int v, int size) {
+  return static_cast<uint8_t>((v - 2 + size) % size + 1);
+}
+
+}  // namespace
+
+int CompassSector(int mx, int my) {
+  const int rx = mx - CompassX;
+  const int ry = my - CompassY;
+  const long distance =
+      geometry::RoundHalfEven(std::sqrt(static_cast<long double>(rx * rx + ry * ry)));
+  if (distance < 16 || distance > 44) return -1;
+  // On the horizontal line the angle is 0 or pi; pi counts as a hair below
+  // 180 degrees, so left of the centre is up-left, not down-left.
+  if (ry == 0) return rx > 0 ? UpRight : UpLeft;
+  long double r;
+  if (rx == 0) {
+    r = ry < 0 ? Pi / 2 : 3 * Pi / 2;  // up on the screen is pi / 2
+  } else {
+    r = std::fabs(std::atan(static_cast<long double>(ry) / rx));
+    if (mx < CompassX) r = Pi - r;
+    if (my > CompassY) r = 2 * Pi - r;
+  }
+  return std::min(static_cast<int>(r * 3 / Pi), DownRight);
+}
+
+int ScrollKeyDirection(char key) {
+  switch (key) {
+    case '9':
+      return UpRight;
+    case '8':
+      return Up;
+    case '7':
+      return UpLeft;
+    case '1':
+      return DownLeft;
+    case '2':
+      return Down;
+    case '3':
+      return DownRight;
+    default:
+      return -1;
+  }
+}
+
+void ScrollStep(const model::World& w, MapView& v, int direction) {
+  const int xs = w.MapXSize, ys = w.MapYSize;
+  if (xs == 0 || ys == 0) return;  // no world: nothing to scroll over
+  switch (direction) {
+    case UpRight:
+      v.TX = Next(v.TX, xs);
+      if (v.TX % 2 == 0) v.TY = Prev(v.TY, ys);
+      break;
+    case Up:
+      v.TY = Prev(v.TY, ys);
+      break;
+    case UpLeft:
+      v.TX = Prev(v.TX, xs);
+      if (v.TX % 2 == 0) v.TY = Prev(v.TY, ys);
+      break;
+    case DownLeft:
+      v.TX = Prev(v.TX, xs);
+      if (v.TX % 2 == 1) v.TY = Next(v.TY, ys);
+      break;
+    case Down:
+      v.TY = Next(v.TY, ys);
+      break;
+    case DownRight:
+      v.TX = Next(v.TX, xs);
+      if (v.TX % 2 == 1) v.TY = Next(v.TY, ys);
+      break;
+    default:
+      break;
+  }
+}
+
+int ZoomBarCell(int mx, int my) {
+  if (!shell::CheckMArea(mx, my, 491, 345, 635, 365)) return -1;
+  return std::min((mx - 491) / 18, MaxZoom);  // the right border x = 635 is the last cell's
+}
+
+HexHit ProbeHex(const model::World& w, const MapView& v, int px, int py) {
+  HexHit hit;
+  for (int cx = v.TX; cx <= v.TX + w.MapXSize - 1; ++cx) {
+    for (int cy = v.TY; cy <= v.TY + w.MapYSize - 1; ++cy) {
+      if (uint8_t n = geometry::CheckGreatHex(w, v.Size(), v.TX, v.TY, cx, cy, px, py)) {
+        hit = {cx, cy, n};
+      }
+    }
+  }
+  return hit;
+}
+
+HexHit HitTestUnwrapped(const model::World& w, const MapView& v, int px, int py) {
+  HexHit hit = ProbeHex(w, v, px, py);
+  if (!hit || !geometry::CheckHexRange(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY)) return {};
+  return hit;
+}
+
+HexHit HitTest(const model::World& w, const MapView& v, int px, int py) {
+  HexHit hit = HitTestUnwrapped(w, v, px, py);
+  if (!hit) return hit;
+  hit.GX = (hit.GX - 1) % w.MapXSize + 1;
+  hit.GY = (hit.GY - 1) % w.MapYSize + 1;
+  return hit;
+}
+
+bool TakeClick(int& mx, int& my) {
+  if (mouse::MouseButton() == 0) return false;
+  do {
+    mx = mouse::MouseX();
+    my = mouse::MouseY();
+  } while (mouse::MouseButton() != 0);
+  return true;
+}
+
+void RedrawMapWindow(const model::World& w, const MapView& v) {
+  mouse::MouseOff();
+  // The owner letters are centred on their hexes by the justification in force.
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  render::DrawMapWindow(w, v.Size(), v.TX, v.TY);
+  mouse::MouseOn();
+}
+
+bool CompassClick(const model::World& w, MapView& v, int mx, int my) {
+  const int sector = CompassSector(mx, my);
+  if (sector < 0) return false;
+  ScrollStep(w, v, sector);
+  RedrawMapWindow(w, v);
+  return true;
+}
+
+bool ZoomBarClick(const model::World& w, MapView& v, int mx, int my) {
+  const int cell = ZoomBarCell(mx, my);
+  if (cell < 0 || cell == v.Zoom) return false;
+  v.Zoom = static_cast<uint8_t>(cell);
+  RedrawMapWindow(w, v);
+  return true;
+}
+
+bool ScrollKey(const model::World& w, MapView& v, char key) {
+  const int direction = ScrollKeyDirection(key);
+  if (direction < 0) return false;
+  ScrollStep(w, v, direction);
+  RedrawMapWindow(w, v);
+  return true;
+}
+
+bool ZoomKey(const model::World& w, MapView& v, char key) {
+  if (key == '+' && v.Zoom < MaxZoom) {
+    ++v.Zoom;
+  } else if (key == '-' && v.Zoom > 0) {
+    --v.Zoom;
+  } else {
+    return false;
+  }
+  RedrawMapWindow(w, v);
+  return true;
+}
+
+bool NavigationKey(const model::World& w, MapView& v, char key) {
+  return ScrollKey(w, v, key) || ZoomKey(w, v, key);
+}
+
+std::string CoordinateText(int gx, int gy, int gh) {
+  return shell::Strng(gx, 2, 0) + "/" + shell::Strng(gy, 2, 0) + ":" + shell::Strng(gh, 2, 0);
+}
+
+void EraseCoordinateLine() {
+  mouse::MouseOff();
+  shell::SetFillColor(0);
+  graph::Bar(480, 70, 640, 95);
+  mouse::MouseOn();
+}
+
+void WriteCoordinateLine(std::string_view text, CoordinateStyle style) {
+  mouse::MouseOff();
+  graph::SetColor(15);
+  if (style == CoordinateStyle::Viewer) {
+    graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+    graph::SetTextJustify(graph::LeftText, graph::TopText);
+    graph::OutTextXY(480, 80, text);
+  } else {
+    graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
+    graph::SetTextJustify(graph::CenterText, graph::CenterText);
+    graph::OutTextXY(560, 80, text);
+  }
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  mouse::MouseOn();
+}
+
+void WriteCoordinates(const HexHit& hit, CoordinateStyle style) {
+  WriteCoordinateLine(CoordinateText(hit.GX, hit.GY, hit.GH), style);
+}
+
+}  // namespace modes

@@ -1,0 +1,111 @@
+#pragma once
+// The navigation every graphical mode shares: the scroll position and zoom
+// step of the map window, the compass, the scroll keys "1" "2" "3" "7" "8"
+// "9", the zoom bar and the zoom keys "+" "-", the hit test from a screen
+// point to a small hex, the click taken on release, and the coordinate line.
+//
+// Every function here that draws hides the mouse pointer around its drawing.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "geometry/hex_layout.h"
+#include "model/world.h"
+
+namespace modes {
+
+// The view of the map window: zoom step (index into geometry::HexSize) and
+// the great hex at the window's top left, always within the world.
+struct MapView {
+  uint8_t Zoom = 4;
+  uint8_t TX = 1;
+  uint8_t TY = 1;
+  int Size() const { return geometry::HexSize[Zoom]; }
+  bool operator==(const MapView&) const = default;
+};
+
+// --- The arithmetic, without drawing ---------------------------------------
+
+constexpr int CompassX = 530, CompassY = 420;
+constexpr int MaxZoom = 7;
+
+// Scroll directions, numbered as the compass sectors counter-clockwise from
+// the right.
+constexpr int UpRight = 0, Up = 1, UpLeft = 2, DownLeft = 3, Down = 4, DownRight = 5;
+
+// The compass sector (0..5) of a click at screen point (mx, my), or -1 when
+// its rounded distance from the centre is below 16 or above 44.
+int CompassSector(int mx, int my);
+
+// The direction of a scroll key, or -1 for any other character.
+int ScrollKeyDirection(char key);
+
+// One step of the scroll origin in a direction.  Odd columns stand half a
+// row higher than even ones, so a diagonal step changes the row only when it
+// lands in a column of the right parity.
+void ScrollStep(const model::World& w, MapView& v, int direction);
+
+// The zoom step of a click at (mx, my) on the zoom bar (491, 345)-(635, 365),
+// or -1 when the click is not on the bar.
+int ZoomBarCell(int mx, int my);
+
+// --- Hit test ----------------------------------------------------------------
+
+// A small hex found under a screen point; GH 0 means none.  GX and GY are
+// unwrapped (TX .. TX + MapXSize - 1, TY .. TY + MapYSize - 1) unless the
+// function says otherwise.
+struct HexHit {
+  int GX = 0;
+  int GY = 0;
+  uint8_t GH = 0;
+  explicit operator bool() const { return GH != 0; }
+  bool operator==(const HexHit&) const = default;
+};
+
+// Probes every great hex of the world under the view; the last hit counts.
+// No window test: the line tool samples with this.
+HexHit ProbeHex(const model::World& w, const MapView& v, int px, int py);
+// ProbeHex, and nothing when the great hex fails the window test; still
+// unwrapped, as the line tool needs its end points.
+HexHit HitTestUnwrapped(const model::World& w, const MapView& v, int px, int py);
+// The hit test of a click: HitTestUnwrapped, wrapped into the world.
+HexHit HitTest(const model::World& w, const MapView& v, int px, int py);
+
+// --- Input and drawing -------------------------------------------------------
+
+// When a mouse button is down, takes the pointer position into mx, my until
+// every button is up and returns true: a click counts where it is released.
+// Returns false at once when no button is down.
+bool TakeClick(int& mx, int& my);
+
+// Redraws the whole map window at the view.
+void RedrawMapWindow(const model::World& w, const MapView& v);
+
+// Each returns true when it scrolled or zoomed (and redrew the map window).
+bool CompassClick(const model::World& w, MapView& v, int mx, int my);
+bool ZoomBarClick(const model::World& w, MapView& v, int mx, int my);
+bool ScrollKey(const model::World& w, MapView& v, char key);
+bool ZoomKey(const model::World& w, MapView& v, char key);
+// The scroll keys and the zoom keys together.
+bool NavigationKey(const model::World& w, MapView& v, char key);
+
+// --- The coordinate line -----------------------------------------------------
+
+// "GX/GY:GH", each number right-aligned in two characters.
+std::string CoordinateText(int gx, int gy, int gh);
+
+// Where a mode writes its coordinate line: the viewer left/top at (480, 80)
+// in the small font at size 5, the other modes centred at (560, 80) in the
+// triplex font at size 1.
+enum class CoordinateStyle { Viewer, Centred };
+
+// Fills (480, 70)-(640, 95) with colour 0.
+void EraseCoordinateLine();
+// Writes text on the coordinate line in colour 15 (over what is there).  The
+// justification is left centred afterwards, as the map's owner letters need.
+void WriteCoordinateLine(std::string_view text, CoordinateStyle style);
+// Writes the coordinate line of a hit: CoordinateText of its GX, GY, GH.
+void WriteCoordinates(const HexHit& hit, CoordinateStyle style);
+
+}  // namespace modes
