@@ -80,7 +80,9 @@ TEST(FloodTerrain, FillsTheWholeLargestWorldInOneGo) {
   int redraws = 0;
   FloodTerrain(w, {42, 27, 48}, Hochland, [&](const HexRef&) { ++redraws; });
   for (const HexRef& h : AllHexes(w)) ASSERT_EQ(At(w, h).Terrain, Hochland);
-  EXPECT_EQ(redraws, 54432 * 7);
+  // Each small hex is redrawn when painted and once for each look at it from
+  // an already painted neighbour, except the look that floods it.
+  EXPECT_EQ(redraws, 54432 + 54432 * 6 - (54432 - 1));
 }
 
 TEST(FloodTerrain, ASeaAcrossTheEdgesBecomesLandUpToTheWasteLandMark) {
