@@ -122,7 +122,9 @@ TEST_F(MapWindowTest, SmallWorldIsShownOnceAndTheRestStaysBlack) {
     // reach one pixel below): nothing right of x 166 or below y 228.
     for (int y = 10; y <= 469; ++y) {
       for (int x = 10; x <= 469; ++x) {
-        if (x > 166 || y > 228) ASSERT_EQ(Pixel(x, y), 0) << x << "," << y;
+        if (x > 166 || y > 228) {
+          ASSERT_EQ(Pixel(x, y), 0) << x << "," << y;
+        }
       }
     }
   }
