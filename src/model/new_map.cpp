@@ -1,0 +1,55 @@
+// Menu item 1: a new, empty world of a size asked for, saved at once.
+
+#include <new>
+
+#include "model/answers.h"
+#include "model/map_file.h"
+#include "shell/console.h"
+#include "shell/cp437.h"
+#include "shell/run_error.h"
+
+namespace model {
+
+namespace {
+
+// The answer as a whole number within low..high, or -1.
+long AskNumber(std::string_view question, long low, long high) {
+  console::Write(question);
+  long value;
+  if (!ReadWholeNumber(console::ReadLine(), value) || value < low || value > high) return -1;
+  return value;
+}
+
+}  // namespace
+
+void NewMap(World& w) {
+  console::GotoXY(1, 14);
+  long x = AskNumber("  X-Größe der Karte (gerade) : "_cp, 1, MaxMapXSize);
+  if (x < 0 || x % 2 != 0) return;
+  long y = AskNumber("  Y-Größe der Karte          : "_cp, 1, MaxMapYSize);
+  if (y < 0) return;
+  console::WriteLn();
+  console::Write("  Karte erzeugen (");
+  console::WriteNumber(x);
+  console::Write(" x ");
+  console::WriteNumber(y);
+  console::Write(") (j/n) : ");
+  if (!Confirms(console::ReadLine())) return;
+
+  try {
+    SetUpBlocks(w, static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+  } catch (const std::bad_alloc&) {
+    shell::RunError(203, "NewMap");
+  }
+  for (int i = 1; i <= Places; ++i) FreePlace(w.Orte[i]);
+
+  bool failed = false;
+  SaveMap(w, "", &failed);
+  if (failed) {
+    // Shown until a key is pressed, or the menu would wipe it at once.
+    console::Write("  Karte nicht gespeichert!");
+    console::ReadKey();
+  }
+}
+
+}  // namespace model
