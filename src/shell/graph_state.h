@@ -1,0 +1,50 @@
+#pragma once
+// The graphics library's own state and the few helpers its drawing files
+// share.  Coordinates here are absolute screen pixels.
+
+#include <cstdint>
+
+#include "platform/framebuffer.h"
+#include "shell/graph.h"
+
+namespace graph::detail {
+
+// A rectangle of screen pixels, both corners included.
+struct Area {
+  int X1, Y1, X2, Y2;
+  bool Contains(int x, int y) const { return X1 <= x && x <= X2 && Y1 <= y && y <= Y2; }
+};
+
+struct State {
+  int Color = 15;
+  int FillColor = 15;
+  FillPatternType FillPattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  int Thickness = NormWidth;
+  Area ViewPort{0, 0, platform::FrameBuffer::Width - 1, platform::FrameBuffer::Height - 1};
+  bool Clip = true;
+  int Font = 0;
+  int TextSize = 1;
+  int JustifyH = LeftText;
+  int JustifyV = TopText;
+};
+
+State& Current();
+platform::FrameBuffer& Screen();
+
+// Where drawing may land: the viewport when clipping, else the whole screen.
+Area DrawArea();
+
+// Marks the screen as changed, so that the backend presents it again.
+void Touch();
+
+// A solid line of one pixel's thickness between two screen points, limited
+// to the area.
+void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
+              const Area& area);
+
+// The line in the current thickness: extra copies beside it, perpendicular to
+// its major axis.
+void StyledLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
+                int thickness, const Area& area);
+
+}  // namespace graph::detail
