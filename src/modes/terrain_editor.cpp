@@ -124,6 +124,7 @@ class TerrainEditor {
     shell::SetFillColor(0);
     graph::Bar(540, 115, 600, 185);
     render::DrawSmallHex(w_, 64, 570, 150, sample);
+    shell::SetFillColor(0);  // the sample leaves its own fill colour
     graph::Bar(500, 200, 640, 240);
     graph::SetColor(15);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
@@ -200,6 +201,7 @@ class TerrainEditor {
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
     graph::SetTextJustify(graph::LeftText, graph::TopText);
     w_.Orte[number].Name = shell::GetString(480, 220, model::MaxNameLength);
+    shell::SetFillColor(0);
     graph::Bar(480, 220, 640, 240);
     StandingTextSettings();
     RedrawVisible(w_, view_)(h);

@@ -155,12 +155,29 @@ class EditorSession {
 
   void ClickHex(const HexRef& h) { Click(Centre(h)); }
   void ClickSide(const HexRef& h, int side) { Click(TowardsSide(h, side)); }
+  // Press, drag and release.  The pointer rests a few polls after the press
+  // and before the release, as a hand does, so that the program, which asks
+  // for x and y one after the other, reads each point whole.
   void Drag(geometry::Point from, geometry::Point to) {
-    Add("drag " + std::to_string(from.X) + " " + std::to_string(from.Y) + " " +
-        std::to_string(to.X) + " " + std::to_string(to.Y));
+    Add(Words("move", from));
+    Add("press");
+    for (int i = 0; i < 3; ++i) Add(Words("move", from));
+    for (int i = 0; i < 2; ++i) Add(Words("move", to));
+    Add("release");
   }
 
+  // A press that a tool gives up on at once, released at `to`: as Drag, the
+  // button stays down for a few polls, so that the editor's loop still sees
+  // it down after the tool has returned and takes the release as a click.
+  void PressHoldRelease(geometry::Point from, geometry::Point to) { Drag(from, to); }
+
   void Save() { Click({SaveX, SaveY}); }
+  // The pass of the loop that takes the click on "Exit" reads a key before
+  // it leaves; Esc means nothing there nor in the menu that follows.
+  void ClickExit() {
+    Click({ExitX, ExitY});
+    Add("key Esc");
+  }
 
   // Leaves the editor with "X", ends the program from the menu and gives the
   // map file as the run left it.

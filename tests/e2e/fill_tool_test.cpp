@@ -158,7 +158,8 @@ TEST(FillTool, EndsWithoutAChangeOnTheChosenTerrainOrOffTheVisibleHexes) {
     const HexRef pressed{2, 2, 20};
     s.SelectTerrain(Tiefland);
     s.Type("F");
-    s.Click(c.press.X == 0 ? s.Centre(pressed) : c.press);
+    const geometry::Point at = c.press.X == 0 ? s.Centre(pressed) : c.press;
+    s.PressHoldRelease(at, at);
     s.Save();
     model::World expected = start;
     if (c.press.X == 0) modes::PaintTerrain(expected, pressed, Tiefland);

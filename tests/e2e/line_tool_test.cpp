@@ -62,38 +62,33 @@ TEST(LineTool, PaintsTheSmallHexesUnderItsSamplePoints) {
   struct Case {
     const char* name;
     int zoom;
-    geometry::Point from, to;
-    size_t atLeast;  // small hexes painted
+    HexRef from, to;  // from centre to centre
+    size_t atLeast;   // small hexes painted
   };
   const Case cases[] = {
-      {"horizontal", 4, {40, 200}, {420, 200}, 15},
-      {"vertical", 4, {200, 30}, {200, 440}, 20},
-      {"diagonal", 4, {40, 40}, {420, 400}, 20},
-      {"diagonal backwards", 4, {420, 400}, {40, 40}, 20},
-      {"horizontal", 2, {30, 250}, {450, 250}, 30},
-      {"vertical", 2, {300, 450}, {300, 20}, 30},
-      {"diagonal", 2, {440, 60}, {30, 300}, 30},
-      {"released left of the window", 0, {200, 40}, {0, 40}, 25},
-      {"steep, few steps", 3, {100, 100}, {120, 330}, 15},
+      {"horizontal", 4, {1, 2, 23}, {3, 2, 30}, 12},
+      {"vertical", 4, {1, 1, 7}, {1, 3, 46}, 20},
+      {"diagonal", 4, {1, 1, 1}, {4, 3, 48}, 20},
+      {"diagonal backwards", 4, {4, 3, 48}, {1, 1, 1}, 20},
+      {"horizontal", 2, {1, 3, 16}, {7, 3, 22}, 30},
+      {"vertical", 2, {2, 1, 7}, {2, 5, 46}, 30},
+      {"diagonal", 2, {7, 1, 4}, {1, 4, 44}, 30},
+      {"steep, few steps", 3, {2, 1, 20}, {2, 3, 44}, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " at zoom step " << c.zoom);
     EditorSession s(BusyWorld());
     if (c.zoom != 4) s.Zoom(c.zoom);
-    ASSERT_TRUE(modes::HitTestUnwrapped(s.World(), s.View(), c.from.X, c.from.Y));
+    const geometry::Point from = s.Centre(c.from), to = s.Centre(c.to);
     s.SelectTerrain(Gebirge);
     s.Type("L");
-    s.Drag(c.from, c.to);
+    s.Drag(from, to);
     s.Save();
     std::vector<HexRef> hexes;
-    const model::World expected = Painted(s, c.from, c.to, Gebirge, hexes);
+    const model::World expected = Painted(s, from, to, Gebirge, hexes);
     ExpectSameWorld(expected, s.Finish());
 
     EXPECT_GE(hexes.size(), c.atLeast);
-    const modes::HexHit under = modes::HitTest(s.World(), s.View(), c.from.X, c.from.Y);
-    EXPECT_TRUE(std::find(hexes.begin(), hexes.end(), modes::WrappedHex(s.World(), under)) !=
-                hexes.end())
-        << "the small hex under the press is painted";
     std::vector<HexRef> unique = hexes;
     std::sort(unique.begin(), unique.end(), [](const HexRef& a, const HexRef& b) {
       return std::tie(a.GX, a.GY, a.GH) < std::tie(b.GX, b.GY, b.GH);
@@ -102,33 +97,57 @@ TEST(LineTool, PaintsTheSmallHexesUnderItsSamplePoints) {
   }
 }
 
+TEST(LineTool, AReleaseOutsideTheWindowIsMovedToItsEdge) {
+  // At zoom step 0 the small hexes of the first column reach the window's
+  // left edge, so the moved end point lies on one.
+  EditorSession s(BusyWorld());
+  s.Zoom(0);
+  const geometry::Point from{200, 40}, to{0, 40};
+  s.SelectTerrain(Gebirge);
+  s.Type("L");
+  s.Drag(from, to);
+  s.Save();
+  std::vector<HexRef> hexes;
+  const model::World expected = Painted(s, from, to, Gebirge, hexes);
+  ExpectSameWorld(expected, s.Finish());
+  ASSERT_FALSE(hexes.empty());
+  EXPECT_EQ(hexes.front(), (HexRef{1, 1, 23}));
+  EXPECT_GE(hexes.size(), 25u);
+}
+
 TEST(LineTool, PaintsNothingWithoutAVisibleSmallHexAtBothEnds) {
-  struct Case {
-    const char* name;
-    geometry::Point from, to;
-    bool cutOff;  // the press is on a great hex that fails the window test
+  const geometry::Point cases[][2] = {
+      {{200, 200}, {200, 200}},  // press and release on one point
+      {{200, 200}, {639, 479}},  // released beyond the window's corner
   };
-  const Case cases[] = {
-      {"press and release on one point", {200, 200}, {200, 200}, false},
-      {"released beyond the window's corner", {200, 200}, {639, 479}, false},
-      // Column 5 reaches into the window but fails the window test.
-      {"pressed on a great hex cut off by the window", {445, 215}, {200, 150}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c[1].X << "," << c[1].Y);
     const model::World start = BusyWorld();
     EditorSession s(start);
-    ASSERT_EQ(!modes::HitTestUnwrapped(start, s.View(), c.from.X, c.from.Y), c.cutOff);
-    ASSERT_TRUE(modes::ProbeHex(start, s.View(), c.from.X, c.from.Y));
     s.SelectTerrain(Gebirge);
     s.Type("L");
-    s.Drag(c.from, c.to);
+    s.Drag(c[0], c[1]);
     s.Save();
-    model::World expected = start;
-    // A press off the visible hexes ends the tool; its release is a click,
-    // which on the map finds no visible hex either.
-    ExpectSameWorld(expected, s.Finish());
+    ExpectSameWorld(start, s.Finish());
   }
+}
+
+TEST(LineTool, APressOnAGreatHexCutOffByTheWindowEndsItAndItsReleaseIsAClick) {
+  const model::World start = BusyWorld();
+  EditorSession s(start);
+  // Column 5 reaches into the window but fails the window test.
+  const geometry::Point press{445, 215}, release{200, 150};
+  ASSERT_TRUE(modes::ProbeHex(start, s.View(), press.X, press.Y));
+  ASSERT_FALSE(modes::HitTestUnwrapped(start, s.View(), press.X, press.Y));
+  s.SelectTerrain(Gebirge);
+  s.Type("L");
+  s.PressHoldRelease(press, release);
+  s.Save();
+  model::World expected = start;
+  modes::PaintTerrain(
+      expected, modes::WrappedHex(start, modes::HitTest(start, s.View(), release.X, release.Y)),
+      Gebirge);
+  ExpectSameWorld(expected, s.Finish());
 }
 
 TEST(LineTool, AShortDragInsideOneSmallHexPaintsIt) {
@@ -151,7 +170,8 @@ TEST(LineTool, APressOnThePanelStartsNothingAndItsReleaseIsAClick) {
   const HexRef hex{3, 1, 7};
   s.SelectTerrain(Tiefland);
   s.Type("L");
-  s.ArrowDown();  // the press ends the tool, the release steps to "Tieflandwald"
+  // The press ends the tool, the release steps to "Tieflandwald".
+  s.PressHoldRelease({DownArrowX, DownArrowY}, {DownArrowX, DownArrowY});
   s.ClickHex(hex);
   s.Save();
   model::World expected = start;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "e2e/editor_session.h"
@@ -194,6 +195,59 @@ TEST(TerrainEditor, TheSelectionIsOneRingOfThirtyEightEntries) {
   ExpectSameWorld(expected, saved);
 }
 
+// The colours in a rectangle of a screenshot.
+std::set<int> Colours(const Screenshot& shot, int x1, int y1, int x2, int y2) {
+  std::set<int> colours;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) colours.insert(shot.At(x, y));
+  return colours;
+}
+
+bool SameArea(const Screenshot& a, const Screenshot& b, int x1, int y1, int x2, int y2) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
+TEST(TerrainEditor, EverySelectionNameIsWhiteOnBlack) {
+  EditorSession s(fixture::BlankWorld(2, 1));
+  for (int i = 0; i < 38; ++i) {
+    s.ArrowDown();
+    s.TakeScreenshot("entry" + std::to_string(i) + ".png");
+  }
+  s.Finish();
+  for (int i = 0; i < 38; ++i) {
+    SCOPED_TRACE(i);
+    const Screenshot shot = s.Shot("entry" + std::to_string(i) + ".png");
+    ASSERT_EQ(shot.Width, 640);
+    EXPECT_EQ(Colours(shot, 500, 200, 639, 240), (std::set<int>{0, 15}));
+  }
+}
+
+TEST(TerrainEditor, TheTextSettingsComeBackAfterTheNameField) {
+  model::World start = LandWorld(4, 4, Tiefland);
+  const HexRef mine{2, 2, 20}, place{3, 2, 33};
+  EditorSession s(start);
+  s.Select(model::CatMine, Gold);
+  s.ClickHex(mine);
+  s.TakeScreenshot("before.png");
+  s.Select(model::CatPlace, Burg);
+  s.ClickHex(place);
+  s.Type("Wacht");
+  s.Enter();
+  s.Select(model::CatMine, Gold);
+  s.ClickHex(mine);
+  s.TakeScreenshot("after.png");
+  s.Finish();
+  const Screenshot before = s.Shot("before.png"), after = s.Shot("after.png");
+  ASSERT_EQ(before.Width, 640);
+  ASSERT_EQ(after.Width, 640);
+  EXPECT_TRUE(SameArea(before, after, 480, 70, 639, 95)) << "the coordinate line";
+  EXPECT_TRUE(SameArea(before, after, 500, 200, 639, 240)) << "the selection name";
+  EXPECT_EQ(Colours(after, 500, 200, 639, 240), (std::set<int>{0, 15}));
+}
+
 TEST(TerrainEditor, SaveWritesWithoutAskingAndLeavingNeverSaves) {
   enum Leave { BigX, SmallX, ExitButton };
   for (Leave leave : {BigX, SmallX, ExitButton}) {
@@ -209,7 +263,7 @@ TEST(TerrainEditor, SaveWritesWithoutAskingAndLeavingNeverSaves) {
     s.ClickHex(last);
     model::World result;
     if (leave == ExitButton) {
-      s.Click({ExitX, ExitY});
+      s.ClickExit();
       result = s.FinishAfterLeaving();
     } else {
       s.Type(leave == BigX ? "X" : "x");

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/machine.h"
+#include "shell/graph.h"
+
 namespace modes {
 namespace {
 
@@ -54,6 +57,27 @@ TEST(BandPixels, TheSamePixelsWhicheverEndComesFirst) {
     EXPECT_EQ(unique.size(), forward.size()) << "a pixel inverted twice would vanish";
     EXPECT_EQ(int(forward.size()), std::max(std::abs(e[2] - e[0]), std::abs(e[3] - e[1])) + 1);
   }
+}
+
+TEST(Line, InvertsTheBandAndDrawnAgainRestoresTheScreen) {
+  graph::InitGraph(graph::VGA, graph::VGAHi, "");
+  auto& fb = platform::TheMachine().Graphics;
+  for (int y = 0; y < fb.Height; ++y)
+    for (int x = 0; x < fb.Width; ++x) fb.At(x, y) = static_cast<uint8_t>((x * 7 + y * 3) % 16);
+  const auto before = fb.Pixels;
+
+  // Across the map window and the panel, to the screen's corners.
+  Line(639, 0, 3, 470);
+  for (const Point& p : BandPixels(3, 470, 639, 0)) {
+    EXPECT_EQ(fb.At(p.X, p.Y), 15 - before[p.Y * fb.Width + p.X]) << p.X << "," << p.Y;
+    fb.At(p.X, p.Y) = before[p.Y * fb.Width + p.X];
+  }
+  EXPECT_TRUE(fb.Pixels == before) << "only the band's pixels change";
+
+  Line(0, 479, 639, 0);
+  Line(639, 0, 0, 479);
+  EXPECT_TRUE(fb.Pixels == before);
+  graph::CloseGraph();
 }
 
 TEST(LineSamples, StepsOfHalfAWidthAlongXAndOneRowAlongY) {
