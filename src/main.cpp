@@ -1,2 +1,7 @@
-// Entry point; the command line and the backends are set up by the shell.
-int main() { return 0; }
+#include <span>
+
+#include "shell/program.h"
+
+int main(int argc, char** argv) {
+  return shell::RunProgram(std::span<const char* const>(argv + 1, argc - 1));
+}

@@ -22,12 +22,17 @@ constexpr Rgb EgaToRgb(uint8_t ega) {
   return {level(2, 5), level(1, 4), level(0, 3)};
 }
 
+// The 16 colours of the EGA/VGA after start-up; the text screen always shows
+// these.
+inline constexpr std::array<uint8_t, 16> StandardPalette{0,  1,  2,  3,  4,  5,  20, 7,
+                                                         56, 57, 58, 59, 60, 61, 62, 63};
+
 struct FrameBuffer {
   static constexpr int Width = 640;
   static constexpr int Height = 480;
   std::array<uint8_t, Width * Height> Pixels{};
   // The standard 16-colour EGA palette until the program sets its own.
-  std::array<uint8_t, 16> Palette{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+  std::array<uint8_t, 16> Palette = StandardPalette;
   // Counts changes, so that a backend presents only when something changed.
   uint64_t Generation = 0;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
+#include "shell/run_error.h"
 
 namespace console {
 namespace {
@@ -200,6 +201,23 @@ TEST_F(Console, ReadKeyAndKeyPressed) {
   EXPECT_EQ(ReadKey(), 80);
   EXPECT_FALSE(KeyPressed());
   EXPECT_EQ(Row(1), "");  // no echo
+}
+
+TEST_F(Console, RunErrorReportsOnTheTextScreenAndStderrAndExits) {
+  platform::TheMachine().Active = platform::Screen::Graphics;
+  GotoXY(5, 10);
+  Write("half a line");
+  testing::internal::CaptureStderr();
+  int code = -1;
+  try {
+    shell::RunError(101, "SaveMap");
+  } catch (const platform::ExitRequest& e) {
+    code = e.Code;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Runtime error 101 at SaveMap.\n");
+  EXPECT_EQ(code, 101);
+  EXPECT_EQ(Row(11), "Runtime error 101 at SaveMap.");
+  EXPECT_EQ(platform::TheMachine().Active, platform::Screen::Text);
 }
 
 TEST(UpCase, OnlyTheLettersAToZ) {

@@ -1,0 +1,76 @@
+#pragma once
+// What the player of one empire has explored: the visibility bitmap, the
+// player's working map built from it, revealing and concealing single small
+// hexes, and the pass that reveals everything within two steps of the
+// empire's own small hexes.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/world.h"
+
+namespace modes {
+
+// One bit per small hex: great hexes row by row over the whole world (not by
+// map block), 6 bytes (48 bits) each, small hex n in bit (n - 1) mod 8 of
+// byte (n - 1) div 8.  A set bit means explored.
+using ASichtbarFeld = std::vector<uint8_t>;
+
+constexpr std::size_t VisibBytesPerGreatHex = model::SmallHexes / 8;
+
+constexpr std::size_t VisibSize(int mapXSize, int mapYSize) {
+  return static_cast<std::size_t>(mapXSize) * mapYSize * VisibBytesPerGreatHex;
+}
+
+// The bit number of small hex smHex (1..48) of great hex (gx, gy), both
+// within the world.
+constexpr std::size_t VisibBit(int mapXSize, int gx, int gy, int smHex) {
+  return (static_cast<std::size_t>(gy - 1) * mapXSize + (gx - 1)) * model::SmallHexes + smHex - 1;
+}
+
+// The state of the player-map generator.  While the generator runs, the
+// world's blocks hold the player's working map and OrigMap the full map as
+// loaded.  Invariant: a small hex of the working map carries the hidden mark
+// '#' as its owner exactly when its bit is clear.
+struct PlayerMapState {
+  model::World& Map;
+  std::array<model::CourierKarte, model::MaxMaps + 1> OrigMap;
+  ASichtbarFeld VisibMap;
+  char Kennung = ' ';
+};
+
+constexpr char HiddenMark = '#';
+
+// The record of an unexplored small hex in the working map: the terrain
+// stays, everything on it and its owner are gone.
+constexpr model::HexFeld HiddenHex(uint8_t terrain) {
+  return {terrain, 0, 0, 0, 0, HiddenMark};
+}
+
+bool HexVisible(const PlayerMapState& s, int karte, int feld);
+
+// Moves the world's blocks into OrigMap and gives the world blocks of the
+// same shape holding the working map for VisibMap (sized for the world).
+void BuildWorkingMap(PlayerMapState& s);
+
+// Sets the bit of small hex feld of block karte and shows the full map's
+// record in the working map.
+void RevealHex(PlayerMapState& s, int karte, int feld);
+// Clears its bit and leaves only the full map's terrain.
+void ConcealHex(PlayerMapState& s, int karte, int feld);
+// Reveals a concealed small hex of great hex (gx, gy) and conceals a revealed
+// one.
+void ToggleHex(PlayerMapState& s, int gx, int gy, int gh);
+
+// Reveals small hex feld of block karte and, below level 2, its neighbours
+// one level further, passing over the small hexes of the empire itself:
+// those are start points of their own.
+void MakeVisible(PlayerMapState& s, int karte, int feld, int ebene);
+
+// Reveals every small hex within two steps of a small hex the full map gives
+// to Kennung.  Bits already set stay set.
+void PropagateVisibility(PlayerMapState& s);
+
+}  // namespace modes

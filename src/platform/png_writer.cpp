@@ -1,0 +1,51 @@
+#include "platform/png_writer.h"
+
+#include <png.h>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+// Kept free of objects with destructors: libpng reports errors by longjmp.
+bool Encode(std::FILE* file, const IndexedImage& image) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i)
+    palette[i] = {image.Palette[i].R, image.Palette[i].G, image.Palette[i].B};
+  png_set_PLTE(png, info, palette, 16);
+  png_write_info(png, info);
+  for (int y = 0; y < image.Height; ++y)
+    png_write_row(png, &image.Pixels[static_cast<std::size_t>(y) * image.Width]);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, const IndexedImage& image) {
+  if (image.Width <= 0 || image.Height <= 0 ||
+      image.Pixels.size() != static_cast<std::size_t>(image.Width) * image.Height)
+    return false;
+  for (uint8_t p : image.Pixels)
+    if (p > 15) return false;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool ok = Encode(file, image);
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok) std::remove(path.c_str());
+  return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/script/script_runner.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "platform/png_writer.h"
+#include "platform/screen_image.h"
+#include "shell/cp437.h"
+
+namespace platform::script {
+
+namespace {
+
+// Row y (1..25) as the screen shows it: byte 0 is a blank there.
+std::string ShownRow(const TextScreen& text, int y) {
+  std::string row(text.Cells[y - 1].begin(), text.Cells[y - 1].end());
+  for (char& c : row)
+    if (c == '\0') c = ' ';
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+bool WriteTextDump(const std::string& path, const TextScreen& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (int y = 1; y <= TextScreen::Rows; ++y) out << cp437::ToUtf8(ShownRow(text, y)) << '\n';
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<Step> steps, std::string name, Machine& machine,
+                           std::ostream& errors)
+    : steps_(std::move(steps)), name_(std::move(name)), machine_(machine), errors_(errors) {}
+
+void ScriptRunner::Poll(Query q) {
+  if (Finished() && machine_.Keys.Empty())
+    Fail(3, nullptr, "the script is used up, but the program asks for more input");
+
+  bool progressed = RunDueChecks();
+  if (!Finished() && IsInput(steps_[next_].Kind) && ApplyInput(steps_[next_], q)) {
+    ++next_;
+    progressed = true;
+  }
+  // What a button query reports is what the program sees.
+  if (q == Query::MouseButton) seenDown_ |= machine_.Mouse.Buttons;
+
+  if (progressed) {
+    stalled_ = 0;
+  } else if (++stalled_ >= StallLimit) {
+    if (Finished())
+      Fail(3, nullptr,
+           "the program did not read the last keys in " + std::to_string(StallLimit) + " polls");
+    Fail(3, &steps_[next_],
+         "this step could not be applied in " + std::to_string(StallLimit) + " polls");
+  }
+}
+
+// A check or dump is due once every step before it has been applied and the
+// program has read every key.
+bool ScriptRunner::RunDueChecks() {
+  bool ran = false;
+  while (!Finished() && !IsInput(steps_[next_].Kind) && machine_.Keys.Empty()) {
+    RunCheck(steps_[next_]);
+    ++next_;
+    ran = true;
+  }
+  return ran;
+}
+
+bool ScriptRunner::ApplyInput(const Step& step, Query q) {
+  MouseDriver& mouse = machine_.Mouse;
+  switch (step.Kind) {
+    case Op::Key:
+      // One key at a time: the program reads each before the next arrives.
+      if (!machine_.Keys.Empty()) return false;
+      for (char b : step.Text) machine_.Keys.Push(static_cast<uint8_t>(b));
+      return true;
+    case Op::Move:
+      mouse.MoveTo(step.X, step.Y);
+      return true;
+    case Op::Press:
+      mouse.Buttons |= step.Button;
+      seenDown_ &= ~step.Button;
+      return true;
+    case Op::Release:
+      // The program must have seen the button down, or the click is lost.
+      if (mouse.Buttons & step.Button) {
+        if (q != Query::MouseButton || !(seenDown_ & step.Button)) return false;
+        mouse.Buttons &= ~step.Button;
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ScriptRunner::RunCheck(const Step& step) {
+  switch (step.Kind) {
+    case Op::Screenshot:
+      if (!WritePng(step.Text, CaptureScreen(machine_)))
+        Fail(4, &step, "cannot write the screenshot " + step.Text);
+      break;
+    case Op::TextDump:
+      if (!WriteTextDump(step.Text, machine_.Text))
+        Fail(4, &step, "cannot write the text dump " + step.Text);
+      break;
+    case Op::Pixel: {
+      int found = machine_.Graphics.At(step.X, step.Y);
+      if (found != step.Colour)
+        Fail(4, &step,
+             "pixel (" + std::to_string(step.X) + ", " + std::to_string(step.Y) + ") has colour " +
+                 std::to_string(found) + ", expected " + std::to_string(step.Colour));
+      break;
+    }
+    case Op::Expect: {
+      std::string row = ShownRow(machine_.Text, step.Y);
+      if (row != step.Text)
+        Fail(4, &step,
+             "row " + std::to_string(step.Y) + " is \"" + cp437::ToUtf8(row) + "\", expected \"" +
+                 cp437::ToUtf8(step.Text) + "\"");
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ScriptRunner::Fail(int code, const Step* step, const std::string& message) {
+  errors_ << "tarchart: " << name_;
+  if (step) errors_ << ':' << step->Line;
+  errors_ << ": " << message << std::endl;
+  Exit(code);
+}
+
+}  // namespace platform::script

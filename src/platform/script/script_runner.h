@@ -1,0 +1,51 @@
+#pragma once
+// The headless backend: input comes from a script, and the script's checks
+// and dumps look at the machine.  Timing is counted in polls, not in time,
+// so that a run repeats exactly.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/machine.h"
+#include "platform/script/script.h"
+
+namespace platform::script {
+
+class ScriptRunner final : public Backend {
+ public:
+  // A step that cannot be applied for this many polls in a row ends the run.
+  static constexpr int StallLimit = 100000;
+
+  // `name` names the script in messages; they go to `errors`.
+  ScriptRunner(std::vector<Step> steps, std::string name, Machine& machine, std::ostream& errors);
+
+  // At each poll: first the check and dump steps that are due, then at most
+  // one input step.  Ends the run (platform::Exit) with 3 when the script is
+  // used up or stuck, with 4 when a check fails.
+  void Poll(Query q) override;
+  void WaitForInput() override {}
+  uint32_t Milliseconds() override { return now_; }
+  void Sleep(uint32_t ms) override { now_ += ms; }
+
+  bool Finished() const { return next_ == steps_.size(); }
+
+ private:
+  bool RunDueChecks();
+  bool ApplyInput(const Step& step, Query q);
+  void RunCheck(const Step& step);
+  [[noreturn]] void Fail(int code, const Step* step, const std::string& message);
+
+  std::vector<Step> steps_;
+  std::string name_;
+  Machine& machine_;
+  std::ostream& errors_;
+  std::size_t next_ = 0;
+  int stalled_ = 0;
+  uint16_t seenDown_ = 0;  // buttons a button query has seen held since their press
+  uint32_t now_ = 0;
+};
+
+}  // namespace platform::script

@@ -1,0 +1,297 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/screen_image.h"
+#include "platform/sdl/keyboard.h"
+#include "platform/sdl/pointer_arrow.h"
+#include "platform/text_render.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr uint32_t BlinkMs = 267;  // the PC's cursor: 16 frames on, 16 off
+constexpr uint32_t LongestWaitMs = 250;
+
+uint32_t Argb(Rgb c) {
+  return 0xFF000000u | (c.R << 16) | (c.G << 8) | c.B;
+}
+
+// What the window shows; a frame is presented only when this changes.
+struct Shown {
+  Screen Active = Screen::Text;
+  uint64_t TextGeneration = 0;
+  uint64_t GraphicsGeneration = 0;
+  bool Cursor = false;
+  bool Pointer = false;
+  int PointerX = 0;
+  int PointerY = 0;
+  bool operator==(const Shown&) const = default;
+};
+
+// Where the image lies in the window's drawable area: integer-scaled when
+// it fits, shrunk to fit otherwise, centred with black bars.
+struct Placement {
+  float Scale = 1;
+  float X = 0;
+  float Y = 0;
+};
+
+Placement Place(int outputWidth, int outputHeight, int imageHeight) {
+  float fit = std::min(static_cast<float>(outputWidth) / FrameBuffer::Width,
+                       static_cast<float>(outputHeight) / imageHeight);
+  Placement p;
+  p.Scale = fit >= 1 ? std::floor(fit) : std::max(fit, 0.01f);
+  p.X = std::floor((outputWidth - FrameBuffer::Width * p.Scale) / 2);
+  p.Y = std::floor((outputHeight - imageHeight * p.Scale) / 2);
+  return p;
+}
+
+class Window final : public Backend {
+ public:
+  ~Window() override {
+    if (pointer_) SDL_DestroyTexture(pointer_);
+    if (screen_) SDL_DestroyTexture(screen_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool Open(std::string& error);
+
+  void Poll(Query) override {
+    bool events = TakeEvents();
+    bool presented = PresentIfDue();
+    // Polling loops must not burn a core while nothing happens.
+    if (!events && !presented) SDL_Delay(1);
+  }
+
+  void WaitForInput() override {
+    PresentIfDue();
+    uint32_t now = SDL_GetTicks();
+    uint32_t timeout = LongestWaitMs;
+    if (machine_.Active == Screen::Text) timeout = BlinkMs - now % BlinkMs;
+    if (!(Current() == shown_) || redraw_)
+      timeout = std::min(timeout, frameMs_ - std::min(frameMs_, now - lastPresent_));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<uint32_t>(timeout, 1)))) {
+      Handle(event);
+      TakeEvents();
+    }
+    PresentIfDue();
+  }
+
+  uint32_t Milliseconds() override { return SDL_GetTicks(); }
+  void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+
+ private:
+  int ImageHeight() const {
+    return machine_.Active == Screen::Graphics ? FrameBuffer::Height : TextPixelHeight;
+  }
+
+  Shown Current() const {
+    Shown s;
+    s.Active = machine_.Active;
+    if (s.Active == Screen::Text) {
+      s.TextGeneration = machine_.Text.Generation;
+      s.Cursor = SDL_GetTicks() / BlinkMs % 2 == 0;
+    } else {
+      s.GraphicsGeneration = machine_.Graphics.Generation;
+    }
+    s.Pointer = machine_.Mouse.Visible();
+    if (s.Pointer) {
+      s.PointerX = machine_.Mouse.X;
+      s.PointerY = machine_.Mouse.Y;
+    }
+    return s;
+  }
+
+  bool TakeEvents() {
+    bool any = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      Handle(event);
+      any = true;
+    }
+    return any;
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        // Closing the window ends the program as the menu's "9" does.
+        Exit(0);
+      case SDL_WINDOWEVENT:
+        redraw_ = true;
+        break;
+      case SDL_KEYDOWN:
+        keyboard_.KeyDown(event.key, machine_.Keys);
+        break;
+      case SDL_TEXTINPUT:
+        keyboard_.TextInput(event.text.text, machine_.Keys);
+        break;
+      case SDL_MOUSEMOTION:
+        MovePointer(event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        MovePointer(event.button.x, event.button.y);
+        uint16_t bit = event.button.button == SDL_BUTTON_LEFT     ? MouseDriver::Left
+                       : event.button.button == SDL_BUTTON_RIGHT  ? MouseDriver::Right
+                       : event.button.button == SDL_BUTTON_MIDDLE ? MouseDriver::Middle
+                                                                  : 0;
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+          machine_.Mouse.Buttons |= bit;
+        else
+          machine_.Mouse.Buttons &= ~bit;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // Window coordinates to screen pixels 0..639 x 0..479; the text screen's
+  // 400 rows span the same range.
+  void MovePointer(int windowX, int windowY) {
+    int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    float x = windowX * static_cast<float>(outputWidth) / std::max(windowWidth, 1);
+    float y = windowY * static_cast<float>(outputHeight) / std::max(windowHeight, 1);
+    int height = ImageHeight();
+    Placement p = Place(outputWidth, outputHeight, height);
+    float imageX = (x - p.X) / p.Scale;
+    float imageY = (y - p.Y) / p.Scale * FrameBuffer::Height / height;
+    machine_.Mouse.MoveTo(static_cast<int>(std::floor(imageX)),
+                          static_cast<int>(std::floor(imageY)));
+  }
+
+  bool PresentIfDue() {
+    Shown now = Current();
+    if (now == shown_ && !redraw_) return false;
+    uint32_t ticks = SDL_GetTicks();
+    if (ticks - lastPresent_ < frameMs_) return false;
+    Present(now);
+    shown_ = now;
+    redraw_ = false;
+    lastPresent_ = ticks;
+    return true;
+  }
+
+  void Present(const Shown& what) {
+    int height = ImageHeight();
+    if (what.Active == Screen::Graphics) {
+      std::array<uint32_t, 16> colours;
+      auto rgb = PaletteRgb(machine_.Graphics.Palette);
+      for (int i = 0; i < 16; ++i) colours[i] = Argb(rgb[i]);
+      const auto& pixels = machine_.Graphics.Pixels;
+      for (std::size_t i = 0; i < pixels.size(); ++i) argb_[i] = colours[pixels[i] & 0x0F];
+    } else {
+      RenderText(machine_.Text, what.Cursor, text_);
+      auto rgb = PaletteRgb(StandardPalette);
+      for (std::size_t i = 0; i < text_.size(); ++i) argb_[i] = Argb(rgb[text_[i]]);
+    }
+    SDL_Rect source{0, 0, FrameBuffer::Width, height};
+    SDL_UpdateTexture(screen_, &source, argb_.data(), FrameBuffer::Width * 4);
+
+    int outputWidth = 1, outputHeight = 1;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    Placement p = Place(outputWidth, outputHeight, height);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_FRect target{p.X, p.Y, FrameBuffer::Width * p.Scale, height * p.Scale};
+    SDL_RenderCopyF(renderer_, screen_, &source, &target);
+    if (what.Pointer) {
+      float y = static_cast<float>(what.PointerY) * height / FrameBuffer::Height;
+      SDL_FRect arrow{p.X + what.PointerX * p.Scale, p.Y + y * p.Scale, PointerWidth * p.Scale,
+                      PointerHeight * p.Scale};
+      SDL_RenderCopyF(renderer_, pointer_, nullptr, &arrow);
+    }
+    SDL_RenderPresent(renderer_);
+  }
+
+  bool MakePointer() {
+    pointer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 PointerWidth, PointerHeight);
+    if (!pointer_) return false;
+    std::vector<uint32_t> pixels;
+    for (std::string_view row : PointerArrow)
+      for (char c : row) pixels.push_back(c == '#' ? 0xFF000000u : c == 'o' ? 0xFFFFFFFFu : 0);
+    SDL_UpdateTexture(pointer_, nullptr, pixels.data(), PointerWidth * 4);
+    SDL_SetTextureBlendMode(pointer_, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+
+  Machine& machine_ = TheMachine();
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* screen_ = nullptr;
+  SDL_Texture* pointer_ = nullptr;
+  Keyboard keyboard_;
+  std::vector<uint32_t> argb_ = std::vector<uint32_t>(FrameBuffer::Width * FrameBuffer::Height);
+  std::vector<uint8_t> text_ = std::vector<uint8_t>(TextPixelWidth * TextPixelHeight);
+  Shown shown_;
+  bool redraw_ = true;
+  uint32_t frameMs_ = 16;
+  uint32_t lastPresent_ = 0;
+};
+
+bool Window::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  // Twice the screen's size when the desktop has room for it.
+  int scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * FrameBuffer::Width &&
+      usable.h >= 2 * FrameBuffer::Height + 64)
+    scale = 2;
+  window_ = SDL_CreateWindow("TARVOLAN Map Editor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             FrameBuffer::Width * scale, FrameBuffer::Height * scale,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, FrameBuffer::Width / 2, FrameBuffer::Height / 2);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = SDL_GetError();
+    return false;
+  }
+  screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              FrameBuffer::Width, FrameBuffer::Height);
+  if (!screen_ || !MakePointer()) {
+    error = SDL_GetError();
+    return false;
+  }
+  // Present at most at the display's rate.
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+      mode.refresh_rate > 0)
+    frameMs_ = std::max(1, 1000 / mode.refresh_rate);
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenWindow(std::string& error) {
+  auto window = std::make_unique<Window>();
+  if (!window->Open(error)) return nullptr;
+  return window;
+}
+
+}  // namespace platform::sdl
