@@ -96,8 +96,12 @@ Glyph WithDieresis(const Glyph& base, bool capital) {
   }
   const int centre = (lo + hi) / 2;
   const int spread = std::max(2, (hi - lo) / 4);
-  const int top = capital ? -15 : -9;
-  for (int x : {centre - spread, centre + spread}) g.Strokes.push_back({{x, top}, {x, top + 1}});
+  // Each dot a square of two units, so that it grows with the size.
+  const int top = capital ? -16 : -10;
+  for (int x : {centre - spread, centre + spread}) {
+    g.Strokes.push_back(
+        {{x - 1, top}, {x + 1, top}, {x + 1, top + 2}, {x - 1, top + 2}, {x - 1, top}});
+  }
   return g;
 }
 
