@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "shell/graph.h"
@@ -31,10 +30,16 @@ Faces& Loaded() {
 
 hershey::Font FaceFrom(std::string_view dir, std::string_view name, std::string_view embedded) {
   std::string path = dir.empty() ? std::string(name) : std::string(dir) + "/" + std::string(name);
+  // A face is a few kilobytes; anything far larger is not one of ours.
+  constexpr std::size_t largest = 1 << 20;
   std::ifstream in(path, std::ios::binary);
   if (in) {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (auto font = hershey::ParseJhf(text)) return *font;
+    std::string text(largest + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() <= largest) {
+      if (auto font = hershey::ParseJhf(text)) return *font;
+    }
   }
   return hershey::ParseJhf(embedded).value_or(hershey::Font{});
 }
@@ -63,8 +68,8 @@ long long Round(double v) {
   return static_cast<long long>(std::floor(v + 0.5));
 }
 
-int UnitsWide(const hershey::Font& face, std::string_view text) {
-  int units = 0;
+long long UnitsWide(const hershey::Font& face, std::string_view text) {
+  long long units = 0;
   for (char c : text) units += face.Advance(static_cast<uint8_t>(c));
   return units;
 }
@@ -119,7 +124,7 @@ void OutTextXY(int x, int y, std::string_view text) {
 
   const detail::Area area = detail::DrawArea();
   const auto color = static_cast<uint8_t>(s.Color);
-  int pen = 0;
+  long long pen = 0;
   for (char ch : text) {
     const auto c = static_cast<uint8_t>(ch);
     const hershey::Glyph& g = face.Glyphs[c];
