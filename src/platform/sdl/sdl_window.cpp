@@ -194,10 +194,9 @@ class Window final : public Backend {
       for (int i = 0; i < 16; ++i) colours[i] = Argb(rgb[i]);
       const auto& pixels = machine_.Graphics.Pixels;
       for (std::size_t i = 0; i < pixels.size(); ++i) argb_[i] = colours[pixels[i] & 0x0F];
+      textDrawn_ = false;
     } else {
-      RenderText(machine_.Text, what.Cursor, text_);
-      auto rgb = PaletteRgb(StandardPalette);
-      for (std::size_t i = 0; i < text_.size(); ++i) argb_[i] = Argb(rgb[text_[i]]);
+      UpdateText(what.Cursor);
     }
     SDL_Rect source{0, 0, FrameBuffer::Width, height};
     SDL_UpdateTexture(screen_, &source, argb_.data(), FrameBuffer::Width * 4);
@@ -216,6 +215,40 @@ class Window final : public Backend {
       SDL_RenderCopyF(renderer_, pointer_, nullptr, &arrow);
     }
     SDL_RenderPresent(renderer_);
+  }
+
+  // The text screen is rendered again only when it changed; a blink of the
+  // cursor redraws the cells it leaves and enters.
+  void UpdateText(bool cursorOn) {
+    const TextScreen& text = machine_.Text;
+    if (!textDrawn_ || textGeneration_ != text.Generation) {
+      RenderText(text, false, text_);
+      ConvertText(1, TextScreen::Rows * 16);
+      textDrawn_ = true;
+      textGeneration_ = text.Generation;
+    } else {
+      RenderCell(text, cursorX_, cursorY_, false, text_);
+      ConvertText((cursorY_ - 1) * 16 + 1, 16);
+    }
+    cursorX_ = text.CursorX;
+    cursorY_ = text.CursorY;
+    RenderCell(text, cursorX_, cursorY_, cursorOn, text_);
+    ConvertText((cursorY_ - 1) * 16 + 1, 16);
+  }
+
+  // Pixel rows first..first+count-1 (1-based) of the text image into ARGB.
+  void ConvertText(int first, int count) {
+    static const std::array<uint32_t, 16> colours = [] {
+      std::array<uint32_t, 16> c{};
+      auto rgb = PaletteRgb(StandardPalette);
+      for (int i = 0; i < 16; ++i) c[i] = Argb(rgb[i]);
+      return c;
+    }();
+    first = std::clamp(first, 1, TextPixelHeight);
+    count = std::clamp(count, 0, TextPixelHeight - first + 1);
+    std::size_t begin = static_cast<std::size_t>(first - 1) * TextPixelWidth;
+    std::size_t end = begin + static_cast<std::size_t>(count) * TextPixelWidth;
+    for (std::size_t i = begin; i < end; ++i) argb_[i] = colours[text_[i] & 0x0F];
   }
 
   bool MakePointer() {
@@ -238,6 +271,9 @@ class Window final : public Backend {
   Keyboard keyboard_;
   std::vector<uint32_t> argb_ = std::vector<uint32_t>(FrameBuffer::Width * FrameBuffer::Height);
   std::vector<uint8_t> text_ = std::vector<uint8_t>(TextPixelWidth * TextPixelHeight);
+  bool textDrawn_ = false;  // argb_ holds the text screen of textGeneration_
+  uint64_t textGeneration_ = 0;
+  int cursorX_ = 1, cursorY_ = 1;  // where the drawn cursor stands
   Shown shown_;
   bool redraw_ = true;
   uint32_t frameMs_ = 16;
