@@ -24,10 +24,14 @@ bool ResolveLinks(fs::path& path) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(path, ec))) return true;
     fs::path target = fs::read_symlink(path, ec);
-    if (ec) return false;
+    if (ec) {
+      errno = ec.value();
+      return false;
+    }
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
-  return false;  // a loop of links
+  errno = ELOOP;
+  return false;
 }
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
@@ -54,7 +58,10 @@ mode_t ModeFor(const fs::path& target) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes) {
-  if (name.empty()) return false;
+  if (name.empty()) {
+    errno = ENOENT;
+    return false;
+  }
   fs::path target(name);
   if (!ResolveLinks(target)) return false;
   // A file the user may not write stays as it is, as an overwrite would.
@@ -68,7 +75,9 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
+    int cause = errno;
     ::unlink(temporary.c_str());
+    errno = cause;
     return false;
   }
   // Makes the rename itself durable.

@@ -2,7 +2,9 @@
 
 #include "model/map_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "model/answers.h"
@@ -75,7 +77,7 @@ bool SaveMap(const World& w, std::string fileName, bool* failed) {
     fileName = name;
   }
   if (WriteFileAtomically(fileName, EncodeMap(w))) return true;
-  std::fprintf(stderr, "tarchart: map %s not saved\n", fileName.c_str());
+  std::fprintf(stderr, "tarchart: map %s not saved: %s\n", fileName.c_str(), std::strerror(errno));
   if (failed) *failed = true;
   return false;
 }

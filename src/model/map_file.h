@@ -38,7 +38,8 @@ bool LoadMap(World& w, std::string& fileName);
 bool SaveMap(const World& w, std::string fileName, bool* failed = nullptr);
 
 // Writes bytes to name through a temporary file beside it, renamed over it
-// once every byte is on disk.  False (target untouched) on any failure.
+// once every byte is on disk.  False (target untouched) on any failure, with
+// errno telling why.
 bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes);
 
 // Menu item 1: asks for a size, makes an empty world and saves it.

@@ -112,7 +112,9 @@ TEST(NewMap, SaveIntoAMissingDirectoryIsToldAndTheProgramGoesOn) {
       << run.Stderr;
   EXPECT_EQ(e2e::DumpRows(run.ReadFile("menu.txt")), e2e::MenuRows());
   EXPECT_FALSE(run.Exists("fehlt"));
-  EXPECT_NE(run.Stderr.find("not saved"), std::string::npos);
+  EXPECT_NE(run.Stderr.find("fehlt/neu.map not saved: No such file or directory"),
+            std::string::npos)
+      << run.Stderr;
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// Menu item 2: the map viewer.  Shows a loaded world, scrolls and zooms it,
+// and tells what lies on a clicked small hex.  It changes nothing and writes
+// no file.
+
+#include <array>
+#include <string>
+
+#include "model/map_file.h"
+#include "model/terrain_catalogue.h"
+#include "model/world.h"
+#include "modes/modes.h"
+#include "modes/navigation.h"
+#include "render/small_hex.h"
+#include "shell/console.h"
+#include "shell/graph.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
+#include "shell/screens.h"
+
+namespace modes {
+
+namespace {
+
+// Five characters after the place number, one per place kind 1..6.
+constexpr std::array<const char*, 7> KindTags{"",      " B   ", " S   ", " FS  ",
+                                              " HS  ", " FHS ", " R   "};
+
+bool InMapWindow(int mx, int my) {
+  return shell::CheckMArea(mx, my, 9, 9, 470, 470);
+}
+bool OnExit(int mx, int my) {
+  return shell::CheckMArea(mx, my, 585, 405, 635, 435);
+}
+
+// The place line and the mine line of a small hex's Orte word.
+void WritePlaceAndMine(const model::World& w, uint16_t orte) {
+  graph::SetColor(15);
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+  graph::SetTextJustify(graph::LeftText, graph::TopText);
+  // A place number beyond the table is not a place: nothing to show.
+  const uint16_t place = model::PlaceNumber(orte);
+  if (place != 0 && place <= model::Places) {
+    const model::Ort& o = w.Orte[place];
+    if (o.OrtType >= 1 && o.OrtType <= 6) {
+      graph::OutTextXY(480, 250, shell::Strng(place, 3, 0) + KindTags[o.OrtType] + o.Name);
+    }
+  }
+  // The three mine bits can hold 7, which names no mine.
+  const uint8_t mine = model::MineCode(orte);
+  if (mine != 0 && mine <= model::TPossib[model::CatMine]) {
+    graph::OutTextXY(480, 270, model::GetTString(model::CatMine, mine));
+  }
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+}
+
+void ShowClickedHex(const model::World& w, const MapView& v, int mx, int my) {
+  mouse::MouseOff();
+  shell::SetFillColor(0);
+  graph::Bar(480, 70, 640, 95);
+  graph::Bar(480, 240, 640, 320);
+  if (const HexHit hit = HitTest(w, v, mx, my)) {
+    WriteCoordinates(hit, CoordinateStyle::Viewer);
+    const uint16_t orte = model::Cell(w, hit.GX, hit.GY, hit.GH).Orte;
+    if (orte != 0) WritePlaceAndMine(w, orte);
+  }
+  mouse::MouseOn();
+}
+
+}  // namespace
+
+void DrawChart(model::World& w) {
+  render::Reichskennungen = true;
+  MapView v;
+  int mx = 0, my = 0;
+  char dummy = ' ';
+  std::string fileName;
+  if (!model::LoadMap(w, fileName)) return;
+
+  shell::InitGraphics();
+  shell::InitViewScreen(w, v.Size());
+  mouse::Active();
+  mouse::MouseOn();
+
+  for (;;) {
+    if (TakeClick(mx, my)) {
+      if (mx > 470) {
+        CompassClick(w, v, mx, my);
+        ZoomBarClick(w, v, mx, my);
+      }
+      if (InMapWindow(mx, my)) ShowClickedHex(w, v, mx, my);
+    }
+    // An extended key comes as 0 and its scan code, each taken as a
+    // character: scan codes 88 and 120 read as "X" and "x".
+    if (console::KeyPressed()) {
+      dummy = console::ReadKey();
+      NavigationKey(w, v, dummy);
+    }
+    if (console::UpCase(dummy) == 'X' || OnExit(mx, my)) break;
+  }
+
+  mouse::MouseOff();
+  shell::DoneGraphics();
+}
+
+}  // namespace modes

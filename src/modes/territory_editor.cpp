@@ -1,0 +1,144 @@
+// Menu item 4: the territory editor.  Assigns land small hexes, and the
+// places on them, to empires; "Save" writes the world back to its file.
+
+#include <string>
+
+#include "model/map_file.h"
+#include "model/world.h"
+#include "modes/modes.h"
+#include "modes/navigation.h"
+#include "render/map_window.h"
+#include "render/small_hex.h"
+#include "shell/console.h"
+#include "shell/cp437.h"
+#include "shell/graph.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
+#include "shell/screens.h"
+
+namespace modes {
+
+namespace {
+
+bool InMapWindow(int mx, int my) {
+  return shell::CheckMArea(mx, my, 9, 9, 470, 470);
+}
+bool OnSave(int mx, int my) {
+  return shell::CheckMArea(mx, my, 585, 385, 635, 415);
+}
+bool OnExit(int mx, int my) {
+  return shell::CheckMArea(mx, my, 585, 425, 635, 455);
+}
+bool OnIdentifierBox(int mx, int my) {
+  return shell::CheckMArea(mx, my, 605, 285, 635, 315);
+}
+
+// Asks for a new empire identifier: a blank or a letter, lower case taken as
+// upper case.  Any other key leaves the identifier as it was.
+void ChooseIdentifier(char& curSCut) {
+  mouse::MouseOff();
+  graph::SetColor(15);
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  graph::OutTextXY(560, 330, "Neue Reichskennung :"_cp);
+
+  const char key = console::UpCase(console::ReadKey());
+  if (key == ' ' || (key >= 'A' && key <= 'Z')) {
+    shell::SetFillColor(8);
+    graph::Bar(605, 285, 635, 315);
+    graph::SetColor(7);
+    graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
+    graph::Rectangle(605, 285, 635, 315);
+    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+    curSCut = key;
+    graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
+    graph::SetColor(15);
+    graph::OutTextXY(620, 297, std::string(1, key));
+  }
+
+  shell::SetFillColor(0);
+  graph::Bar(480, 320, 640, 340);
+  mouse::MouseOn();
+}
+
+// Makes curSCut the owner of the land small hex under (mx, my) and of the
+// place on it.  Sea keeps its owner.
+void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut) {
+  EraseCoordinateLine();
+  const HexHit hit = HitTest(w, v, mx, my);
+  if (!hit) return;
+  WriteCoordinates(hit, CoordinateStyle::Centred);
+
+  model::HexFeld& cell = model::Cell(w, hit.GX, hit.GY, hit.GH);
+  if (cell.Terrain % 16 < 2) return;  // land kinds 0 and 1 are water and pack ice
+  cell.Besitzer = curSCut;
+  // A place number beyond the table is not a place.
+  const uint16_t place = model::PlaceNumber(cell.Orte);
+  if (place != 0 && place <= model::Places) w.Orte[place].Besitzer = curSCut;
+
+  mouse::MouseOff();
+  render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH);
+  render::DrawRaster(w, v.Size());
+  mouse::MouseOn();
+}
+
+// Writes the world over the file it came from.  A failed write leaves that
+// file as it was and every change in memory, and says so on the coordinate
+// line; the user may try again.
+void Save(const model::World& w, const std::string& fileName, bool& failureShown) {
+  bool failed = false;
+  if (model::SaveMap(w, fileName, &failed)) {
+    if (failureShown) EraseCoordinateLine();
+    failureShown = false;
+  } else if (failed) {
+    EraseCoordinateLine();
+    WriteCoordinateLine("Nicht gespeichert!"_cp, CoordinateStyle::Centred);
+    failureShown = true;
+  }
+}
+
+}  // namespace
+
+void EditLocals(model::World& w) {
+  render::Reichskennungen = true;
+  MapView v;
+  int mx = 0, my = 0;
+  char curSCut = ' ';
+  char dummy = ' ';
+  bool failureShown = false;
+  std::string fileName;
+  if (!model::LoadMap(w, fileName)) return;
+
+  shell::InitGraphics();
+  shell::InitLocalsScreen(w, v.Size());
+  mouse::Active();
+  mouse::MouseOn();
+
+  for (;;) {
+    if (TakeClick(mx, my)) {
+      if (mx > 470) {
+        CompassClick(w, v, mx, my);
+        if (OnSave(mx, my)) Save(w, fileName, failureShown);
+        ZoomBarClick(w, v, mx, my);
+        if (OnIdentifierBox(mx, my)) {
+          ChooseIdentifier(curSCut);
+          dummy = ' ';  // so that choosing "X" does not leave the mode
+        }
+      }
+      if (InMapWindow(mx, my)) {
+        Paint(w, v, mx, my, curSCut);
+        failureShown = false;
+      }
+    }
+    if (console::KeyPressed()) {
+      dummy = console::ReadKey();
+      NavigationKey(w, v, dummy);
+    }
+    if (console::UpCase(dummy) == 'X' || OnExit(mx, my)) break;
+  }
+
+  mouse::MouseOff();
+  shell::DoneGraphics();
+}
+
+}  // namespace modes

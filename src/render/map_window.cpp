@@ -1,0 +1,141 @@
+#include "render/map_window.h"
+
+#include <algorithm>
+
+#include "geometry/hex_layout.h"
+#include "render/hex_outline.h"
+#include "render/small_hex.h"
+#include "shell/graph.h"
+#include "shell/graphics.h"
+
+namespace render {
+
+namespace {
+
+constexpr int WindowLeft = 10, WindowTop = 10, WindowRight = 469, WindowBottom = 469;
+constexpr int WindowSize = 460;
+
+void SetWindowViewPort() {
+  graph::SetViewPort(WindowLeft, WindowTop, WindowRight, WindowBottom, true);
+}
+
+void SetScreenViewPort() {
+  graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
+}
+
+// Reduces v into 1..n.
+int Wrap(int v, int n) {
+  return ((v - 1) % n + n) % n + 1;
+}
+
+bool HasWorld(const model::World& w) {
+  return w.MapXSize > 0 && w.MapYSize > 0;
+}
+
+// The 48 records of a great hex, or null when its block does not hold them.
+const model::HexFeld* GreatHexRecords(const model::World& w, int gx, int gy) {
+  const model::CellAddress first = model::Address(w, gx, gy, 1);
+  if (first.Karte > model::MaxMaps) return nullptr;
+  const auto& cells = w.Map[first.Karte].Map;
+  if (first.Start + size_t{model::SmallHexes} > cells.size()) return nullptr;
+  return cells.data() + first.Start;
+}
+
+// Column step and row step of the map window's loops.
+int ColumnStep(int hexSize) {
+  return 6 * geometry::SmallWidth(hexSize);
+}
+int RowStep(int hexSize) {
+  return (((3 * hexSize) >> 2) + 1) << 3;
+}
+
+}  // namespace
+
+void DrawMapWindow(const model::World& w, int hexSize, int topX, int topY) {
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+  DrawMap(w, hexSize, topX, topY);
+  DrawRaster(w, hexSize);
+}
+
+void DrawMap(const model::World& w, int hexSize, int topX, int topY) {
+  const int s = ColumnStep(hexSize);
+  const int t = RowStep(hexSize);
+  SetWindowViewPort();
+  graph::ClearViewPort();
+  if (HasWorld(w) && s > 0 && t > 0) {
+    // No map column or row is shown twice, however small the world.
+    const int xm = std::min(WindowSize / s, w.MapXSize - 1);
+    const int ym = std::min(WindowSize / t, w.MapYSize - 1);
+    for (int c = 0; c <= xm; ++c) {
+      const int f = (topX % 2 == 0 && c % 2 == 1) ? 1 : 0;
+      for (int r = 0; r <= ym; ++r) {
+        if (!geometry::CellInWindow(hexSize, c, r)) continue;
+        InitGreatHex(w, hexSize, topX, topY, Wrap(c + topX, w.MapXSize),
+                     Wrap(r + topY + f, w.MapYSize));
+      }
+    }
+  }
+  SetScreenViewPort();
+}
+
+void DrawRaster(const model::World& w, int hexSize) {
+  const int s = ColumnStep(hexSize);
+  const int t = RowStep(hexSize);
+  SetWindowViewPort();
+  if (s > 0 && t > 0) {
+    const int xm = std::min(WindowSize / s + 1, static_cast<int>(w.MapXSize));
+    const int ym = std::min(WindowSize / t + 1, static_cast<int>(w.MapYSize));
+    for (int x = 1; x <= xm; ++x) {
+      for (int y = 1; y <= ym; ++y) {
+        if (geometry::CellInWindow(hexSize, x - 1, y - 1)) DrawGreatHex(hexSize, 1, 1, x, y);
+      }
+    }
+  }
+  SetScreenViewPort();
+}
+
+void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY) {
+  if (!HasWorld(w)) return;
+  const int gx = Wrap(hexX, w.MapXSize), gy = Wrap(hexY, w.MapYSize);
+  const model::HexFeld* records = GreatHexRecords(w, gx, gy);
+  if (!records) return;
+  const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, topX, topY, gx, gy);
+  for (int n = 1; n <= model::SmallHexes; ++n) {
+    const geometry::Point offset = geometry::SmallHexOffset(hexSize, n);
+    DrawSmallHex(w, hexSize, centre.X + offset.X, centre.Y + offset.Y, records[n - 1]);
+  }
+}
+
+void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY) {
+  graph::SetColor(15);
+  const geometry::GreatHexMetrics g = geometry::GreatMetrics(hexSize);
+  const int d = hexX - topX;
+  const int x = d * g.HS3 + g.HS5;
+  const int y = (hexY - topY) * g.HS1 + g.HS2 + (hexSize >> 2) + ((d & 1) ? g.HS2 : 0);
+  graph::Line(x - g.HS5, y, x - g.HS4, y + g.HS2);
+  graph::Line(x - g.HS5, y, x - g.HS4, y - g.HS2);
+  graph::Line(x - g.HS4, y + g.HS2, x + g.HS4, y + g.HS2);
+  graph::Line(x - g.HS4, y - g.HS2, x + g.HS4, y - g.HS2);
+  graph::Line(x + g.HS4, y + g.HS2, x + g.HS5, y);
+  graph::Line(x + g.HS4, y - g.HS2, x + g.HS5, y);
+}
+
+void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
+                   int hexNr) {
+  // A number outside the great hex names no record of it.
+  if (!HasWorld(w) || hexNr < 1 || hexNr > model::SmallHexes) return;
+  const int gx = Wrap(hexX, w.MapXSize), gy = Wrap(hexY, w.MapYSize);
+  const model::HexFeld* records = GreatHexRecords(w, gx, gy);
+  if (!records) return;
+  const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, topX, topY, gx, gy);
+  const geometry::Point offset = geometry::SmallHexOffset(hexSize, hexNr);
+  const int x = centre.X + WindowLeft + offset.X;
+  const int y = centre.Y + WindowTop + offset.Y;
+  // Colour 3 is never drawn by a small hex: a border for blackening it.
+  DrawHex(hexSize, x, y, 3);
+  shell::SetFillColor(0);
+  graph::FloodFill(x, y, 3);
+  DrawSmallHex(w, hexSize, x, y, records[hexNr - 1]);
+}
+
+}  // namespace render

@@ -1,0 +1,257 @@
+#include "render/small_hex.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "geometry/hex_layout.h"
+#include "geometry/rounding.h"
+#include "platform/machine.h"
+#include "render/hex_outline.h"
+#include "shell/graph.h"
+#include "shell/graphics.h"
+
+namespace render {
+
+bool Reichskennungen = false;
+
+namespace {
+
+constexpr int White = 15;
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
+// How a terrain code is coloured: a plain fill, or rings with a fill inside
+// the innermost one; the sample codes of the side features add a band.
+struct TerrainLook {
+  enum Kind : uint8_t { None, Plain, Rings } Drawing = None;
+  uint8_t Ring = 0;
+  uint8_t Fill = 0;
+  int8_t Band = -1;  // colour of the band, -1 for none
+  bool Speckles = false;
+};
+
+constexpr std::array<TerrainLook, 256> MakeLooks() {
+  std::array<TerrainLook, 256> looks{};
+  auto plain = [&](int code, int fill) { looks[code] = {TerrainLook::Plain, 0, uint8_t(fill)}; };
+  auto rings = [&](int code, int ring, int fill) {
+    looks[code] = {TerrainLook::Rings, uint8_t(ring), uint8_t(fill)};
+  };
+  plain(0x00, 9);
+  plain(0x01, 1);
+  plain(0x06, 15);
+  plain(0x22, 10);
+  plain(0x23, 2);
+  plain(0x24, 14);
+  plain(0x25, 5);
+  rings(0x26, 10, 15);
+  rings(0x27, 2, 5);
+  plain(0x42, 12);
+  rings(0x43, 12, 2);
+  rings(0x44, 12, 14);
+  rings(0x45, 12, 5);
+  rings(0x46, 12, 15);
+  plain(0x62, 6);
+  rings(0x63, 6, 2);
+  rings(0x64, 6, 14);
+  rings(0x65, 6, 5);
+  rings(0x66, 6, 15);
+  plain(0x88, 8);
+  rings(0x89, 8, 15);
+  plain(0x8A, 4);
+  // The terrain editor's samples of the other categories.
+  plain(0xE1, 0);
+  plain(0xE2, 10);
+  plain(0xE3, 10);
+  looks[0xE4] = {TerrainLook::Plain, 0, 10, 4};
+  looks[0xE5] = {TerrainLook::Plain, 0, 10, 0};
+  looks[0xE6] = {TerrainLook::Plain, 0, 10, 1, true};
+  return looks;
+}
+
+constexpr std::array<TerrainLook, 256> Looks = MakeLooks();
+
+constexpr uint8_t WasteLand = 0x10;
+constexpr uint8_t SampleClass = 7;  // height class of the sample codes
+
+void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetrics& m) {
+  // The waste-land mark plays no part in the colours.
+  const TerrainLook& look = Looks[code & ~WasteLand];
+  if (look.Drawing == TerrainLook::None) return;
+  int border = White;
+  if (look.Drawing == TerrainLook::Rings) {
+    for (int i = 1; i <= h / 6; ++i) DrawHex(h - 2 * i, x, y, look.Ring);
+    // Without a ring the white outline is the innermost one.
+    if (h / 6 > 0) border = look.Ring;
+  }
+  shell::SetFillColor(look.Fill);
+  graph::FloodFill(x, y, border);
+  if (look.Band < 0) return;
+  const int s = h >> 3;
+  graph::SetColor(look.Band);
+  for (int i = 0; i <= 2 * s; ++i) graph::Line(x - m.HS2, y - s + i, x - m.HS2 + m.HS1, y - s + i);
+  if (look.Speckles && h / 6 > 0) {
+    for (int k = 0; k < m.HS1; ++k) {
+      const int r1 = static_cast<int>(platform::Random(static_cast<uint32_t>(m.HS1 + 1)));
+      const int r2 = static_cast<int>(platform::Random(static_cast<uint32_t>(2 * s + 1)));
+      graph::PutPixel(x - m.HS2 + r1, y - s + r2, 10);
+    }
+  }
+}
+
+void DrawHiddenMark(int x, int y, const geometry::SmallHexMetrics& m) {
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+  graph::SetColor(7);
+  for (int i = 0; i <= m.HS1; i += 3) {
+    // Longest at the centre column, shortest at the sides.
+    long d = 0;
+    if (m.HS2 != 0) {
+      const long double share = std::fabs(static_cast<long double>(i - m.HS2)) / m.HS2;
+      d = geometry::RoundHalfEven(m.HS4 * (1.0L - share));
+    }
+    graph::Line(x - m.HS2 + i, y - m.HS4 - static_cast<int>(d), x - m.HS2 + i,
+                y + m.HS4 + static_cast<int>(d));
+  }
+}
+
+int PlaceKind(const model::World& w, const model::HexFeld& t) {
+  // The samples carry the kind in the word itself.
+  if (t.Terrain >> 5 == SampleClass) return t.Orte;
+  const uint16_t number = model::PlaceNumber(t.Orte);
+  if (number == 0 || number > model::Places) return 0;
+  return w.Orte[number].OrtType;
+}
+
+void DrawPlace(int kind, int h, int x, int y) {
+  const int a = h / 6, b = h / 5, t = h / 7;
+  const int px = x + a, py = y + b;  // P
+  const int qx = x + a, qy = y + a;  // Q
+  graph::SetColor(4);
+  shell::SetFillColor(4);
+  auto ring = [&] {
+    for (int r = a; r <= b; ++r) graph::Circle(px, py, r);
+  };
+  switch (kind) {
+    case 1:
+      ring();
+      break;
+    case 2:
+      graph::Circle(px, py, h >> 3);
+      graph::FloodFill(px, py, 4);
+      break;
+    case 3:
+      ring();
+      graph::Circle(px, py, h / 12);
+      graph::FloodFill(px, py, 4);
+      break;
+    case 4:
+      graph::Rectangle(qx - t, qy - t, qx + t, qy + t);
+      graph::FloodFill(px, py, 4);
+      break;
+    case 5:
+      for (int j = h / 10; j <= h / 7; ++j) graph::Rectangle(qx - j, qy - j, qx + j, qy + j);
+      break;
+    case 6:
+      graph::Line(qx - t, qy - t, qx + t, qy - t);
+      graph::Line(qx - t, qy - t, qx, qy + t);
+      graph::Line(qx + t, qy - t, qx, qy + t);
+      graph::FloodFill(qx, qy, 4);
+      break;
+    default:
+      break;
+  }
+}
+
+int MineColor(int code) {
+  constexpr std::array<uint8_t, 7> colors{0, 10, 14, 7, 8, 6, 0};
+  return code >= 1 && code <= 6 ? colors[code] : 0;
+}
+
+void DrawMine(int code, int h, int x, int y) {
+  const int a = h / 6;
+  const int mx = x - a, my = y - a;
+  const bool thick = h > 30;
+  graph::SetColor(0);
+  shell::SetFillColor(0);
+  if (thick) graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
+  for (int i = 0; i < 6; ++i) {
+    const long double angle = i * Pi / 3;
+    const long dx = geometry::RoundHalfEven(std::sin(angle) * h / 7);
+    const long dy = geometry::RoundHalfEven(std::cos(angle) * h / 7);
+    graph::Line(mx, my, mx + static_cast<int>(dx), my + static_cast<int>(dy));
+  }
+  const int color = MineColor(code);
+  graph::SetColor(color);
+  shell::SetFillColor(color);
+  if (thick) {
+    graph::Bar(mx - 1, my - 1, mx + 1, my + 1);
+  } else {
+    graph::PutPixel(mx, my, color);
+  }
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+}
+
+// A band along the inside of each side in the set: side k of the hexagons of
+// sizes from..to.
+void DrawSideBands(uint8_t sides, int from, int to, int x, int y, int color) {
+  for (int k = 0; k < 6; ++k) {
+    if (!(sides & (1 << k))) continue;
+    for (int d = from; d <= to; ++d) DrawHexSide(d, x, y, k, color);
+  }
+}
+
+void DrawRoads(uint8_t sides, int h, int x, int y, const geometry::SmallHexMetrics& m) {
+  const int nearX = x - m.HS2 / 2;
+  const int farX = x - m.HS2 / 2 - m.HS2 + m.HS1;
+  const int upperY = y - m.HS3 / 2;
+  const int lowerY = y + m.HS3 - m.HS3 / 2;
+  const std::array<geometry::Point, 6> ends{{{nearX, lowerY},
+                                             {x - m.HS2, y},
+                                             {nearX, upperY},
+                                             {farX, upperY},
+                                             {x - m.HS2 + m.HS1, y},
+                                             {farX, lowerY}}};
+  for (int k = 0; k < 6; ++k) {
+    if (!(sides & (1 << k))) continue;
+    // Above 3 the library keeps the style in force: roads at the two largest
+    // sizes come out thin.
+    graph::SetLineStyle(graph::SolidLn, 0, h / 10 + 1);
+    graph::SetColor(0);
+    graph::Line(x, y, ends[k].X, ends[k].Y);
+    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+  }
+}
+
+void DrawOwner(char owner, int h, int x, int y) {
+  if (h < 30) {
+    graph::SetTextStyle(graph::SmallFont, graph::HorizDir, h / 6);
+  } else {
+    graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
+  }
+  graph::SetColor(1);
+  graph::OutTextXY(x, y, std::string_view(&owner, 1));
+}
+
+}  // namespace
+
+void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain) {
+  const int h = hexSize;
+  const geometry::SmallHexMetrics m = geometry::SmallMetrics(h);
+  DrawHex(h, x, y, White);
+  DrawTerrain(h, x, y, terrain.Terrain, m);
+  if (terrain.Terrain & WasteLand) {
+    for (int i = 0; i <= h / 6; ++i) DrawHex(2 * i, x, y, 0);
+  }
+  if (terrain.Besitzer == '#') {
+    DrawHiddenMark(x, y, m);
+    return;
+  }
+  if (terrain.Orte != 0) DrawPlace(PlaceKind(w, terrain), h, x, y);
+  if (terrain.Orte >= 1024) DrawMine(model::MineCode(terrain.Orte), h, x, y);
+  DrawSideBands(terrain.Fluesse, 4 * h / 5, h, x, y, 1);
+  DrawSideBands(terrain.Waelle, (3 * h) >> 2, 4 * h / 5, x, y, 4);
+  DrawRoads(terrain.Strassen, h, x, y, m);
+  if (Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
+}
+
+}  // namespace render

@@ -1,0 +1,154 @@
+#include "shell/graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/framebuffer.h"
+#include "platform/machine.h"
+#include "shell/graph.h"
+
+namespace {
+
+TEST(Strng, RightAlignsToTheWidth) {
+  struct Case {
+    double X;
+    int W, D;
+    const char* Text;
+  };
+  for (const Case& c : {Case{5, 1, 0, "5"}, Case{5, 3, 0, "  5"}, Case{1000, 3, 0, "1000"},
+                        Case{7, 2, 0, " 7"}, Case{123, 2, 0, "123"}, Case{0, 0, 0, "0"},
+                        Case{-4, 3, 0, " -4"}, Case{2.5, 6, 2, "  2.50"}}) {
+    EXPECT_EQ(shell::Strng(c.X, c.W, c.D), c.Text) << c.X << " " << c.W << " " << c.D;
+  }
+}
+
+TEST(CheckMArea, BordersBelongToTheRectangle) {
+  struct Case {
+    int X, Y;
+    bool Inside;
+  };
+  // The rectangle (585, 405)-(635, 435).
+  for (const Case& c : {Case{585, 405, true}, Case{635, 435, true}, Case{585, 435, true},
+                        Case{635, 405, true}, Case{610, 420, true}, Case{584, 420, false},
+                        Case{636, 420, false}, Case{610, 404, false}, Case{610, 436, false}}) {
+    EXPECT_EQ(shell::CheckMArea(c.X, c.Y, 585, 405, 635, 435), c.Inside) << c.X << "," << c.Y;
+  }
+}
+
+class GraphicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { shell::InitGraphics(); }
+  void TearDown() override {
+    platform::TheMachine().Keys.Clear();
+    shell::DoneGraphics();
+  }
+  platform::Machine& M() { return platform::TheMachine(); }
+};
+
+TEST_F(GraphicsTest, PaletteOfTheProgram) {
+  const platform::Rgb expected[16] = {
+      {0, 0, 0},    {0, 0, 170},     {0, 170, 0},    {0, 170, 170},   {255, 0, 0},   {170, 0, 170},
+      {85, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},   {85, 255, 85}, {85, 255, 255},
+      {170, 85, 0}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255},
+  };
+  const auto& palette = M().Graphics.Palette;
+  EXPECT_EQ(palette[12], 20);
+  EXPECT_EQ(palette[6], 48);
+  EXPECT_EQ(palette[4], 36);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(platform::EgaToRgb(palette[i]), expected[i]) << i;
+  EXPECT_EQ(M().Active, platform::Screen::Graphics);
+}
+
+TEST_F(GraphicsTest, LeavingGraphicsClearsTheTextScreen) {
+  M().Text.Cells[3][5] = 'x';
+  M().Text.CursorX = 40;
+  shell::DoneGraphics();
+  EXPECT_EQ(M().Active, platform::Screen::Text);
+  EXPECT_EQ(M().Text.Row(4), "");
+  EXPECT_EQ(M().Text.CursorX, 1);
+  shell::InitGraphics();  // for the teardown
+}
+
+TEST_F(GraphicsTest, FillColourFillsBarsSolid) {
+  shell::SetFillColor(12);
+  graph::Bar(10, 10, 17, 17);
+  for (int y = 10; y <= 17; ++y) {
+    for (int x = 10; x <= 17; ++x) EXPECT_EQ(M().Graphics.At(x, y), 12);
+  }
+  EXPECT_EQ(M().Graphics.At(18, 10), 0);
+}
+
+class GetStringTest : public GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    graph::SetColor(15);
+    shell::SetFillColor(0);
+    graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+    graph::SetTextJustify(graph::LeftText, graph::TopText);
+  }
+  void Keys(const std::vector<int>& keys) {
+    for (int k : keys) M().Keys.Push(static_cast<uint8_t>(k));
+  }
+  bool AnyWhite() const {
+    for (uint8_t p : platform::TheMachine().Graphics.Pixels) {
+      if (p == 15) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(GetStringTest, EditingKeys) {
+  struct Case {
+    const char* Name;
+    std::vector<int> Keys;
+    std::string Text;
+  };
+  const Case cases[] = {
+      {"Enter first", {13}, ""},
+      {"letters", {'B', 'u', 'r', 'g', 13}, "Burg"},
+      {"Backspace on empty", {8, 8, 'a', 13}, "a"},
+      {"Backspace removes the last", {'a', 'b', 8, 'c', 13}, "ac"},
+      {"cursor keys insert nothing", {0, 75, 'x', 0, 77, 0, 72, 13}, "x"},
+      {"Esc and Tab are characters", {27, 9, 13}, "\x1b\t"},
+      {"code page 437 letters", {0x94, 0xE1, 13}, "\x94\xE1"},
+  };
+  for (const Case& c : cases) {
+    Keys(c.Keys);
+    EXPECT_EQ(shell::GetString(480, 220, 40), c.Text) << c.Name;
+    EXPECT_TRUE(M().Keys.Empty()) << c.Name;
+  }
+}
+
+TEST_F(GetStringTest, DropsCharactersBeyondTheLength) {
+  std::vector<int> keys(41, 'k');
+  keys.push_back('z');
+  keys.push_back(8);
+  keys.push_back('e');
+  keys.push_back(13);
+  Keys(keys);
+  EXPECT_EQ(shell::GetString(480, 220, 40), std::string(39, 'k') + "e");
+}
+
+TEST_F(GetStringTest, CursorMarkIsErasedOnEnter) {
+  Keys({13});
+  EXPECT_EQ(shell::GetString(480, 220, 40), "");
+  EXPECT_FALSE(AnyWhite());
+
+  Keys({'W', 13});
+  EXPECT_EQ(shell::GetString(480, 220, 40), "W");
+  EXPECT_TRUE(AnyWhite());
+  graph::SetColor(0);
+  graph::OutTextXY(480, 220, "W");
+  EXPECT_FALSE(AnyWhite());  // nothing but the text remains
+}
+
+TEST_F(GetStringTest, EachKeyRedrawsTheText) {
+  Keys({'a', 'b', 8, 8, 13});
+  EXPECT_EQ(shell::GetString(480, 220, 40), "");
+  EXPECT_FALSE(AnyWhite());
+}
+
+}  // namespace
