@@ -120,10 +120,8 @@ void EditLocals(model::World& w) {
         CompassClick(w, v, mx, my);
         if (OnSave(mx, my)) Save(w, fileName, failureShown);
         ZoomBarClick(w, v, mx, my);
-        if (OnIdentifierBox(mx, my)) {
-          ChooseIdentifier(curSCut);
-          dummy = ' ';  // so that choosing "X" does not leave the mode
-        }
+        // The key chosen never reaches the exit test: "X" is an identifier.
+        if (OnIdentifierBox(mx, my)) ChooseIdentifier(curSCut);
       }
       if (InMapWindow(mx, my)) {
         Paint(w, v, mx, my, curSCut);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 #include "geometry/hex_layout.h"
@@ -167,18 +166,31 @@ int MineColor(int code) {
   return code >= 1 && code <= 6 ? colors[code] : 0;
 }
 
+// The six spoke ends of the mine symbol relative to its centre, for every
+// byte size: a sine and a cosine each, too dear to take for every small hex.
+struct Spokes {
+  std::array<std::array<geometry::Point, 6>, 256> Ends;
+  Spokes() {
+    for (int h = 0; h < 256; ++h) {
+      for (int i = 0; i < 6; ++i) {
+        const long double angle = i * Pi / 3;
+        Ends[h][i] = {static_cast<int>(geometry::RoundHalfEven(std::sin(angle) * h / 7)),
+                      static_cast<int>(geometry::RoundHalfEven(std::cos(angle) * h / 7))};
+      }
+    }
+  }
+};
+
 void DrawMine(int code, int h, int x, int y) {
+  static const Spokes spokes;
   const int a = h / 6;
   const int mx = x - a, my = y - a;
   const bool thick = h > 30;
   graph::SetColor(0);
   shell::SetFillColor(0);
   if (thick) graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
-  for (int i = 0; i < 6; ++i) {
-    const long double angle = i * Pi / 3;
-    const long dx = geometry::RoundHalfEven(std::sin(angle) * h / 7);
-    const long dy = geometry::RoundHalfEven(std::cos(angle) * h / 7);
-    graph::Line(mx, my, mx + static_cast<int>(dx), my + static_cast<int>(dy));
+  for (const geometry::Point& end : spokes.Ends[static_cast<uint8_t>(h)]) {
+    graph::Line(mx, my, mx + end.X, my + end.Y);
   }
   const int color = MineColor(code);
   graph::SetColor(color);

@@ -8,7 +8,6 @@
 #include "render/hex_outline.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "shell/cp437.h"
 #include "shell/graph.h"
 #include "shell/graphics.h"
 

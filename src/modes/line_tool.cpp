@@ -1,0 +1,111 @@
+#include "modes/line_tool.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "geometry/rounding.h"
+#include "modes/terrain_edits.h"
+#include "render/map_window.h"
+#include "shell/graph.h"
+#include "shell/mouse.h"
+
+namespace modes {
+
+namespace {
+
+int RoundedStep(long double slope, int distance) {
+  return static_cast<int>(geometry::RoundHalfEven(slope * distance));
+}
+
+}  // namespace
+
+std::vector<geometry::Point> BandPixels(int x1, int y1, int x2, int y2) {
+  std::vector<geometry::Point> pixels;
+  if (x1 == x2 && y1 == y2) return pixels;
+  // The points are put in order first, so that both directions take the
+  // same pixels and a band drawn twice leaves no trace.
+  if (std::abs(x2 - x1) > std::abs(y2 - y1)) {
+    if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+    const long double m = static_cast<long double>(y2 - y1) / (x2 - x1);
+    for (int x = x1; x <= x2; ++x) pixels.push_back({x, y1 + RoundedStep(m, x - x1)});
+  } else {
+    if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
+    const long double m = static_cast<long double>(x2 - x1) / (y2 - y1);
+    for (int y = y1; y <= y2; ++y) pixels.push_back({x1 + RoundedStep(m, y - y1), y});
+  }
+  return pixels;
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+  for (const geometry::Point& p : BandPixels(x1, y1, x2, y2)) {
+    graph::PutPixel(p.X, p.Y, 15 - graph::GetPixel(p.X, p.Y));
+  }
+}
+
+std::vector<geometry::Point> LineSamples(int hexSize, int x1, int y1, int x2, int y2) {
+  std::vector<geometry::Point> samples;
+  if (x1 == x2 && y1 == y2) return samples;
+  const int stepX = geometry::SmallWidth(hexSize) / 2;
+  const int stepY = (3 * hexSize) / 4 + 1;
+  // The axis is chosen by whole sampling steps, before the points are put
+  // in order; C++ division truncates toward zero as the rule wants.
+  if (std::abs((x2 - x1) / stepX) > std::abs((y2 - y1) / stepY)) {
+    if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+    const long double m = static_cast<long double>(y2 - y1) / (x2 - x1);
+    for (int i = 0; i <= (x2 - x1) / stepX; ++i) {
+      samples.push_back({x1 + i * stepX, y1 + RoundedStep(m, i * stepX)});
+    }
+  } else {
+    if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
+    // Two points on one pixel row come here only when they are closer than
+    // a step: slope 0, and the start point is the only sample.
+    const long double m = y1 == y2 ? 0.0L : static_cast<long double>(x2 - x1) / (y2 - y1);
+    for (int i = 0; i <= (y2 - y1) / stepY; ++i) {
+      samples.push_back({x1 + RoundedStep(m, i * stepY), y1 + i * stepY});
+    }
+  }
+  return samples;
+}
+
+void TerrainLine(model::World& w, const MapView& v, uint8_t code, int x1, int y1, int x2, int y2) {
+  const std::vector<geometry::Point> samples = LineSamples(v.Size(), x1, y1, x2, y2);
+  if (samples.empty()) return;
+  const Redraw redraw = RedrawVisible(w, v);
+  HexHit last;
+  for (const geometry::Point& p : samples) {
+    const HexHit hit = ProbeHex(w, v, p.X, p.Y);
+    if (!hit || hit == last) continue;
+    PaintTerrain(w, WrappedHex(w, hit), code, redraw);
+    last = hit;
+  }
+  render::DrawRaster(w, v.Size());
+}
+
+void DrawLine(model::World& w, const MapView& v, uint8_t code) {
+  int x1, y1;
+  do {
+    x1 = mouse::MouseX();
+    y1 = mouse::MouseY();
+  } while (mouse::MouseButton() == 0);
+  if (!HitTestUnwrapped(w, v, x1, y1)) return;
+
+  int x2 = x1, y2 = y1;
+  mouse::MouseOff();
+  do {
+    Line(x1, y1, x2, y2);  // erases the band drawn last
+    mouse::MouseOn();
+    x2 = mouse::MouseX();
+    y2 = mouse::MouseY();
+    mouse::MouseOff();
+    Line(x1, y1, x2, y2);
+  } while (mouse::MouseButton() != 0);
+  Line(x1, y1, x2, y2);
+
+  x2 = std::clamp(x2, 10, 470);
+  y2 = std::clamp(y2, 10, 470);
+  if (HitTestUnwrapped(w, v, x2, y2)) TerrainLine(w, v, code, x1, y1, x2, y2);
+  mouse::MouseOn();
+}
+
+}  // namespace modes

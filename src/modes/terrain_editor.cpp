@@ -1,0 +1,240 @@
+// Menu item "3": the terrain editor.  The user chooses a category and an item
+// with the arrow buttons and applies it to small hexes with the mouse, or
+// paints terrain along a line or over an area with the tools.
+
+#include <string>
+
+#include "geometry/hit_test.h"
+#include "model/map_file.h"
+#include "model/terrain_catalogue.h"
+#include "modes/fill_tool.h"
+#include "modes/line_tool.h"
+#include "modes/modes.h"
+#include "modes/navigation.h"
+#include "modes/terrain_edits.h"
+#include "render/map_window.h"
+#include "render/small_hex.h"
+#include "shell/console.h"
+#include "shell/cp437.h"
+#include "shell/graph.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
+#include "shell/screens.h"
+
+namespace modes {
+
+namespace {
+
+bool InMapWindow(int mx, int my) {
+  return shell::CheckMArea(mx, my, 9, 9, 470, 470);
+}
+bool OnUpArrow(int mx, int my) {
+  return shell::CheckMArea(mx, my, 605, 100, 635, 140);
+}
+bool OnDownArrow(int mx, int my) {
+  return shell::CheckMArea(mx, my, 605, 150, 635, 190);
+}
+bool OnLine(int mx, int my) {
+  return shell::CheckMArea(mx, my, 585, 255, 635, 285);
+}
+bool OnFill(int mx, int my) {
+  return shell::CheckMArea(mx, my, 585, 295, 635, 325);
+}
+bool OnSave(int mx, int my) {
+  return shell::CheckMArea(mx, my, 585, 385, 635, 415);
+}
+bool OnExit(int mx, int my) {
+  return shell::CheckMArea(mx, my, 585, 425, 635, 455);
+}
+
+// The editor keeps the triplex font at size 1, centred both ways, between
+// its texts; the selection name and the name field set their own and put
+// these back.
+void StandingTextSettings() {
+  graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+}
+
+class TerrainEditor {
+ public:
+  explicit TerrainEditor(model::World& w) : w_(w) {}
+
+  void Run() {
+    render::Reichskennungen = false;
+    if (!model::LoadMap(w_, fileName_)) return;
+    shell::InitGraphics();
+    shell::InitEditScreen(w_, view_.Size());
+    mouse::Active();
+    mouse::MouseOn();
+    for (;;) {
+      if (TakeClick(mx_, my_)) HandleClick();
+      if (console::KeyPressed()) {
+        dummy_ = console::ReadKey();
+        HandleKey(console::UpCase(dummy_));
+      }
+      if (console::UpCase(dummy_) == 'X' || OnExit(mx_, my_)) break;
+    }
+    mouse::MouseOff();
+    shell::DoneGraphics();
+  }
+
+ private:
+  bool TerrainChosen() const { return selection_.TSwitch == model::CatTerrain; }
+  uint8_t ChosenCode() const { return model::GetTType(selection_.Terrain); }
+
+  void HandleClick() {
+    if (mx_ > 470) {
+      CompassClick(w_, view_, mx_, my_);
+      ZoomBarClick(w_, view_, mx_, my_);
+      if (OnSave(mx_, my_)) Save();
+      if (OnLine(mx_, my_) && TerrainChosen()) DrawLine(w_, view_, ChosenCode());
+      if (OnFill(mx_, my_) && TerrainChosen()) Fill(w_, view_, ChosenCode());
+    }
+    if (OnUpArrow(mx_, my_)) Select(model::StepBack(selection_));
+    if (OnDownArrow(mx_, my_)) Select(model::StepForward(selection_));
+    if (InMapWindow(mx_, my_)) Apply();
+  }
+
+  void HandleKey(char key) {
+    NavigationKey(w_, view_, key);
+    if (key == 'L' && TerrainChosen()) DrawLine(w_, view_, ChosenCode());
+    if (key == 'F' && TerrainChosen()) Fill(w_, view_, ChosenCode());
+  }
+
+  // "Save" writes over the loaded file without asking.  When the write
+  // fails the file is left as it was and the changes stay in memory; the
+  // coordinate line says so until the next click or a save that succeeds.
+  void Save() {
+    bool failed = false;
+    model::SaveMap(w_, fileName_, &failed);
+    if (failed) {
+      EraseCoordinateLine();
+      WriteCoordinateLine("Nicht gespeichert!"_cp, CoordinateStyle::Centred);
+      saveFailureShown_ = true;
+    } else if (saveFailureShown_) {
+      EraseCoordinateLine();
+      saveFailureShown_ = false;
+    }
+  }
+
+  void Select(model::Selection s) {
+    selection_ = s;
+    const model::HexFeld sample = model::SampleHex(s);
+    mouse::MouseOff();
+    shell::SetFillColor(0);
+    graph::Bar(540, 115, 600, 185);
+    render::DrawSmallHex(w_, 64, 570, 150, sample);
+    shell::SetFillColor(0);  // the sample leaves its own fill colour
+    graph::Bar(500, 200, 640, 240);
+    graph::SetColor(15);
+    graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+    graph::SetTextJustify(graph::CenterText, graph::CenterText);
+    graph::OutTextXY(570, 210, model::GetTString(s.TSwitch, s.Terrain));
+    StandingTextSettings();
+    mouse::MouseOn();
+  }
+
+  // A click in the map window applies the selection to the small hex under it.
+  void Apply() {
+    EraseCoordinateLine();
+    saveFailureShown_ = false;
+    const HexHit hit = HitTest(w_, view_, mx_, my_);
+    if (!hit) return;
+    WriteCoordinates(hit, CoordinateStyle::Centred);
+    const HexRef h = WrappedHex(w_, hit);
+    const uint8_t item = selection_.Terrain;
+    switch (selection_.TSwitch) {
+      case model::CatTerrain:
+        mouse::MouseOff();
+        PaintTerrain(w_, h, ChosenCode(), RedrawVisible(w_, view_));
+        FinishRedraw();
+        break;
+      case model::CatWaste:
+        if (SetWasteLand(w_, h)) RedrawHexes({h});
+        break;
+      case model::CatPlace:
+        PlacePlace(h, item);
+        break;
+      case model::CatMine:
+        if (SetMine(w_, h, item)) RedrawHexes({h});
+        break;
+      case model::CatWall:
+        if (int side = Side(h); side >= 0 && AddWall(w_, h, side)) RedrawHexes({h});
+        break;
+      case model::CatRoad:
+      case model::CatRiver: {
+        const auto feature =
+            selection_.TSwitch == model::CatRoad ? SideFeature::Road : SideFeature::River;
+        HexRef other;
+        if (int side = Side(h); side >= 0 && AddSideFeature(w_, h, side, feature, other)) {
+          RedrawHexes({other, h});
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // The side of h towards the click, 0..5, or -1 on the line through its
+  // centre.
+  int Side(const HexRef& h) const {
+    return geometry::CheckHexSide(w_, view_.Size(), view_.TX, view_.TY, h.GX, h.GY, h.GH, mx_,
+                                  my_) -
+           1;
+  }
+
+  void PlacePlace(const HexRef& h, uint8_t kind) {
+    uint16_t number = 0;
+    switch (SetPlace(w_, h, kind, number)) {
+      case PlaceClick::Refused:
+        return;
+      case PlaceClick::Retyped:
+        RedrawHexes({h});
+        return;
+      case PlaceClick::Created:
+        break;
+    }
+    mouse::MouseOff();
+    graph::SetColor(15);
+    shell::SetFillColor(0);
+    graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+    graph::SetTextJustify(graph::LeftText, graph::TopText);
+    w_.Orte[number].Name = shell::GetString(480, 220, model::MaxNameLength);
+    shell::SetFillColor(0);
+    graph::Bar(480, 220, 640, 240);
+    StandingTextSettings();
+    RedrawVisible(w_, view_)(h);
+    FinishRedraw();
+  }
+
+  // Redraws the given small hexes that are visible, then the raster.
+  void RedrawHexes(std::initializer_list<HexRef> hexes) {
+    mouse::MouseOff();
+    const Redraw redraw = RedrawVisible(w_, view_);
+    for (const HexRef& h : hexes) redraw(h);
+    FinishRedraw();
+  }
+
+  // The raster after the single hexes, with the pointer hidden by the caller.
+  void FinishRedraw() {
+    render::DrawRaster(w_, view_.Size());
+    mouse::MouseOn();
+  }
+
+  model::World& w_;
+  MapView view_;
+  int mx_ = 0, my_ = 0;
+  char dummy_ = ' ';
+  model::Selection selection_;
+  std::string fileName_;
+  bool saveFailureShown_ = false;
+};
+
+}  // namespace
+
+void EditChart(model::World& w) {
+  TerrainEditor(w).Run();
+}
+
+}  // namespace modes

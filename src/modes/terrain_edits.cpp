@@ -1,0 +1,152 @@
+#include "modes/terrain_edits.h"
+
+#include <vector>
+
+#include "geometry/hex_layout.h"
+#include "geometry/hex_neighbours.h"
+#include "model/terrain_catalogue.h"
+#include "platform/machine.h"
+#include "render/map_window.h"
+
+namespace modes {
+
+namespace {
+
+// The editor gives out the numbers 1..998; 999 and 1000 stay for the game.
+constexpr int LastPlaceNumber = 998;
+
+// The place entry a small hex names, or null when it names none (or a
+// number beyond the table, which only a damaged file could hold).
+model::Ort* PlaceOf(model::World& w, const model::HexFeld& cell) {
+  uint16_t n = model::PlaceNumber(cell.Orte);
+  if (n == 0 || n > model::Places) return nullptr;
+  return &w.Orte[n];
+}
+
+constexpr uint8_t Bit(int side) {
+  return static_cast<uint8_t>(1u << side);
+}
+
+}  // namespace
+
+Redraw RedrawVisible(const model::World& w, const MapView& v) {
+  // A flood asks for every small hex up to seven times; the window test is
+  // made once per great hex instead.
+  std::vector<bool> visible(w.MapXSize * w.MapYSize);
+  for (int gx = 1; gx <= w.MapXSize; ++gx) {
+    for (int gy = 1; gy <= w.MapYSize; ++gy) {
+      visible[(gy - 1) * w.MapXSize + gx - 1] =
+          geometry::CheckHexRange(w, v.Size(), v.TX, v.TY, gx, gy);
+    }
+  }
+  return [&w, v, visible = std::move(visible)](const HexRef& h) {
+    if (visible[(h.GY - 1) * w.MapXSize + h.GX - 1]) {
+      render::DrawSingleHex(w, v.Size(), v.TX, v.TY, h.GX, h.GY, h.GH);
+    }
+  };
+}
+
+HexRef WrappedHex(const model::World& w, const HexHit& hit) {
+  return {static_cast<uint8_t>((hit.GX - 1) % w.MapXSize + 1),
+          static_cast<uint8_t>((hit.GY - 1) % w.MapYSize + 1), hit.GH};
+}
+
+HexRef Neighbour(const model::World& w, const HexRef& h, int dir) {
+  HexRef n;
+  geometry::GetNextHex(w, h.GX, h.GY, h.GH, dir, n.GX, n.GY, n.GH);
+  return n;
+}
+
+void PaintHex(model::World& w, const HexRef& h, uint8_t code) {
+  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+  if (model::Ort* place = PlaceOf(w, cell)) model::FreePlace(*place);
+  cell = model::HexFeld{};
+  cell.Terrain = code;
+}
+
+HexRef CutSharedSide(model::World& w, const HexRef& h, int dir) {
+  HexRef n = Neighbour(w, h, dir);
+  model::HexFeld& cell = model::Cell(w, n.GX, n.GY, n.GH);
+  uint8_t keep = static_cast<uint8_t>(~Bit(geometry::Opposite(dir)));
+  cell.Strassen &= keep;
+  cell.Fluesse &= keep;
+  return n;
+}
+
+void PaintTerrain(model::World& w, const HexRef& h, uint8_t code, const Redraw& redraw) {
+  PaintHex(w, h, code);
+  for (int dir = 0; dir < 6; ++dir) {
+    HexRef n = CutSharedSide(w, h, dir);
+    if (redraw) redraw(n);
+  }
+  if (redraw) redraw(h);
+}
+
+bool SetWasteLand(model::World& w, const HexRef& h) {
+  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+  if (!model::IsLand(cell.Terrain)) return false;
+  cell.Terrain |= model::WasteMark;
+  return true;
+}
+
+uint16_t DrawFreePlaceNumber(const model::World& w) {
+  bool anyFree = false;
+  for (int n = 1; n <= LastPlaceNumber && !anyFree; ++n) anyFree = w.Orte[n].OrtType == 0;
+  if (!anyFree) return 0;
+  for (;;) {
+    auto n = static_cast<uint16_t>(1 + platform::Random(LastPlaceNumber));
+    if (w.Orte[n].OrtType == 0) return n;
+  }
+}
+
+PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& number) {
+  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+  if (!model::IsLand(cell.Terrain)) return PlaceClick::Refused;
+  if (model::PlaceNumber(cell.Orte) != 0) {
+    number = model::PlaceNumber(cell.Orte);
+    if (model::Ort* place = PlaceOf(w, cell)) place->OrtType = kind;
+    return PlaceClick::Retyped;
+  }
+  uint16_t n = DrawFreePlaceNumber(w);
+  if (n == 0) return PlaceClick::Refused;
+  cell.Orte = static_cast<uint16_t>(n + model::MineCode(cell.Orte) * 8192);
+  model::Ort& place = w.Orte[n];
+  place = model::Ort{};
+  place.OrtType = kind;
+  place.Besitzer = cell.Besitzer;
+  place.GrossHexX = h.GX;
+  place.GrossHexY = h.GY;
+  place.KleinHex = h.GH;
+  number = n;
+  return PlaceClick::Created;
+}
+
+bool SetMine(model::World& w, const HexRef& h, uint8_t mine) {
+  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+  if (!model::IsLand(cell.Terrain)) return false;
+  cell.Orte = static_cast<uint16_t>((cell.Orte & 0x1FFF) | (mine << 13));
+  return true;
+}
+
+bool AddWall(model::World& w, const HexRef& h, int side) {
+  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+  if (!model::IsLand(cell.Terrain)) return false;
+  cell.Waelle |= Bit(side);
+  return true;
+}
+
+bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, HexRef& other) {
+  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+  if (!model::IsLand(cell.Terrain)) return false;
+  other = Neighbour(w, h, side);
+  model::HexFeld& across = model::Cell(w, other.GX, other.GY, other.GH);
+  if (!model::IsLand(across.Terrain)) return false;
+  auto set = [f](model::HexFeld& c, int s) {
+    (f == SideFeature::Road ? c.Strassen : c.Fluesse) |= Bit(s);
+  };
+  set(across, geometry::Opposite(side));
+  set(cell, side);
+  return true;
+}
+
+}  // namespace modes

@@ -1,0 +1,76 @@
+#pragma once
+// The changes the terrain editor makes to the world, one small hex at a
+// time: painting a terrain, the waste-land mark, places, mines, walls, roads
+// and rivers.  They change the world only; which small hexes have to be
+// redrawn is told to the caller through a Redraw hook, in the order in which
+// the editor redraws them.
+
+#include <cstdint>
+#include <functional>
+
+#include "model/world.h"
+#include "modes/navigation.h"
+
+namespace modes {
+
+// A small hex: great-hex column and row within the world, and its number.
+struct HexRef {
+  uint8_t GX = 0, GY = 0, GH = 0;
+  bool operator==(const HexRef&) const = default;
+};
+
+// Called for a small hex whose look has changed; may be empty.
+using Redraw = std::function<void(const HexRef&)>;
+
+// The redraw of the editor: DrawSingleHex for a small hex whose great hex
+// passes the window test of the view, nothing for the others.  The world
+// must outlive the hook.
+Redraw RedrawVisible(const model::World& w, const MapView& v);
+
+// The small hex of a hit, wrapped into the world.
+HexRef WrappedHex(const model::World& w, const HexHit& hit);
+
+// The neighbour of h in direction dir (0..5).
+HexRef Neighbour(const model::World& w, const HexRef& h, int dir);
+
+// Paints terrain code on h alone: the place on it is freed, its mine, walls,
+// roads, rivers and owner go.
+void PaintHex(model::World& w, const HexRef& h, uint8_t code);
+
+// Removes the road and the river that the neighbour of h in direction dir
+// has on their shared side, and gives that neighbour.  Its wall stays: a
+// wall belongs to the hex it was put on.
+HexRef CutSharedSide(model::World& w, const HexRef& h, int dir);
+
+// A terrain click: PaintHex, then the roads and rivers of all six neighbours
+// cut on the shared sides.  Redraws the neighbours in direction order, then h.
+void PaintTerrain(model::World& w, const HexRef& h, uint8_t code, const Redraw& redraw = {});
+
+// Sets the waste-land mark on land; false on sea (nothing changed).
+bool SetWasteLand(model::World& w, const HexRef& h);
+
+// A free number for a new place: drawn at random from 1..998 until it names
+// a free entry; 0 when every one of them is taken.
+uint16_t DrawFreePlaceNumber(const model::World& w);
+
+enum class PlaceClick { Refused, Retyped, Created };
+// Places of the given kind (1..6) on land.  A small hex with a place gets
+// the new kind, nothing else changes.  A small hex without one gets a new
+// place that keeps its mine and takes its owner; its number goes to number
+// and its name is left empty for the caller to ask.  Refused on sea and
+// when no number is free.
+PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& number);
+
+// Sets the mine code (1..6) on land, keeping the place; false on sea.
+bool SetMine(model::World& w, const HexRef& h, uint8_t mine);
+
+// Adds a wall on side (0..5) of a land hex; its neighbour is not touched.
+// False on sea.
+bool AddWall(model::World& w, const HexRef& h, int side);
+
+enum class SideFeature { Road, River };
+// Adds a road or river through side (0..5) of h, kept on both small hexes
+// of the side; only between two land hexes.  The neighbour goes to other.
+bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, HexRef& other);
+
+}  // namespace modes

@@ -1,0 +1,163 @@
+#include "modes/fill_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "geometry/hex_neighbours.h"
+#include "model/terrain_catalogue.h"
+
+namespace modes {
+namespace {
+
+constexpr uint8_t Wasser = 0x00, Tiefland = 0x22, Hochland = 0x42, Gebirge = 0x88;
+
+model::HexFeld& At(model::World& w, const HexRef& h) {
+  return model::Cell(w, h.GX, h.GY, h.GH);
+}
+
+void FillWith(model::World& w, uint8_t terrain) {
+  for (auto& block : w.Map)
+    for (auto& cell : block.Map) cell.Terrain = terrain;
+}
+
+std::vector<HexRef> AllHexes(const model::World& w) {
+  std::vector<HexRef> all;
+  for (int gx = 1; gx <= w.MapXSize; ++gx)
+    for (int gy = 1; gy <= w.MapYSize; ++gy)
+      for (int gh = 1; gh <= 48; ++gh) all.push_back({uint8_t(gx), uint8_t(gy), uint8_t(gh)});
+  return all;
+}
+
+// The flood as a plain recursion, the rule the tool must follow; only for
+// worlds small enough for the call stack.
+void RecursiveFlood(model::World& w, const HexRef& h, uint8_t code, uint8_t fg,
+                    std::vector<HexRef>& redrawn) {
+  PaintHex(w, h, code);
+  redrawn.push_back(h);
+  for (int dir = 0; dir < 6; ++dir) {
+    HexRef n = Neighbour(w, h, dir);
+    if (At(w, n).Terrain == fg) {
+      RecursiveFlood(w, n, code, fg, redrawn);
+    } else {
+      CutSharedSide(w, h, dir);
+      redrawn.push_back(n);
+    }
+  }
+}
+
+TEST(FloodTerrain, FollowsTheDepthFirstRuleInEveryStepAndRedraw) {
+  std::mt19937 random(7);
+  const uint8_t codes[] = {Wasser, Tiefland, Tiefland | model::WasteMark};
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    model::World w;
+    model::SetUpBlocks(w, 4, 3);
+    for (const HexRef& h : AllHexes(w)) {
+      model::HexFeld& cell = At(w, h);
+      cell.Terrain = codes[random() % 3];
+      cell.Strassen = static_cast<uint8_t>(random() % 64);
+      cell.Fluesse = static_cast<uint8_t>(random() % 64);
+      cell.Waelle = static_cast<uint8_t>(random() % 64);
+    }
+    const HexRef start{uint8_t(1 + random() % 4), uint8_t(1 + random() % 3),
+                       uint8_t(1 + random() % 48)};
+    model::World expected = w;
+    std::vector<HexRef> expectedRedraws;
+    RecursiveFlood(expected, start, Gebirge, At(w, start).Terrain, expectedRedraws);
+
+    std::vector<HexRef> redraws;
+    FloodTerrain(w, start, Gebirge, [&](const HexRef& h) { redraws.push_back(h); });
+    EXPECT_EQ(w, expected);
+    EXPECT_EQ(redraws, expectedRedraws);
+  }
+}
+
+TEST(FloodTerrain, FillsTheWholeLargestWorldInOneGo) {
+  model::World w;
+  model::SetUpBlocks(w, 42, 27);
+  int redraws = 0;
+  FloodTerrain(w, {42, 27, 48}, Hochland, [&](const HexRef&) { ++redraws; });
+  for (const HexRef& h : AllHexes(w)) ASSERT_EQ(At(w, h).Terrain, Hochland);
+  // Each small hex is redrawn when painted and once for each look at it from
+  // an already painted neighbour, except the look that floods it.
+  EXPECT_EQ(redraws, 54432 + 54432 * 6 - (54432 - 1));
+}
+
+TEST(FloodTerrain, ASeaAcrossTheEdgesBecomesLandUpToTheWasteLandMark) {
+  model::World w;
+  model::SetUpBlocks(w, 6, 4);
+  constexpr uint8_t Marked = Tiefland | model::WasteMark;
+  // Marked land in columns 3 and 4 cuts the sea in two halves that meet
+  // only across the left and right edges; a marked ring in great hex (1, 1)
+  // encloses one small hex of sea.
+  for (const HexRef& h : AllHexes(w))
+    if (h.GX == 3 || h.GX == 4) At(w, h).Terrain = Marked;
+  const HexRef lake{1, 1, 26};
+  for (int dir = 0; dir < 6; ++dir) At(w, Neighbour(w, lake, dir)).Terrain = Marked;
+  const model::World before = w;
+
+  FloodTerrain(w, {6, 4, 48}, Tiefland);
+  for (const HexRef& h : AllHexes(w)) {
+    SCOPED_TRACE(testing::Message() << int(h.GX) << "/" << int(h.GY) << ":" << int(h.GH));
+    const uint8_t old = model::Cell(before, h.GX, h.GY, h.GH).Terrain;
+    ASSERT_EQ(At(w, h).Terrain, old == Wasser && !(h == lake) ? Tiefland : old);
+  }
+}
+
+TEST(FloodTerrain, ASingleEnclosedHexIsTheWholeArea) {
+  model::World w;
+  model::SetUpBlocks(w, 4, 3);
+  FillWith(w, Tiefland);
+  const HexRef lake{2, 2, 30};
+  At(w, lake) = {Wasser, 0, 0, 0x3F, 0x3F, ' '};
+  for (int dir = 0; dir < 6; ++dir) {
+    model::HexFeld& n = At(w, Neighbour(w, lake, dir));
+    n.Strassen = n.Fluesse = n.Waelle = 0x3F;
+  }
+  FloodTerrain(w, lake, Hochland);
+  EXPECT_EQ(At(w, lake), (model::HexFeld{Hochland, 0, 0, 0, 0, ' '}));
+  for (int dir = 0; dir < 6; ++dir) {
+    const model::HexFeld& n = At(w, Neighbour(w, lake, dir));
+    const uint8_t others = static_cast<uint8_t>(0x3F & ~(1 << geometry::Opposite(dir)));
+    EXPECT_EQ(n.Terrain, Tiefland);
+    EXPECT_EQ(n.Strassen, others);
+    EXPECT_EQ(n.Fluesse, others);
+    EXPECT_EQ(n.Waelle, 0x3F);
+  }
+}
+
+TEST(FloodTerrain, FreesThePlacesInsideAndKeepsThoseOutside) {
+  model::World w;
+  model::SetUpBlocks(w, 4, 3);
+  FillWith(w, Tiefland);
+  const HexRef island{3, 3, 7}, shore{3, 3, 8};
+  At(w, island).Terrain = Hochland;
+  At(w, island).Orte = 12 + 3 * 8192;
+  w.Orte[12] = {2, 'A', "Insel", 3, 3, 7};
+  At(w, shore).Orte = 13;
+  w.Orte[13] = {1, ' ', "Ufer", 3, 3, 8};
+
+  FloodTerrain(w, {1, 1, 1}, Wasser);
+  EXPECT_EQ(At(w, shore), (model::HexFeld{Wasser, 0, 0, 0, 0, ' '}));
+  EXPECT_EQ(w.Orte[13], model::Ort{});
+  EXPECT_EQ(At(w, island).Orte, 12 + 3 * 8192);
+  EXPECT_EQ(w.Orte[12].Name, "Insel");
+}
+
+TEST(FloodTerrain, TheChosenTerrainOnTheAreaChangesNothing) {
+  model::World w;
+  model::SetUpBlocks(w, 2, 1);
+  FillWith(w, Tiefland);
+  At(w, {1, 1, 5}).Strassen = 0x01;
+  At(w, {1, 1, 1}).Orte = 2 * 8192;
+  const model::World before = w;
+  int redraws = 0;
+  FloodTerrain(w, {1, 1, 1}, Tiefland, [&](const HexRef&) { ++redraws; });
+  EXPECT_EQ(w, before);
+  EXPECT_EQ(redraws, 0);
+}
+
+}  // namespace
+}  // namespace modes

@@ -1,0 +1,191 @@
+#include "modes/terrain_edits.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "geometry/hex_neighbours.h"
+#include "model/terrain_catalogue.h"
+
+namespace modes {
+namespace {
+
+constexpr uint8_t Tiefland = 0x22, Hochland = 0x42, Wasser = 0x00, PackEis = 0x01;
+
+model::HexFeld& At(model::World& w, const HexRef& h) {
+  return model::Cell(w, h.GX, h.GY, h.GH);
+}
+
+// A world of 4 x 3 great hexes of lowland.
+struct EditWorld : testing::Test {
+  model::World w;
+  HexRef middle{3, 2, 23};  // two of its neighbours lie in the great hex to the lower left
+  void SetUp() override {
+    model::SetUpBlocks(w, 4, 3);
+    for (auto& block : w.Map)
+      for (auto& cell : block.Map) cell.Terrain = Tiefland;
+  }
+};
+
+TEST_F(EditWorld, PaintingFreesThePlaceAndClearsEverythingOnTheHex) {
+  model::HexFeld& cell = At(w, middle);
+  cell = {Tiefland, static_cast<uint16_t>(7 + 2 * 8192), 0x3F, 0x21, 0x12, 'C'};
+  w.Orte[7] = {3, 'C', "Burgstadt", 3, 2, 23};
+
+  PaintHex(w, middle, Hochland);
+
+  EXPECT_EQ(At(w, middle), (model::HexFeld{Hochland, 0, 0, 0, 0, ' '}));
+  EXPECT_EQ(w.Orte[7], model::Ort{});
+}
+
+TEST_F(EditWorld, PaintingCutsTheNeighboursRoadsAndRiversTowardsItButKeepsTheirWalls) {
+  for (int dir = 0; dir < 6; ++dir) {
+    model::HexFeld& n = At(w, Neighbour(w, middle, dir));
+    n.Waelle = n.Strassen = n.Fluesse = 0x3F;
+  }
+  std::vector<HexRef> redrawn;
+  PaintTerrain(w, middle, Wasser, [&](const HexRef& h) { redrawn.push_back(h); });
+
+  for (int dir = 0; dir < 6; ++dir) {
+    SCOPED_TRACE(dir);
+    const model::HexFeld& n = At(w, Neighbour(w, middle, dir));
+    const uint8_t others = static_cast<uint8_t>(0x3F & ~(1 << geometry::Opposite(dir)));
+    EXPECT_EQ(n.Strassen, others);
+    EXPECT_EQ(n.Fluesse, others);
+    EXPECT_EQ(n.Waelle, 0x3F);
+    EXPECT_EQ(redrawn[dir], Neighbour(w, middle, dir));
+  }
+  ASSERT_EQ(redrawn.size(), 7u);
+  EXPECT_EQ(redrawn.back(), middle);
+}
+
+TEST_F(EditWorld, PaintingAcrossTheWorldsEdgeCutsTheWrappedNeighbour) {
+  const HexRef corner{1, 1, 1};
+  const HexRef across = Neighbour(w, corner, geometry::W);
+  ASSERT_EQ(across, (HexRef{4, 3, 30}));
+  At(w, across).Strassen = 1 << geometry::E;
+  PaintTerrain(w, corner, Tiefland);
+  EXPECT_EQ(At(w, across).Strassen, 0);
+}
+
+TEST_F(EditWorld, WasteLandOnlyOnLandAndSetTwiceStaysSet) {
+  EXPECT_TRUE(SetWasteLand(w, middle));
+  EXPECT_TRUE(SetWasteLand(w, middle));
+  EXPECT_EQ(At(w, middle).Terrain, Tiefland | model::WasteMark);
+  for (uint8_t sea : {Wasser, PackEis}) {
+    At(w, middle).Terrain = sea;
+    EXPECT_FALSE(SetWasteLand(w, middle));
+    EXPECT_EQ(At(w, middle).Terrain, sea);
+  }
+}
+
+TEST_F(EditWorld, FreePlaceNumbersComeFromOneTo998Only) {
+  for (int n = 1; n <= 998; ++n) w.Orte[n].OrtType = 1;
+  EXPECT_EQ(DrawFreePlaceNumber(w), 0) << "999 and 1000 are free but never given out";
+  w.Orte[512].OrtType = 0;
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(DrawFreePlaceNumber(w), 512);
+
+  for (int n = 1; n <= 998; ++n) w.Orte[n].OrtType = 0;
+  for (int i = 0; i < 2000; ++i) {
+    uint16_t n = DrawFreePlaceNumber(w);
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, 998);
+  }
+}
+
+TEST_F(EditWorld, NewPlaceKeepsTheMineAndTakesTheOwner) {
+  At(w, middle).Orte = 4 * 8192;
+  At(w, middle).Besitzer = 'K';
+  uint16_t number = 0;
+  ASSERT_EQ(SetPlace(w, middle, 5, number), PlaceClick::Created);
+  EXPECT_EQ(At(w, middle).Orte, number + 4 * 8192);
+  EXPECT_EQ(w.Orte[number], (model::Ort{5, 'K', "", 3, 2, 23}));
+}
+
+TEST_F(EditWorld, PlaceOnAHexWithAPlaceOnlyChangesItsKind) {
+  At(w, middle).Orte = 9 + 1 * 8192;
+  w.Orte[9] = {1, 'B', "Altburg", 3, 2, 23};
+  uint16_t number = 0;
+  ASSERT_EQ(SetPlace(w, middle, 6, number), PlaceClick::Retyped);
+  EXPECT_EQ(number, 9);
+  EXPECT_EQ(At(w, middle).Orte, 9 + 1 * 8192);
+  EXPECT_EQ(w.Orte[9], (model::Ort{6, 'B', "Altburg", 3, 2, 23}));
+}
+
+TEST_F(EditWorld, PlaceRefusedOnSeaAndWhenEveryNumberIsTaken) {
+  const model::World before = [&] {
+    At(w, middle).Terrain = PackEis;
+    return w;
+  }();
+  uint16_t number = 0;
+  EXPECT_EQ(SetPlace(w, middle, 1, number), PlaceClick::Refused);
+  EXPECT_EQ(w, before);
+
+  At(w, middle).Terrain = Tiefland;
+  for (int n = 1; n <= 998; ++n) w.Orte[n].OrtType = 2;
+  const model::World full = w;
+  EXPECT_EQ(SetPlace(w, middle, 1, number), PlaceClick::Refused);
+  EXPECT_EQ(w, full);
+}
+
+TEST_F(EditWorld, MineReplacesTheKindAndKeepsThePlace) {
+  At(w, middle).Orte = 300 + 1 * 8192;
+  EXPECT_TRUE(SetMine(w, middle, 2));
+  EXPECT_EQ(At(w, middle).Orte, 300 + 2 * 8192);
+  At(w, middle).Terrain = Wasser;
+  EXPECT_FALSE(SetMine(w, middle, 6));
+  EXPECT_EQ(At(w, middle).Orte, 300 + 2 * 8192);
+}
+
+TEST_F(EditWorld, WallsAreAddedOnTheClickedHexOnly) {
+  EXPECT_TRUE(AddWall(w, middle, geometry::NE));
+  EXPECT_TRUE(AddWall(w, middle, geometry::NE));
+  EXPECT_TRUE(AddWall(w, middle, geometry::SW));
+  EXPECT_EQ(At(w, middle).Waelle, (1 << geometry::NE) | (1 << geometry::SW));
+  EXPECT_EQ(At(w, Neighbour(w, middle, geometry::NE)).Waelle, 0);
+  At(w, middle).Terrain = Wasser;
+  EXPECT_FALSE(AddWall(w, middle, geometry::E));
+  EXPECT_EQ(At(w, middle).Waelle, (1 << geometry::NE) | (1 << geometry::SW));
+}
+
+TEST_F(EditWorld, RoadsAndRiversGoOnBothHexesOfTheSideBetweenLandOnly) {
+  struct Case {
+    SideFeature feature;
+    int side;
+  };
+  for (Case c : {Case{SideFeature::Road, geometry::SW}, Case{SideFeature::River, geometry::E},
+                 Case{SideFeature::Road, geometry::NW}}) {
+    SCOPED_TRACE(c.side);
+    auto bits = [&](const HexRef& h) {
+      model::HexFeld& cell = At(w, h);
+      return c.feature == SideFeature::Road ? cell.Strassen : cell.Fluesse;
+    };
+    HexRef other;
+    ASSERT_TRUE(AddSideFeature(w, middle, c.side, c.feature, other));
+    EXPECT_EQ(other, Neighbour(w, middle, c.side));
+    EXPECT_TRUE(bits(middle) & (1 << c.side));
+    EXPECT_EQ(bits(other), 1 << geometry::Opposite(c.side));
+
+    At(w, other) = {Wasser, 0, 0, 0, 0, ' '};
+    const uint8_t before = bits(middle);
+    EXPECT_FALSE(AddSideFeature(w, middle, c.side, c.feature, other));
+    EXPECT_EQ(bits(middle), before);
+    EXPECT_EQ(bits(other), 0);
+    At(w, other).Terrain = Tiefland;
+  }
+  HexRef other;
+  At(w, middle).Terrain = PackEis;
+  EXPECT_FALSE(AddSideFeature(w, middle, geometry::E, SideFeature::Road, other));
+  EXPECT_EQ(At(w, Neighbour(w, middle, geometry::E)).Strassen, 0);
+}
+
+TEST(WrappedHex, BringsUnwrappedHitsIntoTheWorld) {
+  model::World w;
+  model::SetUpBlocks(w, 6, 4);
+  EXPECT_EQ(WrappedHex(w, {7, 5, 3}), (HexRef{1, 1, 3}));
+  EXPECT_EQ(WrappedHex(w, {12, 8, 48}), (HexRef{6, 4, 48}));
+  EXPECT_EQ(WrappedHex(w, {2, 3, 1}), (HexRef{2, 3, 1}));
+}
+
+}  // namespace
+}  // namespace modes
