@@ -13,23 +13,10 @@ namespace graph {
 
 namespace detail {
 
-State& Current() {
-  static State state;
-  return state;
-}
+constinit State TheState;
 
-platform::FrameBuffer& Screen() {
+platform::FrameBuffer& TheScreen() {
   return platform::TheMachine().Graphics;
-}
-
-Area DrawArea() {
-  const State& s = Current();
-  if (s.Clip) return s.ViewPort;
-  return {0, 0, platform::FrameBuffer::Width - 1, platform::FrameBuffer::Height - 1};
-}
-
-void Touch() {
-  ++Screen().Generation;
 }
 
 }  // namespace detail

@@ -75,18 +75,24 @@ void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t co
 
   // Clip: the steps whose major coordinate lies in the area, then those whose
   // minor coordinate does (the offset only grows along the walk).
-  long long iLo = std::max(0LL, mLo - m0), iHi = std::min(walk.Major, mHi - m0);
-  if (iLo > iHi) return;
-  const long long qLo = walk.SMinor >= 0 ? nLo - n0 : n0 - nHi;
-  const long long qHi = walk.SMinor >= 0 ? nHi - n0 : n0 - nLo;
-  iLo = walk.FirstAtLeast(iLo, iHi, qLo);
-  iHi = walk.FirstAtLeast(iLo, iHi, qHi + 1) - 1;
-  if (iLo > iHi) return;
+  // A line whose ends both lie inside needs neither (the usual case).
+  long long iLo = 0, iHi = walk.Major;
+  if (!area.Contains(x1, y1) || !area.Contains(x2, y2)) {
+    iLo = std::max(0LL, mLo - m0);
+    iHi = std::min(walk.Major, mHi - m0);
+    if (iLo > iHi) return;
+    const long long qLo = walk.SMinor >= 0 ? nLo - n0 : n0 - nHi;
+    const long long qHi = walk.SMinor >= 0 ? nHi - n0 : n0 - nLo;
+    iLo = walk.FirstAtLeast(iLo, iHi, qLo);
+    iHi = walk.FirstAtLeast(iLo, iHi, qHi + 1) - 1;
+    if (iLo > iHi) return;
+  }
 
   constexpr long long W = platform::FrameBuffer::Width;
-  const long long q = walk.Offset(iLo);
-  auto f = static_cast<long long>(static_cast<__int128>(iLo) * walk.AMinor -
-                                  static_cast<__int128>(q) * walk.Major);
+  const long long q = iLo == 0 ? 0 : walk.Offset(iLo);
+  auto f = iLo == 0 ? 0
+                    : static_cast<long long>(static_cast<__int128>(iLo) * walk.AMinor -
+                                             static_cast<__int128>(q) * walk.Major);
   const long long x = xMajor ? m0 + iLo : n0 + walk.SMinor * q;
   const long long y = xMajor ? n0 + walk.SMinor * q : m0 + iLo;
   uint8_t* p = Screen().Pixels.data() + y * W + x;
@@ -133,8 +139,12 @@ void SetLineStyle(int, unsigned, int thickness) {
 void Line(int x1, int y1, int x2, int y2) {
   const detail::State& s = Current();
   const long long ox = s.ViewPort.X1, oy = s.ViewPort.Y1;
-  detail::StyledLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, static_cast<uint8_t>(s.Color), s.Thickness,
-                     detail::DrawArea());
+  const auto color = static_cast<uint8_t>(s.Color);
+  if (s.Thickness == NormWidth) {
+    detail::ThinLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, detail::DrawArea());
+  } else {
+    detail::StyledLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, s.Thickness, detail::DrawArea());
+  }
   detail::Touch();
 }
 

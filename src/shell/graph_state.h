@@ -12,7 +12,7 @@ namespace graph::detail {
 // A rectangle of screen pixels, both corners included.
 struct Area {
   int X1, Y1, X2, Y2;
-  bool Contains(int x, int y) const { return X1 <= x && x <= X2 && Y1 <= y && y <= Y2; }
+  bool Contains(long long x, long long y) const { return X1 <= x && x <= X2 && Y1 <= y && y <= Y2; }
 };
 
 struct State {
@@ -28,14 +28,32 @@ struct State {
   int JustifyV = TopText;
 };
 
-State& Current();
-platform::FrameBuffer& Screen();
+// The one state of the library; the hot drawing paths read it directly.
+extern State TheState;
+inline State& Current() {
+  return TheState;
+}
+
+platform::FrameBuffer& TheScreen();
+// The machine's graphics screen never moves, so it is looked up once.
+inline platform::FrameBuffer& Screen() {
+  static platform::FrameBuffer& screen = TheScreen();
+  return screen;
+}
 
 // Where drawing may land: the viewport when clipping, else the whole screen.
-Area DrawArea();
+inline Area DrawArea() {
+  if (TheState.Clip) return TheState.ViewPort;
+  return {0, 0, platform::FrameBuffer::Width - 1, platform::FrameBuffer::Height - 1};
+}
 
 // Marks the screen as changed, so that the backend presents it again.
-void Touch();
+inline void Touch(platform::FrameBuffer& screen) {
+  ++screen.Generation;
+}
+inline void Touch() {
+  Touch(Screen());
+}
 
 // A solid line of one pixel's thickness between two screen points, limited
 // to the area.
