@@ -34,7 +34,20 @@ void FillWholeLargestWorld(benchmark::State& state) {
   shell::DoneGraphics();
 }
 
+// The flood alone, without a hex to draw: what the redraws add shows
+// beside the figures above.
+void FloodWholeLargestWorld(benchmark::State& state) {
+  model::World w;
+  model::SetUpBlocks(w, 42, 27);
+  const uint8_t codes[2] = {0x22, 0x00};
+  int round = 0;
+  for (auto _ : state) modes::FloodTerrain(w, {1, 1, 1}, codes[round++ % 2]);
+  benchmark::DoNotOptimize(model::Cell(w, 1, 1, 1).Terrain);
+  state.SetItemsProcessed(state.iterations() * 42 * 27 * 48);
+}
+
 // The editor starts at zoom step 4; step 0 shows the most small hexes.
 BENCHMARK(FillWholeLargestWorld)->Arg(0)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloodWholeLargestWorld)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,5 +18,8 @@ constexpr uint8_t TextBackground = 0, TextForeground = 7;
 // Fills `pixels` (TextPixelWidth x TextPixelHeight colour numbers, row by
 // row) with the text screen, with the cursor when `cursorOn`.
 void RenderText(const TextScreen& text, bool cursorOn, std::span<uint8_t> pixels);
+// Only the cell at column x, row y (1-based), with the cursor when `cursorOn`
+// and the cursor stands there; a blinking cursor redraws no more than this.
+void RenderCell(const TextScreen& text, int x, int y, bool cursorOn, std::span<uint8_t> pixels);
 
 }  // namespace platform

@@ -14,7 +14,7 @@
 #include <png.h>
 
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,26 +53,38 @@ struct Screenshot {
   bool operator==(const Screenshot&) const = default;
 };
 
+namespace detail {
+struct PngBytes {
+  std::vector<uint8_t> Data;
+  std::size_t At = 0;
+};
+inline void ReadPngBytes(png_structp png, png_bytep out, png_size_t length) {
+  auto* in = static_cast<PngBytes*>(png_get_io_ptr(png));
+  if (in->At + length > in->Data.size()) png_error(png, "screenshot ends early");
+  std::memcpy(out, in->Data.data() + in->At, length);
+  in->At += length;
+}
+}  // namespace detail
+
+// An empty screenshot when the file is missing or no PNG.
 inline Screenshot ReadScreenshot(const std::filesystem::path& path) {
-  Screenshot shot;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return shot;
+  detail::PngBytes in{fixture::ReadBytes(path)};
+  if (in.Data.empty()) return {};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return Screenshot{};
+    return {};
   }
-  png_init_io(png, file);
+  png_set_read_fn(png, &in, detail::ReadPngBytes);
   png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
+  Screenshot shot;
   shot.Width = static_cast<int>(png_get_image_width(png, info));
   shot.Height = static_cast<int>(png_get_image_height(png, info));
   png_bytepp rows = png_get_rows(png, info);
   for (int y = 0; y < shot.Height; ++y)
     shot.Pixels.insert(shot.Pixels.end(), rows[y], rows[y] + shot.Width);
   png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(file);
   return shot;
 }
 

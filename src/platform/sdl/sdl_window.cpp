@@ -66,8 +66,9 @@ class Window final : public Backend {
 
   bool Open(std::string& error);
 
-  void Poll(Query) override {
+  void Poll(Query q) override {
     bool events = TakeEvents();
+    if (q == Query::MouseButton) AnswerButtonQuery();
     bool presented = PresentIfDue();
     // Polling loops must not burn a core while nothing happens.
     if (!events && !presented) SDL_Delay(1);
@@ -77,7 +78,7 @@ class Window final : public Backend {
     PresentIfDue();
     uint32_t now = SDL_GetTicks();
     uint32_t timeout = LongestWaitMs;
-    if (machine_.Active == Screen::Text) timeout = BlinkMs - now % BlinkMs;
+    if (machine_.Active == Screen::Text && Focused()) timeout = BlinkMs - now % BlinkMs;
     if (!(Current() == shown_) || redraw_)
       timeout = std::min(timeout, frameMs_ - std::min(frameMs_, now - lastPresent_));
     SDL_Event event;
@@ -92,6 +93,8 @@ class Window final : public Backend {
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
 
  private:
+  bool Focused() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
+
   int ImageHeight() const {
     return machine_.Active == Screen::Graphics ? FrameBuffer::Height : TextPixelHeight;
   }
@@ -101,7 +104,8 @@ class Window final : public Backend {
     s.Active = machine_.Active;
     if (s.Active == Screen::Text) {
       s.TextGeneration = machine_.Text.Generation;
-      s.Cursor = SDL_GetTicks() / BlinkMs % 2 == 0;
+      // The cursor blinks while the window has the keyboard, as terminals do.
+      s.Cursor = !Focused() || SDL_GetTicks() / BlinkMs % 2 == 0;
     } else {
       s.GraphicsGeneration = machine_.Graphics.Generation;
     }
@@ -147,15 +151,28 @@ class Window final : public Backend {
                        : event.button.button == SDL_BUTTON_RIGHT  ? MouseDriver::Right
                        : event.button.button == SDL_BUTTON_MIDDLE ? MouseDriver::Middle
                                                                   : 0;
-        if (event.type == SDL_MOUSEBUTTONDOWN)
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
           machine_.Mouse.Buttons |= bit;
-        else
+          unseen_ |= bit;
+          heldBack_ &= ~bit;
+        } else if (unseen_ & bit) {
+          heldBack_ |= bit;
+        } else {
           machine_.Mouse.Buttons &= ~bit;
+        }
         break;
       }
       default:
         break;
     }
+  }
+
+  // A click shorter than the program's loop must not be lost: a button
+  // released before any button query saw it down stays down for one query.
+  void AnswerButtonQuery() {
+    machine_.Mouse.Buttons &= ~(heldBack_ & ~unseen_);
+    heldBack_ &= unseen_;
+    unseen_ = 0;
   }
 
   // Window coordinates to screen pixels 0..639 x 0..479; the text screen's
@@ -194,10 +211,9 @@ class Window final : public Backend {
       for (int i = 0; i < 16; ++i) colours[i] = Argb(rgb[i]);
       const auto& pixels = machine_.Graphics.Pixels;
       for (std::size_t i = 0; i < pixels.size(); ++i) argb_[i] = colours[pixels[i] & 0x0F];
+      textDrawn_ = false;
     } else {
-      RenderText(machine_.Text, what.Cursor, text_);
-      auto rgb = PaletteRgb(StandardPalette);
-      for (std::size_t i = 0; i < text_.size(); ++i) argb_[i] = Argb(rgb[text_[i]]);
+      UpdateText(what.Cursor);
     }
     SDL_Rect source{0, 0, FrameBuffer::Width, height};
     SDL_UpdateTexture(screen_, &source, argb_.data(), FrameBuffer::Width * 4);
@@ -216,6 +232,40 @@ class Window final : public Backend {
       SDL_RenderCopyF(renderer_, pointer_, nullptr, &arrow);
     }
     SDL_RenderPresent(renderer_);
+  }
+
+  // The text screen is rendered again only when it changed; a blink of the
+  // cursor redraws the cells it leaves and enters.
+  void UpdateText(bool cursorOn) {
+    const TextScreen& text = machine_.Text;
+    if (!textDrawn_ || textGeneration_ != text.Generation) {
+      RenderText(text, false, text_);
+      ConvertText(1, TextScreen::Rows * 16);
+      textDrawn_ = true;
+      textGeneration_ = text.Generation;
+    } else {
+      RenderCell(text, cursorX_, cursorY_, false, text_);
+      ConvertText((cursorY_ - 1) * 16 + 1, 16);
+    }
+    cursorX_ = text.CursorX;
+    cursorY_ = text.CursorY;
+    RenderCell(text, cursorX_, cursorY_, cursorOn, text_);
+    ConvertText((cursorY_ - 1) * 16 + 1, 16);
+  }
+
+  // Pixel rows first..first+count-1 (1-based) of the text image into ARGB.
+  void ConvertText(int first, int count) {
+    static const std::array<uint32_t, 16> colours = [] {
+      std::array<uint32_t, 16> c{};
+      auto rgb = PaletteRgb(StandardPalette);
+      for (int i = 0; i < 16; ++i) c[i] = Argb(rgb[i]);
+      return c;
+    }();
+    first = std::clamp(first, 1, TextPixelHeight);
+    count = std::clamp(count, 0, TextPixelHeight - first + 1);
+    std::size_t begin = static_cast<std::size_t>(first - 1) * TextPixelWidth;
+    std::size_t end = begin + static_cast<std::size_t>(count) * TextPixelWidth;
+    for (std::size_t i = begin; i < end; ++i) argb_[i] = colours[text_[i] & 0x0F];
   }
 
   bool MakePointer() {
@@ -238,6 +288,11 @@ class Window final : public Backend {
   Keyboard keyboard_;
   std::vector<uint32_t> argb_ = std::vector<uint32_t>(FrameBuffer::Width * FrameBuffer::Height);
   std::vector<uint8_t> text_ = std::vector<uint8_t>(TextPixelWidth * TextPixelHeight);
+  uint16_t unseen_ = 0;     // buttons pressed since the last button query
+  uint16_t heldBack_ = 0;   // their releases, applied at the query after that
+  bool textDrawn_ = false;  // argb_ holds the text screen of textGeneration_
+  uint64_t textGeneration_ = 0;
+  int cursorX_ = 1, cursorY_ = 1;  // where the drawn cursor stands
   Shown shown_;
   bool redraw_ = true;
   uint32_t frameMs_ = 16;
@@ -264,6 +319,12 @@ bool Window::Open(std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, FrameBuffer::Width / 2, FrameBuffer::Height / 2);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 640 x 480 image needs no graphics card, and software drawing into the
+  // window costs least where the only OpenGL is itself done in software
+  // (virtual machines, remote displays).  SDL_RENDER_DRIVER in the
+  // environment still chooses another.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
