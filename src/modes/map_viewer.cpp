@@ -15,6 +15,7 @@
 #include "shell/graph.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
+#include "shell/screen_areas.h"
 #include "shell/screens.h"
 
 namespace modes {
@@ -24,13 +25,6 @@ namespace {
 // Five characters after the place number, one per place kind 1..6.
 constexpr std::array<const char*, 7> KindTags{"",      " B   ", " S   ", " FS  ",
                                               " HS  ", " FHS ", " R   "};
-
-bool InMapWindow(int mx, int my) {
-  return shell::CheckMArea(mx, my, 9, 9, 470, 470);
-}
-bool OnExit(int mx, int my) {
-  return shell::CheckMArea(mx, my, 585, 405, 635, 435);
-}
 
 // The place line and the mine line of a small hex's Orte word.
 void WritePlaceAndMine(const model::World& w, uint16_t orte) {
@@ -87,7 +81,7 @@ void DrawChart(model::World& w) {
         CompassClick(w, v, mx, my);
         ZoomBarClick(w, v, mx, my);
       }
-      if (InMapWindow(mx, my)) ShowClickedHex(w, v, mx, my);
+      if (shell::MapFrame.Contains(mx, my)) ShowClickedHex(w, v, mx, my);
     }
     // An extended key comes as 0 and its scan code, each taken as a
     // character: scan codes 88 and 120 read as "X" and "x".
@@ -95,7 +89,7 @@ void DrawChart(model::World& w) {
       dummy = console::ReadKey();
       NavigationKey(w, v, dummy);
     }
-    if (console::UpCase(dummy) == 'X' || OnExit(mx, my)) break;
+    if (console::UpCase(dummy) == 'X' || shell::ViewerExitButton.Contains(mx, my)) break;
   }
 
   mouse::MouseOff();

@@ -10,6 +10,7 @@
 #include "shell/graph.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
+#include "shell/screen_areas.h"
 
 namespace modes {
 
@@ -98,8 +99,9 @@ void ScrollStep(const model::World& w, MapView& v, int direction) {
 }
 
 int ZoomBarCell(int mx, int my) {
-  if (!shell::CheckMArea(mx, my, 491, 345, 635, 365)) return -1;
-  return std::min((mx - 491) / 18, MaxZoom);  // the right border x = 635 is the last cell's
+  if (!shell::ZoomBar.Contains(mx, my)) return -1;
+  return std::min((mx - shell::ZoomBar.X1) / 18,
+                  MaxZoom);  // the right border x = 635 is the last cell's
 }
 
 HexHit ProbeHex(const model::World& w, const MapView& v, int px, int py) {
@@ -214,6 +216,17 @@ void WriteCoordinateLine(std::string_view text, CoordinateStyle style) {
 
 void WriteCoordinates(const HexHit& hit, CoordinateStyle style) {
   WriteCoordinateLine(CoordinateText(hit.GX, hit.GY, hit.GH), style);
+}
+
+void ShowSaveResult(bool saved, bool& failureShown) {
+  if (saved) {
+    if (failureShown) EraseCoordinateLine();
+    failureShown = false;
+    return;
+  }
+  EraseCoordinateLine();
+  WriteCoordinateLine("Nicht gespeichert!", CoordinateStyle::Centred);
+  failureShown = true;
 }
 
 }  // namespace modes

@@ -108,4 +108,9 @@ void WriteCoordinateLine(std::string_view text, CoordinateStyle style);
 // Writes the coordinate line of a hit: CoordinateText of its GX, GY, GH.
 void WriteCoordinates(const HexHit& hit, CoordinateStyle style);
 
+// After a "Save": a failed write is told on the coordinate line, and the
+// message stays until the next click on the map or a save that succeeds.
+// failureShown carries whether the message stands there now.
+void ShowSaveResult(bool saved, bool& failureShown);
+
 }  // namespace modes

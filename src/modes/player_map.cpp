@@ -22,21 +22,12 @@
 #include "shell/graphics.h"
 #include "shell/mouse.h"
 #include "shell/run_error.h"
+#include "shell/screen_areas.h"
 #include "shell/screens.h"
 
 namespace modes {
 
 namespace {
-
-bool InMapWindow(int mx, int my) {
-  return shell::CheckMArea(mx, my, 9, 9, 470, 470);
-}
-bool OnSave(int mx, int my) {
-  return shell::CheckMArea(mx, my, 585, 385, 635, 415);
-}
-bool OnExit(int mx, int my) {
-  return shell::CheckMArea(mx, my, 585, 425, 635, 455);
-}
 
 // What the dialogue settles before the working map is built.
 struct Answers {
@@ -106,15 +97,9 @@ void Toggle(PlayerMapState& s, const MapView& v, int mx, int my) {
 // A failed save leaves any old file as it was, says so on the coordinate
 // line, and the user may try again.
 void Save(const PlayerMapState& s, const std::string& fileName, bool& failureShown) {
-  if (SavePlayerMap(s, fileName)) {
-    if (failureShown) EraseCoordinateLine();
-    failureShown = false;
-    return;
-  }
-  std::fprintf(stderr, "tarchart: player map %s not saved\n", fileName.c_str());
-  EraseCoordinateLine();
-  WriteCoordinateLine("Nicht gespeichert!", CoordinateStyle::Centred);
-  failureShown = true;
+  const bool saved = SavePlayerMap(s, fileName);
+  if (!saved) std::fprintf(stderr, "tarchart: player map %s not saved\n", fileName.c_str());
+  ShowSaveResult(saved, failureShown);
 }
 
 // The graphics part: scrolling, zooming, toggling and saving until "X" or
@@ -136,9 +121,9 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
       if (mx > 470) {
         CompassClick(s.Map, v, mx, my);
         ZoomBarClick(s.Map, v, mx, my);
-        if (OnSave(mx, my)) Save(s, fileName, failureShown);
+        if (shell::SaveButton.Contains(mx, my)) Save(s, fileName, failureShown);
       }
-      if (InMapWindow(mx, my)) {
+      if (shell::MapFrame.Contains(mx, my)) {
         Toggle(s, v, mx, my);
         failureShown = false;
       }
@@ -147,7 +132,7 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
       dummy = console::ReadKey();
       NavigationKey(s.Map, v, dummy);
     }
-    if (console::UpCase(dummy) == 'X' || OnExit(mx, my)) break;
+    if (console::UpCase(dummy) == 'X' || shell::ExitButton.Contains(mx, my)) break;
   }
 
   mouse::MouseOff();

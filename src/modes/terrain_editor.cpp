@@ -19,33 +19,12 @@
 #include "shell/graph.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
+#include "shell/screen_areas.h"
 #include "shell/screens.h"
 
 namespace modes {
 
 namespace {
-
-bool InMapWindow(int mx, int my) {
-  return shell::CheckMArea(mx, my, 9, 9, 470, 470);
-}
-bool OnUpArrow(int mx, int my) {
-  return shell::CheckMArea(mx, my, 605, 100, 635, 140);
-}
-bool OnDownArrow(int mx, int my) {
-  return shell::CheckMArea(mx, my, 605, 150, 635, 190);
-}
-bool OnLine(int mx, int my) {
-  return shell::CheckMArea(mx, my, 585, 255, 635, 285);
-}
-bool OnFill(int mx, int my) {
-  return shell::CheckMArea(mx, my, 585, 295, 635, 325);
-}
-bool OnSave(int mx, int my) {
-  return shell::CheckMArea(mx, my, 585, 385, 635, 415);
-}
-bool OnExit(int mx, int my) {
-  return shell::CheckMArea(mx, my, 585, 425, 635, 455);
-}
 
 // The editor keeps the triplex font at size 1, centred both ways, between
 // its texts; the selection name and the name field set their own and put
@@ -72,7 +51,7 @@ class TerrainEditor {
         dummy_ = console::ReadKey();
         HandleKey(console::UpCase(dummy_));
       }
-      if (console::UpCase(dummy_) == 'X' || OnExit(mx_, my_)) break;
+      if (console::UpCase(dummy_) == 'X' || shell::ExitButton.Contains(mx_, my_)) break;
     }
     mouse::MouseOff();
     shell::DoneGraphics();
@@ -86,13 +65,14 @@ class TerrainEditor {
     if (mx_ > 470) {
       CompassClick(w_, view_, mx_, my_);
       ZoomBarClick(w_, view_, mx_, my_);
-      if (OnSave(mx_, my_)) Save();
-      if (OnLine(mx_, my_) && TerrainChosen()) DrawLine(w_, view_, ChosenCode());
-      if (OnFill(mx_, my_) && TerrainChosen()) Fill(w_, view_, ChosenCode());
+      if (shell::SaveButton.Contains(mx_, my_)) Save();
+      if (shell::LineButton.Contains(mx_, my_) && TerrainChosen())
+        DrawLine(w_, view_, ChosenCode());
+      if (shell::FillButton.Contains(mx_, my_) && TerrainChosen()) Fill(w_, view_, ChosenCode());
     }
-    if (OnUpArrow(mx_, my_)) Select(model::StepBack(selection_));
-    if (OnDownArrow(mx_, my_)) Select(model::StepForward(selection_));
-    if (InMapWindow(mx_, my_)) Apply();
+    if (shell::UpArrow.Contains(mx_, my_)) Select(model::StepBack(selection_));
+    if (shell::DownArrow.Contains(mx_, my_)) Select(model::StepForward(selection_));
+    if (shell::MapFrame.Contains(mx_, my_)) Apply();
   }
 
   void HandleKey(char key) {
@@ -104,18 +84,7 @@ class TerrainEditor {
   // "Save" writes over the loaded file without asking.  When the write
   // fails the file is left as it was and the changes stay in memory; the
   // coordinate line says so until the next click or a save that succeeds.
-  void Save() {
-    bool failed = false;
-    model::SaveMap(w_, fileName_, &failed);
-    if (failed) {
-      EraseCoordinateLine();
-      WriteCoordinateLine("Nicht gespeichert!"_cp, CoordinateStyle::Centred);
-      saveFailureShown_ = true;
-    } else if (saveFailureShown_) {
-      EraseCoordinateLine();
-      saveFailureShown_ = false;
-    }
-  }
+  void Save() { ShowSaveResult(model::SaveMap(w_, fileName_), saveFailureShown_); }
 
   void Select(model::Selection s) {
     selection_ = s;

@@ -14,24 +14,12 @@
 #include "shell/graph.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
+#include "shell/screen_areas.h"
 #include "shell/screens.h"
 
 namespace modes {
 
 namespace {
-
-bool InMapWindow(int mx, int my) {
-  return shell::CheckMArea(mx, my, 9, 9, 470, 470);
-}
-bool OnSave(int mx, int my) {
-  return shell::CheckMArea(mx, my, 585, 385, 635, 415);
-}
-bool OnExit(int mx, int my) {
-  return shell::CheckMArea(mx, my, 585, 425, 635, 455);
-}
-bool OnIdentifierBox(int mx, int my) {
-  return shell::CheckMArea(mx, my, 605, 285, 635, 315);
-}
 
 // Asks for a new empire identifier: a blank or a letter, lower case taken as
 // upper case.  Any other key leaves the identifier as it was.
@@ -45,10 +33,12 @@ void ChooseIdentifier(char& curSCut) {
   const char key = console::UpCase(console::ReadKey());
   if (key == ' ' || (key >= 'A' && key <= 'Z')) {
     shell::SetFillColor(8);
-    graph::Bar(605, 285, 635, 315);
+    graph::Bar(shell::IdentifierBox.X1, shell::IdentifierBox.Y1, shell::IdentifierBox.X2,
+               shell::IdentifierBox.Y2);
     graph::SetColor(7);
     graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
-    graph::Rectangle(605, 285, 635, 315);
+    graph::Rectangle(shell::IdentifierBox.X1, shell::IdentifierBox.Y1, shell::IdentifierBox.X2,
+                     shell::IdentifierBox.Y2);
     graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
     curSCut = key;
     graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
@@ -82,21 +72,6 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut) {
   mouse::MouseOn();
 }
 
-// Writes the world over the file it came from.  A failed write leaves that
-// file as it was and every change in memory, and says so on the coordinate
-// line; the user may try again.
-void Save(const model::World& w, const std::string& fileName, bool& failureShown) {
-  bool failed = false;
-  if (model::SaveMap(w, fileName, &failed)) {
-    if (failureShown) EraseCoordinateLine();
-    failureShown = false;
-  } else if (failed) {
-    EraseCoordinateLine();
-    WriteCoordinateLine("Nicht gespeichert!"_cp, CoordinateStyle::Centred);
-    failureShown = true;
-  }
-}
-
 }  // namespace
 
 void EditLocals(model::World& w) {
@@ -118,12 +93,15 @@ void EditLocals(model::World& w) {
     if (TakeClick(mx, my)) {
       if (mx > 470) {
         CompassClick(w, v, mx, my);
-        if (OnSave(mx, my)) Save(w, fileName, failureShown);
+        // A failed write leaves the loaded file as it was and every change
+        // in memory; the user may try again.
+        if (shell::SaveButton.Contains(mx, my))
+          ShowSaveResult(model::SaveMap(w, fileName), failureShown);
         ZoomBarClick(w, v, mx, my);
         // The key chosen never reaches the exit test: "X" is an identifier.
-        if (OnIdentifierBox(mx, my)) ChooseIdentifier(curSCut);
+        if (shell::IdentifierBox.Contains(mx, my)) ChooseIdentifier(curSCut);
       }
-      if (InMapWindow(mx, my)) {
+      if (shell::MapFrame.Contains(mx, my)) {
         Paint(w, v, mx, my, curSCut);
         failureShown = false;
       }
@@ -132,7 +110,7 @@ void EditLocals(model::World& w) {
       dummy = console::ReadKey();
       NavigationKey(w, v, dummy);
     }
-    if (console::UpCase(dummy) == 'X' || OnExit(mx, my)) break;
+    if (console::UpCase(dummy) == 'X' || shell::ExitButton.Contains(mx, my)) break;
   }
 
   mouse::MouseOff();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/script/script_runner.h"
 #include "platform/sdl/sdl_window.h"
 #include "shell/main_menu.h"
+#include "shell/run_error.h"
 
 namespace shell {
 
@@ -37,7 +39,11 @@ int RunMenu(platform::Backend& backend) {
   int code = 0;
   try {
     model::World world;
-    RunMainMenu(world);
+    try {
+      RunMainMenu(world);
+    } catch (const std::bad_alloc&) {
+      RunError(203, "the heap");  // reports, then ends the program with 203
+    }
   } catch (const platform::ExitRequest& request) {
     code = request.Code;
   }

@@ -10,6 +10,7 @@
 #include "render/small_hex.h"
 #include "shell/graph.h"
 #include "shell/graphics.h"
+#include "shell/screen_areas.h"
 
 namespace shell {
 
@@ -18,9 +19,7 @@ namespace {
 constexpr int Grey = 7, DarkGrey = 8, White = 15;
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
-struct Box {
-  int X1, Y1, X2, Y2;
-};
+using Box = Area;
 
 struct Button {
   Box Area;
@@ -28,13 +27,13 @@ struct Button {
   int LabelX, LabelY;
 };
 
-constexpr Button ViewerExit{{585, 405, 635, 435}, "Exit", 610, 417};
-constexpr Button LineButton{{585, 255, 635, 285}, "Line", 610, 267};
-constexpr Button FillButton{{585, 295, 635, 325}, "Fill", 610, 307};
-constexpr Button SaveButton{{585, 385, 635, 415}, "Save", 610, 397};
-constexpr Button EditorExit{{585, 425, 635, 455}, "Exit", 610, 437};
+constexpr Button ViewerExitFace{ViewerExitButton, "Exit", 610, 417};
+constexpr Button LineFace{LineButton, "Line", 610, 267};
+constexpr Button FillFace{FillButton, "Fill", 610, 307};
+constexpr Button SaveFace{SaveButton, "Save", 610, 397};
+constexpr Button ExitFace{ExitButton, "Exit", 610, 437};
 
-void Fill(const Box& b) {
+void FillBox(const Box& b) {
   SetFillColor(DarkGrey);
   graph::Bar(b.X1, b.Y1, b.X2, b.Y2);
 }
@@ -46,7 +45,7 @@ void Outline(const Box& b) {
 
 // A group of buttons: first every face, then every outline, then every label.
 void DrawButtons(std::initializer_list<const Button*> buttons) {
-  for (const Button* b : buttons) Fill(b->Area);
+  for (const Button* b : buttons) FillBox(b->Area);
   for (const Button* b : buttons) Outline(b->Area);
   graph::SetColor(White);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
@@ -82,9 +81,8 @@ void DrawCompass() {
 
 // Eight cells, one per zoom step; the current step is not marked.
 void DrawZoomBar() {
-  const Box bar{491, 345, 635, 365};
-  Fill(bar);
-  Outline(bar);
+  FillBox(ZoomBar);
+  Outline(ZoomBar);
   for (int k = 1; k <= 7; ++k) graph::Line(491 + 18 * k, 345, 491 + 18 * k, 365);
   graph::SetColor(White);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
@@ -93,11 +91,10 @@ void DrawZoomBar() {
 }
 
 void DrawArrows() {
-  const Box up{605, 100, 635, 140}, down{605, 150, 635, 190};
-  Fill(up);
-  Fill(down);
-  Outline(up);
-  Outline(down);
+  FillBox(UpArrow);
+  FillBox(DownArrow);
+  Outline(UpArrow);
+  Outline(DownArrow);
   graph::SetColor(White);
   graph::Line(620, 105, 620, 135);
   graph::Line(620, 155, 620, 185);
@@ -123,16 +120,15 @@ void DrawIdentifierBox() {
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   graph::SetColor(White);
   graph::OutTextXY(540, 300, "Reichskennung");
-  const Box box{605, 285, 635, 315};
-  Fill(box);
-  Outline(box);
+  FillBox(IdentifierBox);
+  Outline(IdentifierBox);
 }
 
 void BeginScreen() {
   graph::ClearDevice();
   graph::SetColor(Grey);
   graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
-  graph::Rectangle(9, 9, 470, 470);
+  graph::Rectangle(MapFrame.X1, MapFrame.Y1, MapFrame.X2, MapFrame.Y2);
   DrawCompass();
 }
 
@@ -154,13 +150,13 @@ void EndScreen(const model::World& w, int hexSize) {
 
 void InitViewScreen(const model::World& w, int hexSize) {
   BeginScreen();
-  DrawButtons({&ViewerExit});
+  DrawButtons({&ViewerExitFace});
   EndScreen(w, hexSize);
 }
 
 void InitEditScreen(const model::World& w, int hexSize) {
   BeginScreen();
-  DrawButtons({&SaveButton, &EditorExit, &LineButton, &FillButton});
+  DrawButtons({&SaveFace, &ExitFace, &LineFace, &FillFace});
   DrawZoomBar();
   DrawArrows();
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
@@ -171,13 +167,13 @@ void InitEditScreen(const model::World& w, int hexSize) {
 void InitLocalsScreen(const model::World& w, int hexSize) {
   BeginScreen();
   DrawIdentifierBox();
-  DrawButtons({&SaveButton, &EditorExit});
+  DrawButtons({&SaveFace, &ExitFace});
   EndScreen(w, hexSize);
 }
 
 void InitPlayerScreen(const model::World& w, int hexSize) {
   BeginScreen();
-  DrawButtons({&SaveButton, &EditorExit});
+  DrawButtons({&SaveFace, &ExitFace});
   EndScreen(w, hexSize);
 }
 

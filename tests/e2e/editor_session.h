@@ -11,10 +11,8 @@
 //   model::World saved = s.Finish();
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "modes/terrain_edits.h"
 #include "shell/cp437.h"
 #include "support/map_fixture.h"
+#include "support/screenshot.h"
 #include "support/script_run.h"
 
 namespace editor_e2e {
@@ -45,48 +44,8 @@ inline int RingIndex(int category, int entry) {
   return index;
 }
 
-// The colour numbers of an 8-bit indexed PNG as the script runner writes it.
-struct Screenshot {
-  int Width = 0, Height = 0;
-  std::vector<uint8_t> Pixels;
-  uint8_t At(int x, int y) const { return Pixels[y * Width + x]; }
-  bool operator==(const Screenshot&) const = default;
-};
-
-namespace detail {
-struct PngBytes {
-  std::vector<uint8_t> Data;
-  std::size_t At = 0;
-};
-inline void ReadPngBytes(png_structp png, png_bytep out, png_size_t length) {
-  auto* in = static_cast<PngBytes*>(png_get_io_ptr(png));
-  if (in->At + length > in->Data.size()) png_error(png, "screenshot ends early");
-  std::memcpy(out, in->Data.data() + in->At, length);
-  in->At += length;
-}
-}  // namespace detail
-
-// An empty screenshot when the file is missing or no PNG.
-inline Screenshot ReadScreenshot(const std::filesystem::path& path) {
-  detail::PngBytes in{fixture::ReadBytes(path)};
-  if (in.Data.empty()) return {};
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return {};
-  }
-  png_set_read_fn(png, &in, detail::ReadPngBytes);
-  png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
-  Screenshot shot;
-  shot.Width = static_cast<int>(png_get_image_width(png, info));
-  shot.Height = static_cast<int>(png_get_image_height(png, info));
-  png_bytepp rows = png_get_rows(png, info);
-  for (int y = 0; y < shot.Height; ++y)
-    shot.Pixels.insert(shot.Pixels.end(), rows[y], rows[y] + shot.Width);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return shot;
-}
+// The colour numbers of a screenshot the run wrote.
+using Screenshot = screens::Image;
 
 class EditorSession {
  public:
@@ -209,7 +168,7 @@ class EditorSession {
     EXPECT_TRUE(model::DecodeMap(run_.ReadBytes(MapName), saved, reason)) << reason;
     return saved;
   }
-  Screenshot Shot(const std::string& file) const { return ReadScreenshot(run_.Path(file)); }
+  Screenshot Shot(const std::string& file) const { return screens::ReadPng(run_.Path(file)); }
 
  private:
   static std::string Words(const char* command, geometry::Point p) {

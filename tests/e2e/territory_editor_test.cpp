@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/screen_compare.h"
+#include "support/screenshot.h"
 #include "geometry/hex_layout.h"
 #include "model/map_file.h"
 #include "model/world.h"

@@ -21,6 +21,7 @@ struct Image {
   int Height = 0;
   std::vector<uint8_t> Pixels;  // colour numbers, row by row
   uint8_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+  bool operator==(const Image&) const = default;
 };
 
 // An indexed PNG as its palette indices; an empty image when the file is
