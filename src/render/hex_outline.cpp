@@ -1,6 +1,7 @@
 #include "render/hex_outline.h"
 
 #include "geometry/hex_layout.h"
+#include "render/small_metrics.h"
 #include "shell/graph.h"
 
 namespace render {
@@ -13,7 +14,7 @@ struct SmallVertices {
 };
 
 SmallVertices Vertices(int hexSize, int x, int y) {
-  const geometry::SmallHexMetrics m = geometry::SmallMetrics(hexSize);
+  const geometry::SmallHexMetrics& m = MetricsOf(hexSize);
   const int left = x - m.HS2;
   const int right = x - m.HS2 + m.HS1;
   const int upper = y - m.HS4;

@@ -1,6 +1,7 @@
 #include "render/map_window.h"
 
 #include <algorithm>
+#include <array>
 
 #include "geometry/hex_layout.h"
 #include "render/hex_outline.h"
@@ -47,6 +48,24 @@ int ColumnStep(int hexSize) {
 }
 int RowStep(int hexSize) {
   return (((3 * hexSize) >> 2) + 1) << 3;
+}
+
+// Where the 48 small hexes lie in their great hex at one size; a map is
+// drawn at one size, so they are worked out again only when it changes.
+struct SmallHexOffsets {
+  int Size = -1;
+  std::array<geometry::Point, model::SmallHexes> Of{};
+};
+
+const SmallHexOffsets& OffsetsOf(int hexSize) {
+  static SmallHexOffsets offsets;
+  if (offsets.Size != hexSize) {
+    for (int n = 1; n <= model::SmallHexes; ++n) {
+      offsets.Of[n - 1] = geometry::SmallHexOffset(hexSize, n);
+    }
+    offsets.Size = hexSize;
+  }
+  return offsets;
 }
 
 }  // namespace
@@ -100,8 +119,9 @@ void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int he
   const model::HexFeld* records = GreatHexRecords(w, gx, gy);
   if (!records) return;
   const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, topX, topY, gx, gy);
+  const SmallHexOffsets& offsets = OffsetsOf(hexSize);
   for (int n = 1; n <= model::SmallHexes; ++n) {
-    const geometry::Point offset = geometry::SmallHexOffset(hexSize, n);
+    const geometry::Point offset = offsets.Of[n - 1];
     DrawSmallHex(w, hexSize, centre.X + offset.X, centre.Y + offset.Y, records[n - 1]);
   }
 }

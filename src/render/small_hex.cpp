@@ -8,6 +8,7 @@
 #include "geometry/rounding.h"
 #include "platform/machine.h"
 #include "render/hex_outline.h"
+#include "render/small_metrics.h"
 #include "shell/graph.h"
 #include "shell/graphics.h"
 
@@ -248,7 +249,7 @@ void DrawOwner(char owner, int h, int x, int y) {
 
 void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain) {
   const int h = hexSize;
-  const geometry::SmallHexMetrics m = geometry::SmallMetrics(h);
+  const geometry::SmallHexMetrics& m = MetricsOf(h);
   DrawHex(h, x, y, White);
   DrawTerrain(h, x, y, terrain.Terrain, m);
   if (terrain.Terrain & WasteLand) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "shell/graph.h"
@@ -32,12 +33,28 @@ struct Walk {
   // Offset along the minor axis after i steps: round(i * AMinor / Major).
   long long Offset(long long i) const {
     if (Major == 0) return 0;
-    __int128 n = static_cast<__int128>(i) * AMinor;
-    auto q = static_cast<long long>(n / Major);
-    auto r = static_cast<long long>(n % Major);
+    long long q, r;
+    if (Major <= Narrow) {
+      const long long n = i * AMinor;
+      q = n / Major, r = n % Major;
+    } else {
+      const __int128 n = static_cast<__int128>(i) * AMinor;
+      q = static_cast<long long>(n / Major), r = static_cast<long long>(n % Major);
+    }
     if (2 * r > Major || (2 * r == Major && RoundsUp(i))) ++q;
     return q;
   }
+
+  // The error left after i steps at offset q: i * AMinor - q * Major.
+  long long Remainder(long long i, long long q) const {
+    if (Major <= Narrow) return i * AMinor - q * Major;
+    return static_cast<long long>(static_cast<__int128>(i) * AMinor -
+                                  static_cast<__int128>(q) * Major);
+  }
+
+  // Up to this many steps the products above fit 64 bits; only lines from
+  // far beyond the screen need more.
+  static constexpr long long Narrow = 0x7FFFFFFF;
 
   // The first step in [lo, hi] whose offset is at least q (hi + 1 if none).
   long long FirstAtLeast(long long lo, long long hi, long long q) const {
@@ -54,10 +71,79 @@ struct Walk {
   }
 };
 
+constexpr int W = platform::FrameBuffer::Width;
+
+// The walk of a line that lies wholly on the screen, where every number
+// fits an int: the error is kept doubled, 2 * (i * AMinor - q * Major) - Major,
+// so that a step moves on the minor axis when it passes zero, or reaches it
+// with bias 1 (a half-way step that rounds up).
+struct Stepper {
+  uint8_t* P;
+  int Error, Rise, Run;
+  int MajorStep, MinorStep;
+  uint8_t Color;
+
+  void Steps(int n, int bias) {
+    for (; n > 0; --n) {
+      Error += Rise;
+      if (Error + bias > 0) {
+        P += MinorStep;
+        Error -= Run;
+      }
+      P += MajorStep;
+      *P = Color;
+    }
+  }
+};
+
+// The same pixels as the clipped walk below, without its divisions.
+void UnclippedLine(int x1, int y1, int x2, int y2, uint8_t color) {
+  uint8_t* const pixels = Screen().Pixels.data();
+  if (y1 == y2) {
+    const auto [left, right] = std::minmax(x1, x2);
+    std::memset(pixels + y1 * W + left, color, static_cast<std::size_t>(right - left + 1));
+    return;
+  }
+  int dx = x2 - x1, dy = y2 - y1;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  if (xMajor ? dx < 0 : dy < 0) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+    dx = -dx;
+    dy = -dy;
+  }
+  const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  const int sign = minor < 0 ? -1 : 1;
+  Stepper s{.P = pixels + y1 * W + x1,
+            .Error = -major,
+            .Rise = 2 * std::abs(minor),
+            .Run = 2 * major,
+            .MajorStep = xMajor ? 1 : W,
+            .MinorStep = sign * (xMajor ? W : 1),
+            .Color = color};
+  *s.P = color;
+  // Only an even length has half-way steps: those of the first half round
+  // down, those of the second half up, the one at the middle as
+  // Walk::RoundsUp says.
+  if (major % 2) {
+    s.Steps(major, 0);
+  } else {
+    const int half = major / 2;
+    s.Steps(half - 1, 0);
+    s.Steps(1, xMajor && minor < 0);
+    s.Steps(half, 1);
+  }
+}
+
 }  // namespace
 
 void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
               const Area& area) {
+  if (area.Contains(x1, y1) && area.Contains(x2, y2)) {
+    UnclippedLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                  static_cast<int>(y2), color);
+    return;
+  }
   long long dx = x2 - x1, dy = y2 - y1;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   if (xMajor ? dx < 0 : dy < 0) {
@@ -75,24 +161,17 @@ void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t co
 
   // Clip: the steps whose major coordinate lies in the area, then those whose
   // minor coordinate does (the offset only grows along the walk).
-  // A line whose ends both lie inside needs neither (the usual case).
-  long long iLo = 0, iHi = walk.Major;
-  if (!area.Contains(x1, y1) || !area.Contains(x2, y2)) {
-    iLo = std::max(0LL, mLo - m0);
-    iHi = std::min(walk.Major, mHi - m0);
-    if (iLo > iHi) return;
-    const long long qLo = walk.SMinor >= 0 ? nLo - n0 : n0 - nHi;
-    const long long qHi = walk.SMinor >= 0 ? nHi - n0 : n0 - nLo;
-    iLo = walk.FirstAtLeast(iLo, iHi, qLo);
-    iHi = walk.FirstAtLeast(iLo, iHi, qHi + 1) - 1;
-    if (iLo > iHi) return;
-  }
+  long long iLo = std::max(0LL, mLo - m0);
+  long long iHi = std::min(walk.Major, mHi - m0);
+  if (iLo > iHi) return;
+  const long long qLo = walk.SMinor >= 0 ? nLo - n0 : n0 - nHi;
+  const long long qHi = walk.SMinor >= 0 ? nHi - n0 : n0 - nLo;
+  iLo = walk.FirstAtLeast(iLo, iHi, qLo);
+  iHi = walk.FirstAtLeast(iLo, iHi, qHi + 1) - 1;
+  if (iLo > iHi) return;
 
-  constexpr long long W = platform::FrameBuffer::Width;
   const long long q = iLo == 0 ? 0 : walk.Offset(iLo);
-  auto f = iLo == 0 ? 0
-                    : static_cast<long long>(static_cast<__int128>(iLo) * walk.AMinor -
-                                             static_cast<__int128>(q) * walk.Major);
+  long long f = iLo == 0 ? 0 : walk.Remainder(iLo, q);
   const long long x = xMajor ? m0 + iLo : n0 + walk.SMinor * q;
   const long long y = xMajor ? n0 + walk.SMinor * q : m0 + iLo;
   uint8_t* p = Screen().Pixels.data() + y * W + x;

@@ -3,6 +3,7 @@
 // share.  Coordinates here are absolute screen pixels.
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/framebuffer.h"
 #include "shell/graph.h"
@@ -54,6 +55,16 @@ inline void Touch(platform::FrameBuffer& screen) {
 inline void Touch() {
   Touch(Screen());
 }
+
+inline bool IsSolid(const FillPatternType& p) {
+  uint64_t bits;
+  std::memcpy(&bits, p.data(), 8);
+  return bits == ~uint64_t{0};
+}
+
+// The flood fill from seed (sx, sy), inside the area, up to the border colour
+// edge; the seed lies in the area and is not of the border colour.
+void Flood(int sx, int sy, uint8_t edge, const State& s, const Area& a);
 
 // A solid line of one pixel's thickness between two screen points, limited
 // to the area.
