@@ -1,6 +1,7 @@
 #include "render/small_hex.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string_view>
 
@@ -204,16 +205,22 @@ void DrawMine(int code, int h, int x, int y) {
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
 }
 
+// The sides 0..5 in the set, lowest first; most small hexes have none.
+template <typename Draw>
+void ForEachSide(uint8_t sides, Draw draw) {
+  for (unsigned rest = sides & 0x3Fu; rest != 0; rest &= rest - 1) draw(std::countr_zero(rest));
+}
+
 // A band along the inside of each side in the set: side k of the hexagons of
 // sizes from..to.
 void DrawSideBands(uint8_t sides, int from, int to, int x, int y, int color) {
-  for (int k = 0; k < 6; ++k) {
-    if (!(sides & (1 << k))) continue;
+  ForEachSide(sides, [&](int k) {
     for (int d = from; d <= to; ++d) DrawHexSide(d, x, y, k, color);
-  }
+  });
 }
 
 void DrawRoads(uint8_t sides, int h, int x, int y, const geometry::SmallHexMetrics& m) {
+  if ((sides & 0x3F) == 0) return;
   const int nearX = x - m.HS2 / 2;
   const int farX = x - m.HS2 / 2 - m.HS2 + m.HS1;
   const int upperY = y - m.HS3 / 2;
@@ -224,15 +231,14 @@ void DrawRoads(uint8_t sides, int h, int x, int y, const geometry::SmallHexMetri
                                              {farX, upperY},
                                              {x - m.HS2 + m.HS1, y},
                                              {farX, lowerY}}};
-  for (int k = 0; k < 6; ++k) {
-    if (!(sides & (1 << k))) continue;
+  ForEachSide(sides, [&](int k) {
     // Above 3 the library keeps the style in force: roads at the two largest
     // sizes come out thin.
     graph::SetLineStyle(graph::SolidLn, 0, h / 10 + 1);
     graph::SetColor(0);
     graph::Line(x, y, ends[k].X, ends[k].Y);
     graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
-  }
+  });
 }
 
 void DrawOwner(char owner, int h, int x, int y) {

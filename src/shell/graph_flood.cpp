@@ -1,16 +1,10 @@
-// The flood fill: a span fill that finds the ends of each run sixteen
-// pixels at a time.
+// The flood fill: a span fill over the runs of each row.
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <vector>
 
 #include "shell/graph_state.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace graph::detail {
 
@@ -24,70 +18,35 @@ constexpr int W = platform::FrameBuffer::Width;
 // end, over the rows and columns the fill reached.
 constexpr uint8_t Painted = 0x80;
 
-// Which of the sixteen pixels x..x + 15 of a row stop the fill (bit i for
-// pixel x + i): the border colour, what the fill has painted, and whatever
-// lies beyond the row's ends.
+// The ends of runs in a row.  Pixels are looked at one by one: the border
+// around a run has just been drawn, and single bytes are read back from the
+// stores that wrote them at once, where wider reads would wait for them.
 class Stops {
  public:
   explicit Stops(uint8_t edge) : edge_(edge) {}
 
-  uint32_t At(const uint8_t* row, int x) const {
-    if (x >= 0 && x + 16 <= W) return Inside(row + x);
-    uint32_t stops = 0;
-    for (int i = 0; i < 16; ++i) {
-      const int at = x + i;
-      if (at < 0 || at >= W || Stopping(row[at])) stops |= 1U << i;
-    }
-    return stops;
-  }
+  // Whether the pixel stops the fill: the border colour, or painted by it.
+  bool operator()(uint8_t p) const { return p == edge_ || p >= Painted; }
 
   // The first pixel in [x, end) that stops the fill, end if none.
   int First(const uint8_t* row, int x, int end) const {
-    for (; x < end; x += 16) {
-      const uint32_t stops = At(row, x) | Beyond(end - x);
-      if (stops) return x + std::countr_zero(stops);
-    }
-    return end;
+    while (x < end && !(*this)(row[x])) ++x;
+    return x;
   }
 
   // The first pixel in [x, end) that does not stop it, end if none.
   int FirstOpen(const uint8_t* row, int x, int end) const {
-    for (; x < end; x += 16) {
-      const uint32_t open = ~(At(row, x) | Beyond(end - x)) & 0xFFFF;
-      if (open) return x + std::countr_zero(open);
-    }
-    return end;
+    while (x < end && (*this)(row[x])) ++x;
+    return x;
   }
 
   // The last pixel in [begin, x] that stops it, begin - 1 if none.
   int Last(const uint8_t* row, int x, int begin) const {
-    for (; x >= begin; x -= 16) {
-      // Bit 15 is pixel x; bits below begin count as stopping.
-      uint32_t stops = At(row, x - 15);
-      if (x - begin < 15) stops |= 0xFFFFU >> (x - begin + 1);
-      if (stops) return x - 15 + (31 - std::countl_zero(stops));
-    }
-    return begin - 1;
+    while (x >= begin && !(*this)(row[x])) --x;
+    return x;
   }
 
  private:
-  bool Stopping(uint8_t p) const { return p == edge_ || p >= Painted; }
-
-  // Bits from n on, for the pixels past the end of a scan.
-  static uint32_t Beyond(int n) { return n >= 16 ? 0 : 0xFFFFU << n; }
-
-  uint32_t Inside(const uint8_t* p) const {
-#if defined(__SSE2__)
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i edges = _mm_cmpeq_epi8(pixels, _mm_set1_epi8(static_cast<char>(edge_)));
-    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(pixels, edges)));
-#else
-    uint32_t stops = 0;
-    for (int i = 0; i < 16; ++i) stops |= uint32_t{Stopping(p[i])} << i;
-    return stops;
-#endif
-  }
-
   uint8_t edge_;
 };
 
@@ -213,7 +172,7 @@ void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
       uint8_t* const row = pixels + y * W;
       // The first run reaching into the segment may begin left of it.
       int left = seg.X1;
-      if (row[left] == edge || row[left] >= Painted) {
+      if (stops(row[left])) {
         left = stops.FirstOpen(row, seg.X1 + 1, seg.X2 + 1);
         if (left > seg.X2) break;
       } else {
