@@ -5,7 +5,6 @@
 // visibility file written on leaving.
 
 #include <cstdio>
-#include <new>
 #include <string>
 #include <utility>
 
@@ -21,7 +20,6 @@
 #include "shell/cp437.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
-#include "shell/run_error.h"
 #include "shell/screen_areas.h"
 #include "shell/screens.h"
 
@@ -150,7 +148,9 @@ void WriteThisTurn(const PlayerMapState& s, const std::string& newMap) {
   if (console::ReadKey() == 0) console::ReadKey();
 }
 
-void Generate(model::World& w) {
+}  // namespace
+
+void PlayerMap(model::World& w) {
   render::Reichskennungen = true;
   std::string mapName;
   if (!model::LoadMap(w, mapName)) return;
@@ -166,16 +166,6 @@ void Generate(model::World& w) {
   WriteThisTurn(s, a.NewMap);
   // The world keeps the working map; every mode loads a map before it looks
   // at the world, and the full map goes with s.
-}
-
-}  // namespace
-
-void PlayerMap(model::World& w) {
-  try {
-    Generate(w);
-  } catch (const std::bad_alloc&) {
-    shell::RunError(203, "PlayerMap");
-  }
 }
 
 }  // namespace modes

@@ -74,13 +74,28 @@ TEST(ScriptRunner, AKeyArrivesOnlyWhenTheQueueIsEmpty) {
 
 TEST(ScriptRunner, AtMostOneInputStepPerPoll) {
   Runner r("move 10 20\nmove 30 40\npress\n");
-  r.Poll(Query::MousePosition);
+  r.Poll(Query::MouseButton);
   EXPECT_EQ(r.Machine().Mouse.X, 10);
-  r.Poll(Query::MousePosition);
+  r.Poll(Query::Key);
   EXPECT_EQ(r.Machine().Mouse.X, 30);
   EXPECT_EQ(r.Machine().Mouse.Y, 40);
   EXPECT_EQ(r.Machine().Mouse.Buttons, 0);
+  r.Poll(Query::MouseButton);
+  EXPECT_EQ(r.Machine().Mouse.Buttons, MouseDriver::Left);
+}
+
+// The program reads the column and the row in two questions; the pointer
+// must not move between them.
+TEST(ScriptRunner, PointerNeverChangesAtAPositionQuery) {
+  Runner r("move 10 20\npress\nmove 30 40\n");
+  for (int i = 0; i < 5; ++i) r.Poll(Query::MousePosition);
+  EXPECT_EQ(r.Machine().Mouse.X, 320);
+  EXPECT_EQ(r.Machine().Mouse.Buttons, 0);
+  r.Poll(Query::MouseButton);
   r.Poll(Query::MousePosition);
+  EXPECT_EQ(r.Machine().Mouse.X, 10);
+  EXPECT_EQ(r.Machine().Mouse.Buttons, 0);
+  r.Poll(Query::Key);
   EXPECT_EQ(r.Machine().Mouse.Buttons, MouseDriver::Left);
 }
 
@@ -96,14 +111,15 @@ TEST(ScriptRunner, ChecksRunAtTheFirstPollAfterTheInputWasRead) {
   EXPECT_NE(r.Errors().find("test.txt:3:"), std::string::npos) << r.Errors();
 }
 
-TEST(ScriptRunner, ReleaseWaitsUntilAButtonQuerySawThePress) {
+TEST(ScriptRunner, ReleaseWaitsUntilTwoButtonQueriesSawThePress) {
   Runner r("press\nrelease\n");
-  r.Poll(Query::MousePosition);  // the press
+  r.Poll(Query::Key);  // the press
   auto& mouse = r.Machine().Mouse;
   EXPECT_EQ(mouse.Buttons, MouseDriver::Left);
   r.Poll(Query::MousePosition);
+  r.Poll(Query::MouseButton);  // seen down once
   r.Poll(Query::Key);
-  r.Poll(Query::MouseButton);  // this query sees the button down
+  r.Poll(Query::MouseButton);  // and twice
   EXPECT_EQ(mouse.Buttons, MouseDriver::Left);
   r.Poll(Query::MousePosition);
   EXPECT_EQ(mouse.Buttons, MouseDriver::Left);  // released only at a button query
@@ -111,10 +127,14 @@ TEST(ScriptRunner, ReleaseWaitsUntilAButtonQuerySawThePress) {
   EXPECT_EQ(mouse.Buttons, 0);
 }
 
-TEST(ScriptRunner, PressAppliedAtAButtonQueryCountsAsSeen) {
+// A tool that waits for the press and then gives up returns with the
+// button held: the mode's loop must still see it down and take the click.
+TEST(ScriptRunner, ClickSurvivesAToolThatDeclinesThePress) {
   Runner r("click 5 6\n");
   r.Poll(Query::MouseButton);  // move
-  r.Poll(Query::MouseButton);  // press, seen by this query
+  r.Poll(Query::MouseButton);  // press, seen by the tool's wait
+  EXPECT_EQ(r.Machine().Mouse.Buttons, MouseDriver::Left);
+  r.Poll(Query::MouseButton);  // the mode's loop sees it down too
   EXPECT_EQ(r.Machine().Mouse.Buttons, MouseDriver::Left);
   r.Poll(Query::MouseButton);
   EXPECT_EQ(r.Machine().Mouse.Buttons, 0);

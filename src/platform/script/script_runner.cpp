@@ -27,6 +27,11 @@ bool WriteTextDump(const std::string& path, const TextScreen& text) {
   return static_cast<bool>(out);
 }
 
+// Index 0..2 of a button bit (left, right, middle).
+int ButtonIndex(uint16_t button) {
+  return button == MouseDriver::Left ? 0 : button == MouseDriver::Right ? 1 : 2;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<Step> steps, std::string name, Machine& machine,
@@ -43,7 +48,9 @@ void ScriptRunner::Poll(Query q) {
     progressed = true;
   }
   // What a button query reports is what the program sees.
-  if (q == Query::MouseButton) seenDown_ |= machine_.Mouse.Buttons;
+  if (q == Query::MouseButton)
+    for (int b = 0; b < 3; ++b)
+      if (machine_.Mouse.Buttons & (1 << b) && seenDown_[b] < 2) ++seenDown_[b];
 
   if (progressed) {
     stalled_ = 0;
@@ -77,16 +84,22 @@ bool ScriptRunner::ApplyInput(const Step& step, Query q) {
       for (char b : step.Text) machine_.Keys.Push(static_cast<uint8_t>(b));
       return true;
     case Op::Move:
-      mouse.MoveTo(step.X, step.Y);
-      return true;
     case Op::Press:
-      mouse.Buttons |= step.Button;
-      seenDown_ &= ~step.Button;
+      // Never between the column and the row of one reading of the pointer.
+      if (q == Query::MousePosition) return false;
+      if (step.Kind == Op::Move) {
+        mouse.MoveTo(step.X, step.Y);
+      } else {
+        mouse.Buttons |= step.Button;
+        seenDown_[ButtonIndex(step.Button)] = 0;
+      }
       return true;
     case Op::Release:
-      // The program must have seen the button down, or the click is lost.
+      // A hand holds a button for a while: two button queries see it down,
+      // so that a tool that declines a press leaves the click to the mode's
+      // own loop, as it would be with a real mouse.
       if (mouse.Buttons & step.Button) {
-        if (q != Query::MouseButton || !(seenDown_ & step.Button)) return false;
+        if (q != Query::MouseButton || seenDown_[ButtonIndex(step.Button)] < 2) return false;
         mouse.Buttons &= ~step.Button;
       }
       return true;

@@ -3,6 +3,7 @@
 // and dumps look at the machine.  Timing is counted in polls, not in time,
 // so that a run repeats exactly.
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -44,7 +45,9 @@ class ScriptRunner final : public Backend {
   std::ostream& errors_;
   std::size_t next_ = 0;
   int stalled_ = 0;
-  uint16_t seenDown_ = 0;  // buttons a button query has seen held since their press
+  // For each button, how many button queries (up to 2) have seen it held
+  // since its press.
+  std::array<uint8_t, 3> seenDown_{};
   uint32_t now_ = 0;
 };
 

@@ -1,0 +1,336 @@
+// The pixel guard: representative scenes of everything the program draws,
+// each compared by a hash of the whole framebuffer with the image it gave
+// when it was last checked by eye.  Any change to a single pixel shows here;
+// a deliberate change to a scene records its new hash below.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "geometry/hex_layout.h"
+#include "model/world.h"
+#include "platform/machine.h"
+#include "render/drawing_fixture.h"
+#include "render/map_window.h"
+#include "render/small_hex.h"
+#include "shell/cp437.h"
+#include "shell/graph.h"
+#include "shell/graphics.h"
+#include "shell/screens.h"
+
+namespace {
+
+// FNV-1a, 64 bits, over the 640 x 480 colour numbers.
+uint64_t ScreenHash() {
+  uint64_t h = 0xCBF29CE484222325ULL;
+  for (uint8_t p : platform::TheMachine().Graphics.Pixels) {
+    h ^= p;
+    h *= 0x100000001B3ULL;
+  }
+  return h;
+}
+
+// A small generator of our own, so that the scenes do not depend on the
+// program's random numbers.
+struct Lcg {
+  uint64_t State;
+  int Next(int lo, int hi) {
+    State = State * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + static_cast<int>((State >> 33) % static_cast<uint64_t>(hi - lo + 1));
+  }
+};
+
+// Only terrains that are one outline and one flood fill.
+std::unique_ptr<model::World> PlainWorld() {
+  constexpr std::array<uint8_t, 11> plains{0x00, 0x01, 0x06, 0x22, 0x23, 0x24,
+                                           0x25, 0x42, 0x62, 0x88, 0x8A};
+  auto w = render_test::MakeWorld(model::MaxMapXSize, model::MaxMapYSize);
+  for (auto& block : w->Map) {
+    for (size_t i = 0; i < block.Map.size(); ++i) block.Map[i].Terrain = plains[i % plains.size()];
+  }
+  return w;
+}
+
+// Every terrain code (ringed ones, the samples, unknown codes such as 0xA0,
+// the waste-land mark), hidden hexes, every place kind, every mine code, and
+// rivers, walls and roads in every combination of sides.
+std::unique_ptr<model::World> RichWorld() {
+  auto w = render_test::MakeWorld(model::MaxMapXSize, model::MaxMapYSize);
+  for (int i = 1; i <= model::Places; ++i) w->Orte[i].OrtType = static_cast<uint8_t>(i % 7);
+  unsigned k = 0;
+  for (auto& block : w->Map) {
+    for (model::HexFeld& f : block.Map) {
+      f.Terrain = static_cast<uint8_t>(k % 256);
+      const unsigned place = k % 5 == 0 ? 0 : k % 1003 + 1;  // beyond 1000 names no place
+      f.Orte = static_cast<uint16_t>((k / 3 % 8) << 13 | place);
+      f.Fluesse = static_cast<uint8_t>(k * 7 % 64);
+      f.Waelle = static_cast<uint8_t>(k * 11 % 64);
+      f.Strassen = static_cast<uint8_t>(k * 13 % 64);
+      f.Besitzer = k % 9 == 0 ? '#' : static_cast<char>('A' + k % 26);
+      ++k;
+    }
+  }
+  return w;
+}
+
+const model::World& Plain() {
+  static const auto w = PlainWorld();
+  return *w;
+}
+const model::World& Rich() {
+  static const auto w = RichWorld();
+  return *w;
+}
+const model::World& Tiny() {
+  static const auto w = [] {
+    auto t = render_test::MakeWorld(2, 1, 0x27);
+    model::Cell(*t, 1, 1, 5).Terrain = 0x44;
+    model::Cell(*t, 2, 1, 30).Besitzer = '#';
+    return t;
+  }();
+  return *w;
+}
+
+int Size(int step) {
+  return geometry::HexSize[step];
+}
+
+struct Scene {
+  std::string_view Name;
+  std::function<void()> Draw;
+  uint64_t Hash;
+};
+
+class RenderGolden : public render_test::DrawingTest {
+ protected:
+  void TearDown() override {
+    render::Reichskennungen = false;
+    DrawingTest::TearDown();
+  }
+
+  // Each scene starts from a fresh graphics state and the same random numbers.
+  static void Check(const Scene& scene) {
+    graph::InitGraph(graph::VGA, graph::VGAHi, "");
+    render::Reichskennungen = false;
+    platform::SeedRandom(1);
+    scene.Draw();
+    EXPECT_EQ(ScreenHash(), scene.Hash)
+        << scene.Name << ": 0x" << std::hex << std::uppercase << ScreenHash();
+  }
+};
+
+TEST_F(RenderGolden, MapWindowAtEveryZoomStep) {
+  auto plain = [](int step) {
+    return [step] { render::DrawMapWindow(Plain(), Size(step), 2, 3); };
+  };
+  // Odd scroll columns as well as even ones, owner letters on.
+  auto rich = [](int step) {
+    return [step] {
+      render::Reichskennungen = true;
+      render::DrawMapWindow(Rich(), Size(step), 1 + step, 27 - step);
+    };
+  };
+  auto tiny = [](int step) { return [step] { render::DrawMapWindow(Tiny(), Size(step), 1, 1); }; };
+  const Scene scenes[] = {
+      {"plain 0", plain(0), 0xBC62E9201ECF6DFC}, {"plain 1", plain(1), 0xA8957C947830CC58},
+      {"plain 2", plain(2), 0x64FD394262BCF41D}, {"plain 3", plain(3), 0x882AE83F031F8C2C},
+      {"plain 4", plain(4), 0xFC7AD88C2F6D8C5C}, {"plain 5", plain(5), 0xDCC1ABDB3CF383C},
+      {"plain 6", plain(6), 0x417B96A2B759D30C}, {"plain 7", plain(7), 0x62F890622F7E4C2A},
+      {"rich 0", rich(0), 0xD28D347EA10818DC},   {"rich 1", rich(1), 0xF91E80A73E90B819},
+      {"rich 2", rich(2), 0x8B23B204660E4A22},   {"rich 3", rich(3), 0xB109856AAC81F64},
+      {"rich 4", rich(4), 0xC5232F816C018563},   {"rich 5", rich(5), 0x8FABCD6E70F331F3},
+      {"rich 6", rich(6), 0x91D0D4EAE05996DC},   {"rich 7", rich(7), 0x269D335F43FFC076},
+      {"tiny 0", tiny(0), 0xA9B7903DE2C871FE},   {"tiny 7", tiny(7), 0x3E8FBBD103D61AC3},
+  };
+  for (const Scene& s : scenes) Check(s);
+}
+
+TEST_F(RenderGolden, SingleHexesOverTheMap) {
+  auto redraw = [](int step, int topX, int topY, int gx, int gy, std::array<int, 4> numbers) {
+    return [=] {
+      render::Reichskennungen = true;
+      render::DrawMapWindow(Rich(), Size(step), topX, topY);
+      for (int n : numbers) render::DrawSingleHex(Rich(), Size(step), topX, topY, gx, gy, n);
+      render::DrawRaster(Rich(), Size(step));
+    };
+  };
+  const Scene scenes[] = {
+      {"step 0", redraw(0, 2, 3, 4, 5, {1, 16, 26, 48}), 0xE51701400E53FF52},
+      {"step 4", redraw(4, 1, 1, 2, 2, {4, 22, 31, 44}), 0x773D5A75D362DBA0},
+      {"step 7, at the window's edge", redraw(7, 1, 1, 1, 1, {1, 5, 43, 48}), 0x62552C28CEEE4F4A},
+  };
+  for (const Scene& s : scenes) Check(s);
+}
+
+TEST_F(RenderGolden, Screens) {
+  const Scene scenes[] = {
+      {"viewer", [] { shell::InitViewScreen(Rich(), Size(2)); }, 0x301EFED43631B05F},
+      {"editor", [] { shell::InitEditScreen(Rich(), Size(4)); }, 0xD66BB7A6EFF3CFDE},
+      {"territories", [] { shell::InitLocalsScreen(Plain(), Size(5)); }, 0x8FEE0F121F1D9F8A},
+      {"player map", [] { shell::InitPlayerScreen(Rich(), Size(7)); }, 0xDF20DD3EC7A971C5},
+  };
+  for (const Scene& s : scenes) Check(s);
+}
+
+TEST_F(RenderGolden, LargeSmallHexes) {
+  auto samples = [] {
+    // The terrain editor's samples, among them the speckled one.
+    for (int i = 0; i < 6; ++i) {
+      model::HexFeld f;
+      f.Terrain = static_cast<uint8_t>(0xE1 + i);
+      f.Orte = static_cast<uint16_t>(i + 1);
+      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 100, f);
+      f.Orte = 0;
+      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 300, f);
+    }
+  };
+  auto everyCode = [] {
+    for (int code = 0; code < 256; ++code) {
+      model::HexFeld f;
+      f.Terrain = static_cast<uint8_t>(code);
+      render::DrawSmallHex(Rich(), 27, 14 + 24 * (code % 26), 14 + 24 * (code / 26), f);
+    }
+  };
+  auto features = [] {
+    // Every place kind, every mine code and all sides, at the sizes where
+    // thick lines and the triplex owner letter begin.
+    render::Reichskennungen = true;
+    for (int i = 0; i < 8; ++i) {
+      for (int size : {29, 31, 66}) {
+        model::HexFeld f;
+        f.Terrain = static_cast<uint8_t>(0x26 + i);
+        f.Orte = static_cast<uint16_t>(i << 13 | (i % 7 == 0 ? 0 : i));
+        f.Fluesse = static_cast<uint8_t>(0x15 << (i % 2));
+        f.Waelle = static_cast<uint8_t>(63 - i);
+        f.Strassen = 63;
+        f.Besitzer = static_cast<char>('M' + i);
+        const int y = size == 66 ? 380 : (size == 31 ? 200 : 60);
+        render::DrawSmallHex(Rich(), size, 40 + 80 * i, y, f);
+      }
+    }
+  };
+  auto clipped = [] {
+    // Larger than any zoom step and reaching over the screen's edges.
+    model::HexFeld f;
+    f.Terrain = 0x46 | 0x10;
+    f.Orte = 3 << 13 | 2;
+    f.Strassen = 63;
+    f.Fluesse = 63;
+    render::DrawSmallHex(Rich(), 255, 5, 5, f);
+    graph::SetViewPort(300, 200, 500, 400, true);
+    render::DrawSmallHex(Rich(), 200, 100, 100, f);
+    graph::SetViewPort(300, 200, 500, 400, false);
+    render::DrawSmallHex(Rich(), 120, 250, 150, f);
+  };
+  const Scene scenes[] = {
+      {"samples", samples, 0xC01D91344A4DDD9D},
+      {"every terrain code", everyCode, 0x96802EF4DC3EF101},
+      {"places, mines and sides", features, 0x9B6C56BAFF6C5B49},
+      {"clipped", clipped, 0xD6F9207A7394FC97},
+  };
+  for (const Scene& s : scenes) Check(s);
+}
+
+TEST_F(RenderGolden, Text) {
+  auto sizes = [](int font) {
+    return [font] {
+      graph::SetColor(14);
+      int y = 2;
+      for (int size = 1; size <= 10; ++size) {
+        graph::SetTextStyle(font, graph::HorizDir, size);
+        graph::OutTextXY(2, y, "Größe Äpfel Übel ß #"_cp.str() + std::to_string(size));
+        y += graph::TextHeight("H") + 2;
+      }
+    };
+  };
+  auto justified = [] {
+    graph::SetColor(11);
+    int k = 0;
+    for (int h : {graph::LeftText, graph::CenterText, graph::RightText}) {
+      for (int v : {graph::BottomText, graph::CenterText, graph::TopText}) {
+        graph::SetTextJustify(h, v);
+        graph::SetTextStyle(k % 2 ? graph::SmallFont : graph::TriplexFont, graph::HorizDir,
+                            2 + k % 4);
+        graph::OutTextXY(320, 30 + 50 * k, "Mitte öäü"_cp);
+        ++k;
+      }
+    }
+    // Cut by the viewport's edges.
+    graph::SetTextJustify(graph::LeftText, graph::TopText);
+    graph::SetViewPort(100, 440, 300, 470, true);
+    graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 4);
+    graph::OutTextXY(-20, -10, "Schnitt");
+  };
+  const Scene scenes[] = {
+      {"triplex", sizes(graph::TriplexFont), 0x827F4B4AF7EE918B},
+      {"small", sizes(graph::SmallFont), 0x62D1DEB29AB68565},
+      {"default", sizes(0), 0x9C0FC2923CAC0B65},
+      {"justified and clipped", justified, 0x438A0A511768C4EA},
+  };
+  for (const Scene& s : scenes) Check(s);
+}
+
+TEST_F(RenderGolden, LinesCirclesAndFills) {
+  // Lines in every direction, many of them far beyond the viewport, in each
+  // thickness, clipped and not.
+  auto lines = [](int thickness, bool clip) {
+    return [thickness, clip] {
+      Lcg r{static_cast<uint64_t>(thickness * 2 + clip)};
+      graph::SetViewPort(40, 30, 600, 450, clip);
+      graph::SetLineStyle(graph::SolidLn, 0, thickness);
+      for (int i = 0; i < 300; ++i) {
+        graph::SetColor(1 + i % 15);
+        const int span = i % 3 == 0 ? 3000 : 700;
+        graph::Line(r.Next(-span, span), r.Next(-span, span), r.Next(-span, span),
+                    r.Next(-span, span));
+      }
+      for (int i = 0; i < 60; ++i) {
+        const int x = r.Next(-50, 650), y = r.Next(-50, 500);
+        graph::Line(x, y, x + r.Next(-8, 8), y + r.Next(-8, 8));
+      }
+    };
+  };
+  auto shapes = [] {
+    // White outlines hold fills of solid and patterned colours; coloured
+    // circles and bars cross the viewport's edges.
+    Lcg r{99};
+    graph::SetViewPort(20, 20, 619, 459, true);
+    graph::SetColor(15);
+    for (int i = 0; i < 30; ++i) {
+      graph::Circle(r.Next(-40, 640), r.Next(-40, 480), r.Next(0, 120));
+      graph::Rectangle(r.Next(-40, 640), r.Next(-40, 480), r.Next(-40, 640), r.Next(-40, 480));
+    }
+    const graph::FillPatternType patterns[] = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+                                               {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},
+                                               {0xFF, 0, 0xFF, 0, 0xAA, 0x55, 0xAA, 0x55},
+                                               {0x0F, 0x0F, 0x0F, 0x0F, 0xF0, 0xF0, 0xF0, 0xF0}};
+    for (int i = 0; i < 24; ++i) {
+      graph::SetFillPattern(patterns[i % 4], 1 + i % 14);
+      graph::FloodFill(r.Next(0, 600), r.Next(0, 440), 15);
+    }
+    for (int i = 0; i < 10; ++i) {
+      graph::SetColor(1 + i);
+      graph::Circle(r.Next(-40, 640), r.Next(-40, 480), r.Next(0, 200));
+    }
+    graph::SetFillPattern(patterns[1], 12);
+    graph::Bar(400, 300, 700, 500);
+    graph::SetFillPattern(patterns[0], 5);
+    graph::Bar(-30, -30, 60, 80);
+  };
+  const Scene scenes[] = {
+      {"thin, clipped", lines(1, true), 0x3256616B91C21728},
+      {"thin, unclipped", lines(1, false), 0xE2640035439B3F9A},
+      {"two pixels", lines(2, true), 0x64334897FBD2CB},
+      {"thick, clipped", lines(3, true), 0xFEF4709DE0B02EDA},
+      {"thick, unclipped", lines(3, false), 0xDFA8731434760B52},
+      {"circles, rectangles and fills", shapes, 0xE40DE6C4E8DA520A},
+  };
+  for (const Scene& s : scenes) Check(s);
+}
+
+}  // namespace
