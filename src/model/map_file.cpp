@@ -9,12 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "model/answers.h"
 #include "shell/console.h"
 #include "shell/cp437.h"
-#include "shell/run_error.h"
 
 namespace model {
 
@@ -76,14 +74,10 @@ bool LoadMap(World& w, std::string& fileName) {
   if (name.empty()) return false;
   std::vector<uint8_t> bytes;
   std::string reason;
-  try {
-    if (!ReadFile(name, bytes, reason)) return false;
-    if (reason.empty() && DecodeMap(bytes, w, reason)) {
-      if (fileName.empty()) fileName = name;
-      return true;
-    }
-  } catch (const std::bad_alloc&) {
-    shell::RunError(203, "LoadMap");
+  if (!ReadFile(name, bytes, reason)) return false;
+  if (reason.empty() && DecodeMap(bytes, w, reason)) {
+    if (fileName.empty()) fileName = name;
+    return true;
   }
   std::fprintf(stderr, "tarchart: map %s refused: %s\n", name.c_str(), reason.c_str());
   return false;
