@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/script_run.h"
 
 namespace {
@@ -29,10 +31,14 @@ TEST(ProgramCommandLine, WrongArgumentsEndWithTwoAndOneLine) {
   }
 }
 
-TEST(ProgramScript, MissingFileEndsWithTwo) {
+TEST(ProgramScript, UnreadableScriptEndsWithTwo) {
   ScriptRun run;
-  EXPECT_EQ(run.RunArguments({"--script", "no-such-script.txt"}), 2);
-  EXPECT_NE(run.Stderr.find("no-such-script.txt"), std::string::npos);
+  std::filesystem::create_directory(run.Path("folder"));
+  for (const char* name : {"no-such-script.txt", "folder"}) {
+    EXPECT_EQ(run.RunArguments({"--script", name}), 2) << name;
+    EXPECT_NE(run.Stderr.find(std::string("cannot read the script ") + name), std::string::npos)
+        << run.Stderr;
+  }
 }
 
 TEST(ProgramScript, MalformedLineIsNamedAndNothingRuns) {
