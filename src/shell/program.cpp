@@ -90,7 +90,7 @@ int RunScript(const std::string& path) {
   platform::SeedRandom(ScriptSeed);
   platform::script::ScriptRunner runner(std::get<std::vector<platform::script::Step>>(parsed), path,
                                         platform::TheMachine(), std::cerr);
-  return RunMenu(runner);
+  return runner.Finish(RunMenu(runner));
 }
 
 }  // namespace

@@ -65,6 +65,18 @@ TEST(ProgramScript, FailedChecksEndWithFourAndSayWhy) {
   EXPECT_NE(run.Stderr.find("pixel (0, 0)"), std::string::npos) << run.Stderr;
 }
 
+TEST(ProgramScript, StepsAfterTheEndAreNeverSkippedSilently) {
+  ScriptRun run;
+  EXPECT_EQ(run.Run("type 9\nexpect 13         9. Program beenden\ntextdump end.txt\n"), 0)
+      << run.Stderr;
+  EXPECT_NE(run.ReadFile("end.txt").find("9. Program beenden\n\n"), std::string::npos);
+
+  EXPECT_EQ(run.Run("type 9\nexpect 1 nothing\n"), 4);
+  EXPECT_EQ(run.Run("type 9\n\nkey Enter\n"), 3);
+  EXPECT_NE(run.Stderr.find(":3: the program ended before this step"), std::string::npos)
+      << run.Stderr;
+}
+
 TEST(ProgramScript, MenuRunsAndQuitsWithDumps) {
   ScriptRun run;
   ASSERT_EQ(run.Run("expect 2     * * *   TARVOLAN   Map Editor   * * *\n"

@@ -63,6 +63,16 @@ void ScriptRunner::Poll(Query q) {
   }
 }
 
+int ScriptRunner::Finish(int code) {
+  try {
+    RunDueChecks();
+    if (!Finished() && code == 0) Fail(3, &steps_[next_], "the program ended before this step");
+  } catch (const ExitRequest& request) {
+    return request.Code;
+  }
+  return code;
+}
+
 // A check or dump is due once every step before it has been applied and the
 // program has read every key.
 bool ScriptRunner::RunDueChecks() {

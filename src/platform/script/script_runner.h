@@ -32,6 +32,11 @@ class ScriptRunner final : public Backend {
   void Sleep(uint32_t ms) override { now_ += ms; }
 
   bool Finished() const { return next_ == steps_.size(); }
+  // Once the program has ended with `code`: the checks and dumps that are
+  // due look at the screen it left.  A failed one gives 4; input the program
+  // never took gives 3 instead of a normal end, so that no step is silently
+  // skipped.  Returns the run's exit code.
+  int Finish(int code);
 
  private:
   bool RunDueChecks();
