@@ -72,7 +72,9 @@ TEST(ProgramScript, StepsAfterTheEndAreNeverSkippedSilently) {
   EXPECT_NE(run.ReadFile("end.txt").find("9. Program beenden\n\n"), std::string::npos);
 
   EXPECT_EQ(run.Run("type 9\nexpect 1 nothing\n"), 4);
-  EXPECT_EQ(run.Run("type 9\n\nkey Enter\n"), 3);
+  // A key typed ahead is not read; a check behind it cannot run.
+  EXPECT_EQ(run.Run("line 9\n"), 0) << run.Stderr;
+  EXPECT_EQ(run.Run("type 9\n\nkey Enter\ntextdump late.txt\n"), 3);
   EXPECT_NE(run.Stderr.find(":3: the program ended before this step"), std::string::npos)
       << run.Stderr;
 }

@@ -247,12 +247,13 @@ TEST(ScriptRunner, TheEndOfTheProgramSettlesTheRestOfTheScript) {
     int Expected;
   };
   const Case cases[] = {
-      {"type 9\nexpect 1 done\n", true, 0, 0},     // the check looks at the last screen
-      {"type 9\nexpect 1 other\n", true, 0, 4},    // and can fail
-      {"type 9\ntype 1\n", true, 0, 3},            // input the program never took
-      {"type 9\nexpect 1 done\n", false, 0, 3},    // a key it never read
-      {"type 9\ntype 1\n", true, 203, 203},        // a run-time error keeps its number
-      {"type 9\nexpect 1 other\n", true, 203, 4},  // unless a check says otherwise
+      {"type 9\nexpect 1 done\n", true, 0, 0},          // the check looks at the last screen
+      {"type 9\nexpect 1 other\n", true, 0, 4},         // and can fail
+      {"type 9\ntype 1\n", true, 0, 0},                 // typed ahead: simply not read
+      {"type 9\ntype 1\nexpect 1 done\n", true, 0, 3},  // but a check behind it cannot run
+      {"type 9\nexpect 1 done\n", false, 0, 3},         // a key it never read
+      {"type 9\ntype 1\n", true, 203, 203},             // a run-time error keeps its number
+      {"type 9\nexpect 1 other\n", true, 203, 4},       // unless a check says otherwise
   };
   for (const Case& c : cases) {
     Runner r(c.Script);

@@ -66,7 +66,13 @@ void ScriptRunner::Poll(Query q) {
 int ScriptRunner::Finish(int code) {
   try {
     RunDueChecks();
-    if (!Finished() && code == 0) Fail(3, &steps_[next_], "the program ended before this step");
+    // Keys typed ahead of a program that has ended are simply not read, as
+    // at the PC; but checks behind them can no longer run, and passing over
+    // them would report a failure as success.
+    for (std::size_t i = next_; i < steps_.size() && code == 0; ++i)
+      if (!IsInput(steps_[i].Kind))
+        Fail(3, &steps_[next_],
+             "the program ended before this step, so the checks after it cannot run");
   } catch (const ExitRequest& request) {
     return request.Code;
   }
