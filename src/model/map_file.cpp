@@ -2,15 +2,17 @@
 
 #include "model/map_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "model/answers.h"
 #include "shell/console.h"
 #include "shell/cp437.h"
-#include "shell/run_error.h"
 
 namespace model {
 
@@ -24,27 +26,47 @@ std::string AskForName() {
   return console::ReadLine();
 }
 
+// Opens name for reading if it is a plain file.  The open never waits, so
+// that a pipe or a device typed as a map name cannot stop the program.
+int OpenPlainFile(const std::string& name, bool& plain) {
+  plain = false;
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  return fd;
+}
+
 // The whole file, but never more than the largest map needs: whatever
-// follows that is ignored anyway.  False when it cannot be opened or read.
+// follows that is ignored anyway.  False when it cannot be opened.
 bool ReadFile(const std::string& name, std::vector<uint8_t>& bytes, std::string& reason) {
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) return false;
-  bytes.resize(MapFileSize(MaxMapXSize, MaxMapYSize));
-  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
+  bool plain;
+  int fd = OpenPlainFile(name, plain);
+  if (fd < 0) return false;
+  bytes.resize(plain ? MapFileSize(MaxMapXSize, MaxMapYSize) : 0);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n < 0) reason = "cannot be read";
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
   bytes.resize(got);
-  if (failed) reason = "cannot be read";
+  if (!plain) reason = "is not a plain file";
   return true;
 }
 
 }  // namespace
 
 bool FileExists(const std::string& name) {
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+  bool plain;
+  int fd = OpenPlainFile(name, plain);
+  if (fd >= 0) ::close(fd);
+  return plain;
 }
 
 bool LoadMap(World& w, std::string& fileName) {
@@ -52,14 +74,10 @@ bool LoadMap(World& w, std::string& fileName) {
   if (name.empty()) return false;
   std::vector<uint8_t> bytes;
   std::string reason;
-  try {
-    if (!ReadFile(name, bytes, reason)) return false;
-    if (reason.empty() && DecodeMap(bytes, w, reason)) {
-      if (fileName.empty()) fileName = name;
-      return true;
-    }
-  } catch (const std::bad_alloc&) {
-    shell::RunError(203, "LoadMap");
+  if (!ReadFile(name, bytes, reason)) return false;
+  if (reason.empty() && DecodeMap(bytes, w, reason)) {
+    if (fileName.empty()) fileName = name;
+    return true;
   }
   std::fprintf(stderr, "tarchart: map %s refused: %s\n", name.c_str(), reason.c_str());
   return false;

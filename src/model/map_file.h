@@ -22,7 +22,7 @@ std::vector<uint8_t> EncodeMap(const World& w);
 // leaves it untouched and says why in reason.
 bool DecodeMap(const std::vector<uint8_t>& bytes, World& w, std::string& reason);
 
-// True when the file can be opened (for reading).
+// True when name is a plain file that can be opened (for reading).
 bool FileExists(const std::string& name);
 
 // Empty fileName: asks "  Name der Karte : " on row 20.  Loads the file into

@@ -1,12 +1,10 @@
 // Menu item 1: a new, empty world of a size asked for, saved at once.
 
-#include <new>
 
 #include "model/answers.h"
 #include "model/map_file.h"
 #include "shell/console.h"
 #include "shell/cp437.h"
-#include "shell/run_error.h"
 
 namespace model {
 
@@ -36,11 +34,7 @@ void NewMap(World& w) {
   console::Write(") (j/n) : ");
   if (!Confirms(console::ReadLine())) return;
 
-  try {
-    SetUpBlocks(w, static_cast<uint8_t>(x), static_cast<uint8_t>(y));
-  } catch (const std::bad_alloc&) {
-    shell::RunError(203, "NewMap");
-  }
+  SetUpBlocks(w, static_cast<uint8_t>(x), static_cast<uint8_t>(y));
   for (int i = 1; i <= Places; ++i) FreePlace(w.Orte[i]);
 
   bool failed = false;

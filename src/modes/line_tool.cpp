@@ -14,8 +14,12 @@ namespace modes {
 
 namespace {
 
-int RoundedStep(long double slope, int distance) {
-  return static_cast<int>(geometry::RoundHalfEven(slope * distance));
+// The change of the minor coordinate over distance pixels of the major one,
+// for a line that changes by rise over run: the slope times the distance,
+// rounded, halves to even.  Kept in whole numbers, as a floating slope can
+// land an ulp beside an exact half and round it the wrong way.
+int RoundedStep(int rise, int run, int distance) {
+  return static_cast<int>(geometry::RoundRatio(static_cast<long>(rise) * distance, run));
 }
 
 }  // namespace
@@ -27,12 +31,12 @@ std::vector<geometry::Point> BandPixels(int x1, int y1, int x2, int y2) {
   // same pixels and a band drawn twice leaves no trace.
   if (std::abs(x2 - x1) > std::abs(y2 - y1)) {
     if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
-    const long double m = static_cast<long double>(y2 - y1) / (x2 - x1);
-    for (int x = x1; x <= x2; ++x) pixels.push_back({x, y1 + RoundedStep(m, x - x1)});
+    for (int x = x1; x <= x2; ++x)
+      pixels.push_back({x, y1 + RoundedStep(y2 - y1, x2 - x1, x - x1)});
   } else {
     if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
-    const long double m = static_cast<long double>(x2 - x1) / (y2 - y1);
-    for (int y = y1; y <= y2; ++y) pixels.push_back({x1 + RoundedStep(m, y - y1), y});
+    for (int y = y1; y <= y2; ++y)
+      pixels.push_back({x1 + RoundedStep(x2 - x1, y2 - y1, y - y1), y});
   }
   return pixels;
 }
@@ -52,17 +56,16 @@ std::vector<geometry::Point> LineSamples(int hexSize, int x1, int y1, int x2, in
   // in order; C++ division truncates toward zero as the rule wants.
   if (std::abs((x2 - x1) / stepX) > std::abs((y2 - y1) / stepY)) {
     if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
-    const long double m = static_cast<long double>(y2 - y1) / (x2 - x1);
     for (int i = 0; i <= (x2 - x1) / stepX; ++i) {
-      samples.push_back({x1 + i * stepX, y1 + RoundedStep(m, i * stepX)});
+      samples.push_back({x1 + i * stepX, y1 + RoundedStep(y2 - y1, x2 - x1, i * stepX)});
     }
   } else {
     if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
     // Two points on one pixel row come here only when they are closer than
     // a step: slope 0, and the start point is the only sample.
-    const long double m = y1 == y2 ? 0.0L : static_cast<long double>(x2 - x1) / (y2 - y1);
+    const int rise = y1 == y2 ? 0 : x2 - x1, run = y1 == y2 ? 1 : y2 - y1;
     for (int i = 0; i <= (y2 - y1) / stepY; ++i) {
-      samples.push_back({x1 + RoundedStep(m, i * stepY), y1 + i * stepY});
+      samples.push_back({x1 + RoundedStep(rise, run, i * stepY), y1 + i * stepY});
     }
   }
   return samples;

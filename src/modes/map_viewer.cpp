@@ -8,10 +8,10 @@
 #include "model/map_file.h"
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
+#include "modes/event_loop.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "render/small_hex.h"
-#include "shell/console.h"
 #include "shell/graph.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
@@ -65,35 +65,20 @@ void ShowClickedHex(const model::World& w, const MapView& v, int mx, int my) {
 void DrawChart(model::World& w) {
   render::Reichskennungen = true;
   MapView v;
-  int mx = 0, my = 0;
-  char dummy = ' ';
   std::string fileName;
   if (!model::LoadMap(w, fileName)) return;
 
-  shell::InitGraphics();
-  shell::InitViewScreen(w, v.Size());
-  mouse::Active();
-  mouse::MouseOn();
-
-  for (;;) {
-    if (TakeClick(mx, my)) {
-      if (mx > 470) {
-        CompassClick(w, v, mx, my);
-        ZoomBarClick(w, v, mx, my);
-      }
-      if (shell::MapFrame.Contains(mx, my)) ShowClickedHex(w, v, mx, my);
-    }
-    // An extended key comes as 0 and its scan code, each taken as a
-    // character: scan codes 88 and 120 read as "X" and "x".
-    if (console::KeyPressed()) {
-      dummy = console::ReadKey();
-      NavigationKey(w, v, dummy);
-    }
-    if (console::UpCase(dummy) == 'X' || shell::ViewerExitButton.Contains(mx, my)) break;
-  }
-
-  mouse::MouseOff();
-  shell::DoneGraphics();
+  RunGraphicalMode(shell::ViewerExitButton,
+                   {.DrawScreen = [&] { shell::InitViewScreen(w, v.Size()); },
+                    .Click =
+                        [&](int mx, int my) {
+                          if (mx > 470) {
+                            CompassClick(w, v, mx, my);
+                            ZoomBarClick(w, v, mx, my);
+                          }
+                          if (shell::MapFrame.Contains(mx, my)) ShowClickedHex(w, v, mx, my);
+                        },
+                    .Key = [&](char key) { NavigationKey(w, v, key); }});
 }
 
 }  // namespace modes

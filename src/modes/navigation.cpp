@@ -104,12 +104,25 @@ int ZoomBarCell(int mx, int my) {
                   MaxZoom);  // the right border x = 635 is the last cell's
 }
 
+// The catch area of a small hex reaches below its outline into the row
+// beneath; inside a great hex the higher number, the lower row, wins.  The
+// same rule decides between the small hexes of two great hexes: the one
+// whose centre stands lower on the screen, then the one further right.  (The
+// order of probing alone would let a great hex of the next column, standing
+// higher, take points that lie inside a small hex of the one beside it.)
 HexHit ProbeHex(const model::World& w, const MapView& v, int px, int py) {
   HexHit hit;
+  geometry::Point best{};
   for (int cx = v.TX; cx <= v.TX + w.MapXSize - 1; ++cx) {
     for (int cy = v.TY; cy <= v.TY + w.MapYSize - 1; ++cy) {
-      if (uint8_t n = geometry::CheckGreatHex(w, v.Size(), v.TX, v.TY, cx, cy, px, py)) {
+      const uint8_t n = geometry::CheckGreatHex(w, v.Size(), v.TX, v.TY, cx, cy, px, py);
+      if (n == 0) continue;
+      const geometry::Point c = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, cx, cy);
+      const geometry::Point o = geometry::SmallHexOffset(v.Size(), n);
+      const geometry::Point centre{c.X + o.X, c.Y + o.Y};
+      if (!hit || centre.Y > best.Y || (centre.Y == best.Y && centre.X > best.X)) {
         hit = {cx, cy, n};
+        best = centre;
       }
     }
   }

@@ -63,8 +63,10 @@ struct HexHit {
   bool operator==(const HexHit&) const = default;
 };
 
-// Probes every great hex of the world under the view; the last hit counts.
-// No window test: the line tool samples with this.
+// Probes every great hex of the world under the view; of two small hexes
+// whose catch areas hold the point, the one standing lower on the screen
+// wins, then the one further right.  No window test: the line tool samples
+// with this.
 HexHit ProbeHex(const model::World& w, const MapView& v, int px, int py);
 // ProbeHex, and nothing when the great hex fails the window test; still
 // unwrapped, as the line tool needs its end points.

@@ -5,12 +5,12 @@
 // visibility file written on leaving.
 
 #include <cstdio>
-#include <new>
 #include <string>
 #include <utility>
 
 #include "model/map_file.h"
 #include "model/world.h"
+#include "modes/event_loop.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/player_map_file.h"
@@ -19,9 +19,7 @@
 #include "render/small_hex.h"
 #include "shell/console.h"
 #include "shell/cp437.h"
-#include "shell/graphics.h"
 #include "shell/mouse.h"
-#include "shell/run_error.h"
 #include "shell/screen_areas.h"
 #include "shell/screens.h"
 
@@ -107,36 +105,23 @@ void Save(const PlayerMapState& s, const std::string& fileName, bool& failureSho
 void RunScreen(PlayerMapState& s, const std::string& fileName) {
   MapView v;
   v.Zoom = 2;
-  int mx = 0, my = 0;
-  char dummy = ' ';  // no answer of the dialogue counts as a key
   bool failureShown = false;
 
-  shell::InitGraphics();
-  shell::InitPlayerScreen(s.Map, v.Size());
-  mouse::Active();
-  mouse::MouseOn();
-
-  for (;;) {
-    if (TakeClick(mx, my)) {
-      if (mx > 470) {
-        CompassClick(s.Map, v, mx, my);
-        ZoomBarClick(s.Map, v, mx, my);
-        if (shell::SaveButton.Contains(mx, my)) Save(s, fileName, failureShown);
-      }
-      if (shell::MapFrame.Contains(mx, my)) {
-        Toggle(s, v, mx, my);
-        failureShown = false;
-      }
+  auto click = [&](int mx, int my) {
+    if (mx > 470) {
+      CompassClick(s.Map, v, mx, my);
+      ZoomBarClick(s.Map, v, mx, my);
+      if (shell::SaveButton.Contains(mx, my)) Save(s, fileName, failureShown);
     }
-    if (console::KeyPressed()) {
-      dummy = console::ReadKey();
-      NavigationKey(s.Map, v, dummy);
+    if (shell::MapFrame.Contains(mx, my)) {
+      Toggle(s, v, mx, my);
+      failureShown = false;
     }
-    if (console::UpCase(dummy) == 'X' || shell::ExitButton.Contains(mx, my)) break;
-  }
-
-  mouse::MouseOff();
-  shell::DoneGraphics();
+  };
+  RunGraphicalMode(shell::ExitButton,
+                   {.DrawScreen = [&] { shell::InitPlayerScreen(s.Map, v.Size()); },
+                    .Click = click,
+                    .Key = [&](char key) { NavigationKey(s.Map, v, key); }});
 }
 
 // This turn's visibility file.  A failed write leaves any old file as it
@@ -150,7 +135,9 @@ void WriteThisTurn(const PlayerMapState& s, const std::string& newMap) {
   if (console::ReadKey() == 0) console::ReadKey();
 }
 
-void Generate(model::World& w) {
+}  // namespace
+
+void PlayerMap(model::World& w) {
   render::Reichskennungen = true;
   std::string mapName;
   if (!model::LoadMap(w, mapName)) return;
@@ -166,16 +153,6 @@ void Generate(model::World& w) {
   WriteThisTurn(s, a.NewMap);
   // The world keeps the working map; every mode loads a map before it looks
   // at the world, and the full map goes with s.
-}
-
-}  // namespace
-
-void PlayerMap(model::World& w) {
-  try {
-    Generate(w);
-  } catch (const std::bad_alloc&) {
-    shell::RunError(203, "PlayerMap");
-  }
 }
 
 }  // namespace modes

@@ -36,6 +36,9 @@ std::vector<uint8_t> EncodeVisibility(uint8_t mapXSize, uint8_t mapYSize, const 
 
 VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
                                   ASichtbarFeld& v) {
+  // Only a plain file counts: a pipe or a folder typed as the name must
+  // neither stop the program nor pass for a file.
+  if (!model::FileExists(name)) return VisibilityRead::Missing;
   std::FILE* f = std::fopen(name.c_str(), "rb");
   if (!f) return VisibilityRead::Missing;
   uint8_t sizes[2];

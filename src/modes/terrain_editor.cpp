@@ -7,6 +7,7 @@
 #include "geometry/hit_test.h"
 #include "model/map_file.h"
 #include "model/terrain_catalogue.h"
+#include "modes/event_loop.h"
 #include "modes/fill_tool.h"
 #include "modes/line_tool.h"
 #include "modes/modes.h"
@@ -41,20 +42,15 @@ class TerrainEditor {
   void Run() {
     render::Reichskennungen = false;
     if (!model::LoadMap(w_, fileName_)) return;
-    shell::InitGraphics();
-    shell::InitEditScreen(w_, view_.Size());
-    mouse::Active();
-    mouse::MouseOn();
-    for (;;) {
-      if (TakeClick(mx_, my_)) HandleClick();
-      if (console::KeyPressed()) {
-        dummy_ = console::ReadKey();
-        HandleKey(console::UpCase(dummy_));
-      }
-      if (console::UpCase(dummy_) == 'X' || shell::ExitButton.Contains(mx_, my_)) break;
-    }
-    mouse::MouseOff();
-    shell::DoneGraphics();
+    RunGraphicalMode(shell::ExitButton,
+                     {.DrawScreen = [&] { shell::InitEditScreen(w_, view_.Size()); },
+                      .Click =
+                          [&](int mx, int my) {
+                            mx_ = mx;
+                            my_ = my;
+                            HandleClick();
+                          },
+                      .Key = [&](char key) { HandleKey(console::UpCase(key)); }});
   }
 
  private:
@@ -193,8 +189,7 @@ class TerrainEditor {
 
   model::World& w_;
   MapView view_;
-  int mx_ = 0, my_ = 0;
-  char dummy_ = ' ';
+  int mx_ = 0, my_ = 0;  // the last click
   model::Selection selection_;
   std::string fileName_;
   bool saveFailureShown_ = false;

@@ -5,6 +5,7 @@
 
 #include "model/map_file.h"
 #include "model/world.h"
+#include "modes/event_loop.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "render/map_window.h"
@@ -77,44 +78,30 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut) {
 void EditLocals(model::World& w) {
   render::Reichskennungen = true;
   MapView v;
-  int mx = 0, my = 0;
   char curSCut = ' ';
-  char dummy = ' ';
   bool failureShown = false;
   std::string fileName;
   if (!model::LoadMap(w, fileName)) return;
 
-  shell::InitGraphics();
-  shell::InitLocalsScreen(w, v.Size());
-  mouse::Active();
-  mouse::MouseOn();
-
-  for (;;) {
-    if (TakeClick(mx, my)) {
-      if (mx > 470) {
-        CompassClick(w, v, mx, my);
-        // A failed write leaves the loaded file as it was and every change
-        // in memory; the user may try again.
-        if (shell::SaveButton.Contains(mx, my))
-          ShowSaveResult(model::SaveMap(w, fileName), failureShown);
-        ZoomBarClick(w, v, mx, my);
-        // The key chosen never reaches the exit test: "X" is an identifier.
-        if (shell::IdentifierBox.Contains(mx, my)) ChooseIdentifier(curSCut);
-      }
-      if (shell::MapFrame.Contains(mx, my)) {
-        Paint(w, v, mx, my, curSCut);
-        failureShown = false;
-      }
+  auto click = [&](int mx, int my) {
+    if (mx > 470) {
+      CompassClick(w, v, mx, my);
+      // A failed write leaves the loaded file as it was and every change
+      // in memory; the user may try again.
+      if (shell::SaveButton.Contains(mx, my))
+        ShowSaveResult(model::SaveMap(w, fileName), failureShown);
+      ZoomBarClick(w, v, mx, my);
+      // The key chosen never reaches the exit test: "X" is an identifier.
+      if (shell::IdentifierBox.Contains(mx, my)) ChooseIdentifier(curSCut);
     }
-    if (console::KeyPressed()) {
-      dummy = console::ReadKey();
-      NavigationKey(w, v, dummy);
+    if (shell::MapFrame.Contains(mx, my)) {
+      Paint(w, v, mx, my, curSCut);
+      failureShown = false;
     }
-    if (console::UpCase(dummy) == 'X' || shell::ExitButton.Contains(mx, my)) break;
-  }
-
-  mouse::MouseOff();
-  shell::DoneGraphics();
+  };
+  RunGraphicalMode(shell::ExitButton, {.DrawScreen = [&] { shell::InitLocalsScreen(w, v.Size()); },
+                                       .Click = click,
+                                       .Key = [&](char key) { NavigationKey(w, v, key); }});
 }
 
 }  // namespace modes

@@ -43,8 +43,8 @@ int Alias(char32_t c) {
       return 0xE1;
     case U'μ':
       return 0xE6;
-    case U'Ω':
-      return 0xEA;  // the ohm sign
+    case U'\u2126':  // the ohm sign
+      return 0xEA;
     case U'ϕ':
       return 0xED;
     case U'∈':

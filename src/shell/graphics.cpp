@@ -22,8 +22,11 @@ void InitGraphics() {
 
 void DoneGraphics() {
   graph::CloseGraph();
-  // The mode switch back to text clears the text screen.
-  platform::TheMachine().Text.Clear();
+  // The mode switch back to text clears the text screen, and the mouse
+  // driver hides its pointer on a mode switch: the menu shows none.
+  platform::Machine& m = platform::TheMachine();
+  m.Text.Clear();
+  m.Mouse.ShowCount = -1;
 }
 
 void SetFillColor(int color) {
@@ -44,24 +47,19 @@ std::string Strng(double x, int w, int d) {
 std::string GetString(int x, int y, int len) {
   constexpr char Enter = 13, Backspace = 8;
   const size_t maxLength = static_cast<size_t>(std::clamp(len, 0, 255));
+  // No key moves the cursor, so it always stands after the last character.
   std::string text;
-  size_t cursor = 1;
   for (;;) {
-    graph::OutTextXY(x + graph::TextWidth(std::string_view(text).substr(0, cursor - 1)), y + 1,
-                     "_");
+    graph::OutTextXY(x + graph::TextWidth(text), y + 1, "_");
     const int width = graph::TextWidth(text + "_");
     const int height = graph::TextHeight("_^");
     const char key = console::ReadKey();
     if (key == Backspace) {
-      if (!text.empty() && cursor > 1) {
-        text.erase(cursor - 2, 1);
-        --cursor;
-      }
+      if (!text.empty()) text.pop_back();
     } else if (key == 0) {
       console::ReadKey();  // the scan code of a key without a character
     } else if (key != Enter && text.size() < maxLength) {
-      text.insert(cursor - 1, 1, key);
-      ++cursor;
+      text += key;
     }
     graph::Bar(x, y, x + width, y + height + 2);
     graph::OutTextXY(x, y, text);

@@ -1,10 +1,10 @@
 #include "shell/program.h"
 
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -62,15 +62,27 @@ int RunWindow() {
   return RunMenu(*window);
 }
 
+// The whole file; nothing when it cannot be read to its end (a folder
+// opens, but reading it fails).
+std::optional<std::string> ReadScript(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, n);
+  bool failed = std::ferror(file);
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return text;
+}
+
 int RunScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  if (!file) {
+  auto text = ReadScript(path);
+  if (!text) {
     std::cerr << "tarchart: cannot read the script " << path << '\n';
     return 2;
   }
-  auto parsed = platform::script::ParseScript(text.str());
+  auto parsed = platform::script::ParseScript(*text);
   if (auto* error = std::get_if<platform::script::ParseError>(&parsed)) {
     std::cerr << "tarchart: " << path << ':' << error->Line << ": " << error->Message << '\n';
     return 2;
@@ -78,7 +90,7 @@ int RunScript(const std::string& path) {
   platform::SeedRandom(ScriptSeed);
   platform::script::ScriptRunner runner(std::get<std::vector<platform::script::Step>>(parsed), path,
                                         platform::TheMachine(), std::cerr);
-  return RunMenu(runner);
+  return runner.Finish(RunMenu(runner));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/script_run.h"
 
 namespace {
@@ -29,10 +31,14 @@ TEST(ProgramCommandLine, WrongArgumentsEndWithTwoAndOneLine) {
   }
 }
 
-TEST(ProgramScript, MissingFileEndsWithTwo) {
+TEST(ProgramScript, UnreadableScriptEndsWithTwo) {
   ScriptRun run;
-  EXPECT_EQ(run.RunArguments({"--script", "no-such-script.txt"}), 2);
-  EXPECT_NE(run.Stderr.find("no-such-script.txt"), std::string::npos);
+  std::filesystem::create_directory(run.Path("folder"));
+  for (const char* name : {"no-such-script.txt", "folder"}) {
+    EXPECT_EQ(run.RunArguments({"--script", name}), 2) << name;
+    EXPECT_NE(run.Stderr.find(std::string("cannot read the script ") + name), std::string::npos)
+        << run.Stderr;
+  }
 }
 
 TEST(ProgramScript, MalformedLineIsNamedAndNothingRuns) {
@@ -57,6 +63,20 @@ TEST(ProgramScript, FailedChecksEndWithFourAndSayWhy) {
 
   EXPECT_EQ(run.Run("pixel 0 0 9\ntype 9\n"), 4);
   EXPECT_NE(run.Stderr.find("pixel (0, 0)"), std::string::npos) << run.Stderr;
+}
+
+TEST(ProgramScript, StepsAfterTheEndAreNeverSkippedSilently) {
+  ScriptRun run;
+  EXPECT_EQ(run.Run("type 9\nexpect 13         9. Program beenden\ntextdump end.txt\n"), 0)
+      << run.Stderr;
+  EXPECT_NE(run.ReadFile("end.txt").find("9. Program beenden\n\n"), std::string::npos);
+
+  EXPECT_EQ(run.Run("type 9\nexpect 1 nothing\n"), 4);
+  // A key typed ahead is not read; a check behind it cannot run.
+  EXPECT_EQ(run.Run("line 9\n"), 0) << run.Stderr;
+  EXPECT_EQ(run.Run("type 9\n\nkey Enter\ntextdump late.txt\n"), 3);
+  EXPECT_NE(run.Stderr.find(":3: the program ended before this step"), std::string::npos)
+      << run.Stderr;
 }
 
 TEST(ProgramScript, MenuRunsAndQuitsWithDumps) {

@@ -44,6 +44,11 @@ TEST_F(MapFile, FileExistsOnlyForFilesThatOpen) {
   EXPECT_FALSE(FileExists(dir / "missing"));
   EXPECT_FALSE(FileExists(dir / "missing/there"));
   EXPECT_FALSE(FileExists(""));
+  // Neither a folder nor a pipe is a map file, and asking never waits.
+  fs::create_directory(dir / "folder");
+  EXPECT_FALSE(FileExists(dir / "folder"));
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(FileExists(dir / "pipe"));
 }
 
 TEST_F(MapFile, SaveWithANameWritesAtOnceAndOverwritesWithoutAsking) {
@@ -198,9 +203,10 @@ TEST_F(MapFile, LoadThatFailsLeavesTheWorldAsItWas) {
   odd[0] = 3;
   fixture::WriteBytes(dir / "odd", odd);
   fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // no writer: a read would wait
   const World before = fixture::PatternedWorld(4, 2);
-  for (std::string answer :
-       {std::string(""), dir / "missing", dir / "short", dir / "odd", dir / "folder"}) {
+  for (std::string answer : {std::string(""), dir / "missing", dir / "short", dir / "odd",
+                             dir / "folder", dir / "pipe"}) {
     SCOPED_TRACE(answer);
     testing_support::ResetConsole();
     World w = before;
@@ -212,7 +218,7 @@ TEST_F(MapFile, LoadThatFailsLeavesTheWorldAsItWas) {
     EXPECT_TRUE(w == before);
     EXPECT_EQ(name, "");
     // Only a file that was there and was refused is explained, in one line.
-    bool explained = answer == dir / "short" || answer == dir / "odd" || answer == dir / "folder";
+    bool explained = answer != "" && answer != dir / "missing";
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), explained ? 1 : 0) << err;
   }
 }

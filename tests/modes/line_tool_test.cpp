@@ -5,10 +5,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
 #include "platform/machine.h"
 #include "shell/graph.h"
+
+namespace geometry {
+// Failures name the points, not their bytes.
+void PrintTo(const Point& p, std::ostream* os) {
+  *os << "(" << p.X << ", " << p.Y << ")";
+}
+}  // namespace geometry
 
 namespace modes {
 namespace {
@@ -109,6 +117,34 @@ TEST(LineSamples, StepsOfHalfAWidthAlongXAndOneRowAlongY) {
     SCOPED_TRACE(testing::Message() << "size " << c.hexSize << ": " << c.x1 << "," << c.y1 << " "
                                     << c.x2 << "," << c.y2);
     EXPECT_EQ(LineSamples(c.hexSize, c.x1, c.y1, c.x2, c.y2), c.expected);
+  }
+}
+
+// Where slope times distance is exactly a half, a floating slope may land
+// an ulp beside it; the half must still go to the even neighbour.
+TEST(LineRounding, ExactHalvesGoToTheEvenNeighbourAtAnyLength) {
+  struct Case {
+    const char* what;
+    Points points;
+    std::size_t index;
+    Point expected;
+  };
+  const Case cases[] = {
+      // 10 / 28 * 21 = 7.5
+      {"band along x", BandPixels(0, 0, 28, 10), 21, {21, 8}},
+      {"band along x, from the other end", BandPixels(28, 10, 0, 0), 21, {21, 8}},
+      {"band going up", BandPixels(0, 10, 28, 0), 21, {21, 2}},
+      // 10 / 28 * 7 = 2.5
+      {"band along y", BandPixels(100, 100, 110, 128), 7, {102, 107}},
+      // Size 7, half width 3: sample 7 at 21 pixels, 7.5 rows down.
+      {"samples along x", LineSamples(7, 100, 100, 128, 110), 7, {121, 108}},
+      // Size 7, row distance 6: sample 25 at 150 pixels, 2.5 columns along.
+      {"samples along y", LineSamples(7, 100, 100, 103, 280), 25, {102, 250}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_GT(c.points.size(), c.index);
+    EXPECT_EQ(c.points[c.index], c.expected);
   }
 }
 

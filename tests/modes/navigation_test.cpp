@@ -191,6 +191,52 @@ TEST(HitTest, FindsEverySmallHexOfASmallWorldAtItsCentre) {
   }
 }
 
+// True when (px, py) lies strictly inside the outline of the small hex of
+// size h centred at (x, y), off every one of its six lines.
+bool StrictlyInsideOutline(int h, int x, int y, int px, int py) {
+  const geometry::SmallHexMetrics m = geometry::SmallMetrics(h);
+  const geometry::Point v[6] = {{x, y - m.HS5},
+                                {x - m.HS2 + m.HS1, y - m.HS4},
+                                {x - m.HS2 + m.HS1, y - m.HS5 + m.HS3},
+                                {x, y - m.HS5 + m.HS0},
+                                {x - m.HS2, y - m.HS5 + m.HS3},
+                                {x - m.HS2, y - m.HS4}};
+  for (int i = 0; i < 6; ++i) {
+    const geometry::Point a = v[i], b = v[(i + 1) % 6];
+    if ((b.X - a.X) * (py - a.Y) - (b.Y - a.Y) * (px - a.X) <= 0) return false;
+  }
+  return true;
+}
+
+// At these sizes the catch areas follow the drawn outlines, so a click
+// inside a small hex finds that small hex, also next to the border of a
+// great hex of the neighbouring column, which stands half a great hex higher
+// or lower.
+TEST(HitTest, APointInsideASmallHexFindsItAcrossGreatHexBorders) {
+  const model::World w = MakeWorld(8, 6);
+  for (uint8_t zoom : {0, 2, 3}) {
+    for (uint8_t tx : {1, 2}) {
+      const MapView v{zoom, tx, 1};
+      for (int gx = 1; gx <= 8; ++gx) {
+        for (int gy = 1; gy <= 6; ++gy) {
+          if (!geometry::CheckHexRange(w, v.Size(), v.TX, v.TY, gx, gy)) continue;
+          for (int n = 1; n <= 48; ++n) {
+            const geometry::Point c = SmallHexCentre(w, v, gx, gy, n);
+            const int r = v.Size();
+            for (int py = c.Y - r; py <= c.Y + r; ++py) {
+              for (int px = c.X - r; px <= c.X + r; ++px) {
+                if (px > 469 || py > 469 || !StrictlyInsideOutline(r, c.X, c.Y, px, py)) continue;
+                ASSERT_EQ(modes::HitTest(w, v, px, py), (modes::HexHit{gx, gy, uint8_t(n)}))
+                    << "zoom " << int(zoom) << " TX " << int(tx) << " point " << px << "," << py;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(HitTest, UnwrappedCoordinatesRunFromTheScrollOrigin) {
   const model::World w = MakeWorld(4, 4);
   const MapView v{0, 2, 3};

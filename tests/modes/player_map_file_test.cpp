@@ -1,6 +1,7 @@
 #include "modes/player_map_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -92,6 +93,12 @@ TEST_F(VisibilityFile, IsReadOnlyWhenMadeForThisMapsSize) {
   }
   ASichtbarFeld got;
   EXPECT_EQ(ReadVisibilityFile("nowhere", 16, 10, got), VisibilityRead::Missing);
+  // Neither a folder nor a pipe is a file of last turn's data; reading the
+  // pipe would wait for ever.
+  fs::create_directory("folder");
+  EXPECT_EQ(ReadVisibilityFile("folder", 16, 10, got), VisibilityRead::Missing);
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  EXPECT_EQ(ReadVisibilityFile("pipe", 16, 10, got), VisibilityRead::Missing);
 }
 
 TEST_F(VisibilityFile, AFailedWriteSaysSoAndLeavesTheNameAlone) {

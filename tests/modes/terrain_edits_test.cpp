@@ -38,6 +38,28 @@ TEST_F(EditWorld, PaintingFreesThePlaceAndClearsEverythingOnTheHex) {
   EXPECT_EQ(w.Orte[7], model::Ort{});
 }
 
+// Painting is never skipped as "nothing to change": the same terrain again,
+// or sea over sea, still clears what the hex carried.
+TEST_F(EditWorld, PaintingTheSameTerrainOrSeaOverSeaStillClearsTheHex) {
+  const struct {
+    uint8_t Before, Code, After;
+  } cases[] = {
+      {Tiefland, Tiefland, Tiefland},
+      {Tiefland | model::WasteMark, Tiefland, Tiefland},  // the mark goes
+      {Wasser, Wasser, Wasser},
+      {PackEis, PackEis, PackEis},
+      {PackEis, Wasser, Wasser},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.Before) << " painted " << int(c.Code));
+    At(w, middle) = {c.Before, static_cast<uint16_t>(7 + 2 * 8192), 0x3F, 0x21, 0x12, 'C'};
+    w.Orte[7] = {3, 'C', "Burgstadt", 3, 2, 23};
+    PaintHex(w, middle, c.Code);
+    EXPECT_EQ(At(w, middle), (model::HexFeld{c.After, 0, 0, 0, 0, ' '}));
+    EXPECT_EQ(w.Orte[7], model::Ort{});
+  }
+}
+
 TEST_F(EditWorld, PaintingCutsTheNeighboursRoadsAndRiversTowardsItButKeepsTheirWalls) {
   for (int dir = 0; dir < 6; ++dir) {
     model::HexFeld& n = At(w, Neighbour(w, middle, dir));

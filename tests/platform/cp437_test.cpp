@@ -34,7 +34,9 @@ TEST(Cp437, ControlCharactersAreTheirOwnBytesAndForeignOnesHaveNone) {
   EXPECT_EQ(cp437::FromUnicode(U'\r'), 13);
   EXPECT_EQ(cp437::FromUnicode(U'\x1b'), 27);
   EXPECT_EQ(cp437::FromUnicode(0x7F), 0x7F);
-  EXPECT_EQ(cp437::FromUnicode(U'β'), 0xE1);  // the German ß on Greek keyboards
+  EXPECT_EQ(cp437::FromUnicode(U'β'), 0xE1);       // the German ß on Greek keyboards
+  EXPECT_EQ(cp437::FromUnicode(U'μ'), 0xE6);       // Greek mu for the micro sign
+  EXPECT_EQ(cp437::FromUnicode(U'\u2126'), 0xEA);  // the ohm sign for omega
   EXPECT_EQ(cp437::FromUnicode(U'€'), -1);
   EXPECT_EQ(cp437::FromUnicode(U'Ł'), -1);
   EXPECT_EQ(cp437::FromUnicode(0x1F600), -1);

@@ -70,6 +70,7 @@ TEST(ScriptParse, NamedKeysAndBytes) {
       {"key F1", std::string("\0\x3b", 2)},
       {"key F10", std::string("\0\x44", 2)},
       {"key pgdn", std::string("\0\x51", 2)},
+      {"key ESC", "\x1b"},
       {"key #0", std::string("\0", 1)},
       {"key #72", "H"},
       {"key #255", "\xff"},
@@ -135,6 +136,14 @@ TEST(ScriptParse, ChecksAndDumps) {
             "  Gr\x94\xe1"
             "e");  // leading blanks count, trailing do not
   EXPECT_EQ(steps[4].Text, "");
+
+  // Blanks before a file name or a row number separate, as between words.
+  auto spaced = Steps("screenshot   a.png\ntextdump \tb.txt\nexpect   7  x\n");
+  ASSERT_EQ(spaced.size(), 3u);
+  EXPECT_EQ(spaced[0].Text, "a.png");
+  EXPECT_EQ(spaced[1].Text, "b.txt");
+  EXPECT_EQ(spaced[2].Y, 7);
+  EXPECT_EQ(spaced[2].Text, " x");
 }
 
 TEST(ScriptParse, CommentsBlankLinesAndLineEnds) {
@@ -149,13 +158,14 @@ TEST(ScriptParse, CommentsBlankLinesAndLineEnds) {
 
 TEST(ScriptParse, MalformedLinesAreNamed) {
   const char* cases[] = {
-      "bogus",         "Type abc",    "type",        "type €uro",        "key",
-      "key Nothing",   "key Up Down", "key #256",    "key #-1",          "key #1x",
-      "move 1",        "move 640 0",  "move 0 480",  "move -1 0",        "move a b",
-      "move 1 2 3",    "click 1",     "drag 1 2 3",  "press left right", "press both",
-      "release 1",     "screenshot",  "textdump   ", "pixel 1 2",        "pixel 1 2 16",
-      "pixel 640 0 1", "expect",      "expect 0 x",  "expect 26 x",      "expect x",
-      "expect 1 €",
+      "bogus",         "Type abc",    "type",         "type €uro",        "key",
+      "key Nothing",   "key Up Down", "key #256",     "key #-1",          "key #1x",
+      "move 1",        "move 640 0",  "move 0 480",   "move -1 0",        "move a b",
+      "move 1 2 3",    "click 1",     "drag 1 2 3",   "press left right", "press both",
+      "release 1",     "screenshot",  "textdump   ",  "pixel 1 2",        "pixel 1 2 16",
+      "pixel 640 0 1", "expect",      "expect 0 x",   "expect 26 x",      "expect x",
+      "expect 1 €",    "key #-0",     "key #+7",      "key # 7",          "key F\x11",
+      "key \x05p",     "move +1 2",   "pixel 1 2 -0",
   };
   for (const char* line : cases) {
     auto parsed = ParseScript(std::string("type ok\n# fine\n") + line + "\ntype 9\n");

@@ -44,6 +44,7 @@ class Runner {
     return bytes;
   }
 
+  int Finish(int code) { return runner_->Finish(code); }
   platform::Machine& Machine() { return *machine_; }
   std::string Errors() const { return errors_.str(); }
   bool Finished() const { return runner_->Finished(); }
@@ -231,6 +232,39 @@ TEST(ScriptRunner, TextDumpHasTwentyFiveUtf8Lines) {
   std::string expected = "  Käse\n" + std::string(23, '\n') + " ☺\n";
   EXPECT_EQ(dump, expected);
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// What is left of the script when the program ends decides the verdict.
+TEST(ScriptRunner, TheEndOfTheProgramSettlesTheRestOfTheScript) {
+  struct Case {
+    const char* Script;
+    bool ReadTheKey;  // whether the program took the key before it ended
+    int ProgramCode;
+    int Expected;
+  };
+  const Case cases[] = {
+      {"type 9\nexpect 1 done\n", true, 0, 0},          // the check looks at the last screen
+      {"type 9\nexpect 1 other\n", true, 0, 4},         // and can fail
+      {"type 9\ntype 1\n", true, 0, 0},                 // typed ahead: simply not read
+      {"type 9\ntype 1\nexpect 1 done\n", true, 0, 3},  // but a check behind it cannot run
+      {"type 9\nexpect 1 done\n", false, 0, 3},         // a key it never read
+      {"type 9\ntype 1\n", true, 203, 203},             // a run-time error keeps its number
+      {"type 9\nexpect 1 other\n", true, 203, 4},       // unless a check says otherwise
+  };
+  for (const Case& c : cases) {
+    Runner r(c.Script);
+    WriteRow(r.Machine(), 1, "done");
+    EXPECT_EQ(r.Poll(), -1);
+    if (c.ReadTheKey) r.TakeKeys();
+    EXPECT_EQ(r.Finish(c.ProgramCode), c.Expected) << c.Script << r.Errors();
+    if (c.Expected == 3) {
+      EXPECT_NE(r.Errors().find("test.txt:2:"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "geometry/hex_layout.h"
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
+#include "render/small_hex.h"
 #include "shell/graph.h"
 #include "shell/graphics.h"
 
@@ -246,6 +247,45 @@ TEST_F(MapWindowTest, NoWorldDrawsNothing) {
   render::InitGreatHex(empty, 7, 1, 1, 1, 1);
   render::DrawSingleHex(empty, 7, 1, 1, 1, 1, 1);
   EXPECT_TRUE(Lit().empty());
+}
+
+TEST_F(MapWindowTest, SingleHexBlackensWhateverWasThereFirst) {
+  // Old contents of every look: white fills, rings, samples with bands,
+  // places, a thick mine, roads and bands along the sides; the redrawn hex
+  // shows only its new contents, and no trace of the temporary outline.
+  const uint8_t oldCodes[] = {0x06, 0x00, 0x26, 0x46, 0x89, 0x8A, 0x32, 0xE1, 0xE4, 0xE6, 0xA0};
+  for (int size : {12, 37}) {
+    for (uint8_t old : oldCodes) {
+      SCOPED_TRACE(testing::Message()
+                   << "size " << size << " old terrain " << std::hex << int(old));
+      auto w = MakeWorld(42, 27, old);
+      w->Orte[1].OrtType = 2;
+      model::HexFeld& cell = model::Cell(*w, 2, 2, 20);
+      cell.Orte = static_cast<uint16_t>(1 | 2 << 13);
+      cell.Strassen = 0x3F;
+      cell.Fluesse = 0x05;
+      cell.Waelle = 0x22;
+      cell.Besitzer = 'Q';
+      graph::ClearDevice();
+      render::DrawMapWindow(*w, size, 1, 1);
+      cell = model::HexFeld{};
+      cell.Terrain = 0x22;
+      render::DrawSingleHex(*w, size, 1, 1, 2, 2, 20);
+      EXPECT_TRUE(render_test::WithColor(3).empty());
+
+      const geometry::Point p = ScreenCentre(*w, size, 1, 1, 2, 2, 20);
+      const geometry::SmallHexMetrics m = geometry::SmallMetrics(size);
+      const std::vector<uint8_t> redrawn = Image();
+      graph::ClearDevice();
+      render::DrawSmallHex(*w, size, p.X, p.Y, cell);
+      for (int y = p.Y - m.HS5; y <= p.Y - m.HS5 + m.HS0; ++y) {
+        for (int x = p.X - m.HS2; x <= p.X - m.HS2 + m.HS1; ++x) {
+          if (Pixel(x, y) == 0) continue;  // outside the new hex's outline, which is all lit
+          ASSERT_EQ(redrawn[y * 640 + x], Pixel(x, y)) << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

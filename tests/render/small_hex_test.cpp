@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
+#include "geometry/hex_layout.h"
+#include "geometry/rounding.h"
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/hex_outline.h"
 #include "shell/graph.h"
+#include "shell/graphics.h"
 
 namespace {
 
@@ -372,6 +377,48 @@ TEST_F(SmallHexTest, OwnerLetterSizeFollowsTheHexSize) {
     render::Reichskennungen = false;
     Draw(c.Size, 300, 200, f);
     EXPECT_TRUE(WithColor(1).empty());
+  }
+}
+
+TEST_F(SmallHexTest, HatchingEveryThirdColumnLongestInTheMiddle) {
+  // Every zoom size and the sample's: the grey lines stand at i = 0, 3, 6, ...
+  // up to the width, reaching HS4 + d beyond the upper and lower vertices,
+  // d = HS4 * (1 - |i - HS2| / HS2) rounded half to even.  Taken exactly here.
+  for (int size : {7, 9, 12, 16, 20, 27, 37, 64, 66}) {
+    graph::ClearDevice();
+    model::HexFeld f = Hex(0xA0);
+    f.Besitzer = '#';
+    Draw(size, 300, 200, f);
+    const geometry::SmallHexMetrics m = geometry::SmallMetrics(size);
+    PixelSet expected;
+    for (int i = 0; i <= m.HS1; i += 3) {
+      const long num = static_cast<long>(m.HS4) * (m.HS2 - std::abs(i - m.HS2));
+      const long d = geometry::RoundRatio(num, m.HS2);
+      for (long y = 200 - m.HS4 - d; y <= 200 + m.HS4 + d; ++y)
+        expected.insert({300 - m.HS2 + i, static_cast<int>(y)});
+    }
+    EXPECT_EQ(WithColor(7), expected) << "size " << size;
+  }
+}
+
+TEST_F(SmallHexTest, WasteLandSpotGrowsWithTheSize) {
+  // Black outlines of sizes 0, 2, ..., 2 * (H div 6): the spot reaches
+  // exactly as far as the largest of them.  The screen around is not black.
+  for (int size : {7, 9, 12, 20, 37, 64, 66}) {
+    shell::SetFillColor(5);
+    graph::Bar(0, 0, 639, 479);
+    Draw(size, 300, 200, Hex(0x32));
+    const int spot = 2 * (size / 6);
+    const geometry::SmallHexMetrics m = geometry::SmallMetrics(spot);
+    const render_test::Box expected{300 - m.HS2, 200 - m.HS5, 300 - m.HS2 + m.HS1,
+                                    200 - m.HS5 + m.HS0};
+    render_test::Box black;
+    for (auto [x, y] : WithColor(0)) {
+      black.X1 = std::min(black.X1, x), black.Y1 = std::min(black.Y1, y);
+      black.X2 = std::max(black.X2, x), black.Y2 = std::max(black.Y2, y);
+    }
+    EXPECT_EQ(black, expected) << "size " << size;
+    EXPECT_EQ(Pixel(300, 200), 0);
   }
 }
 

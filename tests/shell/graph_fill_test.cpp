@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -210,6 +214,77 @@ TEST_F(GraphFill, PatternFillsAndPixelsOfTheFillColourDoNotStopIt) {
   graph::FloodFill(20, 20, 0);
   EXPECT_EQ(Count(4, 11, 11, 39, 39) + Count(0, 11, 11, 39, 39), 29 * 29);
   EXPECT_GT(Count(4), 0);
+}
+
+// The plain 4-connected fill, one pixel at a time: what the span fill must
+// give, pixel for pixel, on any screen.  Coordinates are absolute.
+std::vector<uint8_t> ReferenceFill(std::vector<uint8_t> pixels, int sx, int sy, uint8_t border,
+                                   uint8_t color, const graph::FillPatternType& pattern, int x1,
+                                   int y1, int x2, int y2) {
+  std::vector<bool> seen(pixels.size());
+  std::vector<uint8_t> out = pixels;
+  if (pixels[sy * 640 + sx] == border) return out;
+  std::deque<std::pair<int, int>> todo{{sx, sy}};
+  seen[sy * 640 + sx] = true;
+  while (!todo.empty()) {
+    auto [x, y] = todo.front();
+    todo.pop_front();
+    out[y * 640 + x] = (pattern[y & 7] >> (7 - (x & 7))) & 1 ? color : 0;
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx < x1 || nx > x2 || ny < y1 || ny > y2) continue;
+      const int i = ny * 640 + nx;
+      if (seen[i] || pixels[i] == border) continue;
+      seen[i] = true;
+      todo.push_back({nx, ny});
+    }
+  }
+  return out;
+}
+
+TEST_F(GraphFill, SpanFillAgreesWithAPlainFillOnTangledScenes) {
+  // Lines and circles of a few colours, crossing each other and the viewport,
+  // make pockets, spirals and regions that touch the viewport's edges.
+  const graph::FillPatternType checker{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+  std::mt19937 random(20240601);
+  auto between = [&random](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+  };
+  for (int scene = 0; scene < 60; ++scene) {
+    SCOPED_TRACE(testing::Message() << "scene " << scene);
+    graph::SetViewPort(0, 0, 639, 479, true);
+    graph::ClearDevice();
+    const int x1 = between(0, 300), y1 = between(0, 200);
+    const int x2 = between(x1, std::min(639, x1 + 200)), y2 = between(y1, std::min(479, y1 + 200));
+    for (int k = 0; k < 25; ++k) {
+      graph::SetColor(between(1, 4));
+      graph::SetLineStyle(graph::SolidLn, 0, between(0, 1) ? graph::NormWidth : graph::ThickWidth);
+      if (k % 5 == 0) {
+        graph::Circle(between(x1 - 20, x2 + 20), between(y1 - 20, y2 + 20), between(0, 60));
+      } else {
+        graph::Line(between(x1 - 40, x2 + 40), between(y1 - 40, y2 + 40), between(x1 - 40, x2 + 40),
+                    between(y1 - 40, y2 + 40));
+      }
+    }
+    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+    const int sx = between(x1, x2), sy = between(y1, y2);
+    const auto border = static_cast<uint8_t>(between(0, 4));
+    const auto color = static_cast<uint8_t>(between(0, 15));
+    const graph::FillPatternType& pattern = scene % 4 == 3 ? checker : kSolid;
+    const std::vector<uint8_t> before(Screen().Pixels.begin(), Screen().Pixels.end());
+    const std::vector<uint8_t> expected =
+        ReferenceFill(before, sx, sy, border, color, pattern, x1, y1, x2, y2);
+
+    graph::SetViewPort(x1, y1, x2, y2, true);
+    graph::SetFillPattern(pattern, color);
+    graph::FloodFill(sx - x1, sy - y1, border);
+    const std::vector<uint8_t> after(Screen().Pixels.begin(), Screen().Pixels.end());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      ASSERT_EQ(after[i], expected[i])
+          << "at " << i % 640 << "," << i / 640 << ", seed " << sx << "," << sy << ", border "
+          << int(border) << ", colour " << int(color);
+    }
+  }
 }
 
 }  // namespace

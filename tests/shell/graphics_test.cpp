@@ -71,6 +71,19 @@ TEST_F(GraphicsTest, LeavingGraphicsClearsTheTextScreen) {
   shell::InitGraphics();  // for the teardown
 }
 
+TEST_F(GraphicsTest, LeavingGraphicsHidesThePointer) {
+  M().Mouse.Reset();
+  M().Mouse.Show();
+  ASSERT_TRUE(M().Mouse.Visible());
+  shell::DoneGraphics();
+  EXPECT_FALSE(M().Mouse.Visible());
+  // The next mode's reset and show bring it back.
+  M().Mouse.Reset();
+  M().Mouse.Show();
+  EXPECT_TRUE(M().Mouse.Visible());
+  shell::InitGraphics();
+}
+
 TEST_F(GraphicsTest, FillColourFillsBarsSolid) {
   shell::SetFillColor(12);
   graph::Bar(10, 10, 17, 17);

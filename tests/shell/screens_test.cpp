@@ -226,4 +226,63 @@ TEST_F(ScreensTest, MapLeftWithCentredTextForTheOwnerLetters) {
   EXPECT_TRUE(AnyInRegion(0, 0, 319, 479, 15));
 }
 
+// The white pixels of a label drawn alone, centred on the point; buttons and
+// digits are in the triplex font at size 1.
+std::vector<uint8_t> LabelAlone(const char* label, int x, int y, int x1, int y1, int x2, int y2,
+                                int font = graph::TriplexFont, int size = 1) {
+  graph::ClearDevice();
+  graph::SetColor(15);
+  graph::SetTextStyle(font, graph::HorizDir, size);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  graph::OutTextXY(x, y, label);
+  return Region(x1, y1, x2, y2);
+}
+
+// Only the white of a region, everything else as 0.
+std::vector<uint8_t> WhiteOf(std::vector<uint8_t> region) {
+  for (uint8_t& p : region) p = p == 15 ? 15 : 0;
+  return region;
+}
+
+TEST_F(ScreensTest, ButtonLabelsAndZoomDigitsStandCentredOnTheirPoints) {
+  struct Label {
+    const char* Text;
+    int X, Y;
+    int X1, Y1, X2, Y2;  // the inside of its button or cell
+  };
+  const std::vector<Label> viewer{{"Exit", 610, 417, 587, 407, 633, 433}};
+  const std::vector<Label> editors{{"Save", 610, 397, 587, 387, 633, 413},
+                                   {"Exit", 610, 437, 587, 427, 633, 453}};
+  std::vector<Label> terrainEditor = editors;
+  terrainEditor.push_back({"Line", 610, 267, 587, 257, 633, 283});
+  terrainEditor.push_back({"Fill", 610, 307, 587, 297, 633, 323});
+  std::vector<Label> digits;
+  static const char* const names[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  for (int k = 1; k <= 8; ++k) {
+    const int left = 491 + 18 * (k - 1);
+    digits.push_back({names[k - 1], 482 + 18 * k, 352, left + 2, 347, left + 16, 363});
+  }
+  const std::vector<Label>* labels[] = {&viewer, &terrainEditor, &editors, &editors};
+  for (size_t i = 0; i < Screens().size(); ++i) {
+    SCOPED_TRACE(Screens()[i].Name);
+    std::vector<Label> all = *labels[i];
+    all.insert(all.end(), digits.begin(), digits.end());
+    for (const Label& l : all) {
+      Screens()[i].Draw(*world_, 7);
+      const std::vector<uint8_t> drawn = WhiteOf(Region(l.X1, l.Y1, l.X2, l.Y2));
+      EXPECT_EQ(drawn, LabelAlone(l.Text, l.X, l.Y, l.X1, l.Y1, l.X2, l.Y2)) << l.Text;
+    }
+  }
+}
+
+TEST_F(ScreensTest, PanelLabelsInTheSmallFont) {
+  shell::InitEditScreen(*world_, 7);
+  std::vector<uint8_t> drawn = WhiteOf(Region(480, 195, 639, 235));
+  EXPECT_EQ(drawn, LabelAlone("Wasser", 570, 210, 480, 195, 639, 235, graph::SmallFont, 5));
+
+  shell::InitLocalsScreen(*world_, 7);
+  drawn = WhiteOf(Region(476, 285, 600, 315));
+  EXPECT_EQ(drawn, LabelAlone("Reichskennung", 540, 300, 476, 285, 600, 315, graph::SmallFont, 5));
+}
+
 }  // namespace

@@ -52,13 +52,22 @@ const std::array<NamedKey, 25>& KeyNames() {
   return names;
 }
 
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
 bool SameLetters(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return (x | 0x20) == (y | 0x20); });
+                    [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
+}
+
+std::string_view TrimLeft(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  return s;
 }
 
 std::string_view TrimRight(std::string_view s) {
@@ -78,11 +87,14 @@ std::vector<std::string_view> Words(std::string_view s) {
   return words;
 }
 
+// Decimal digits only: no sign, no blanks.
 std::optional<int> Number(std::string_view word, int max) {
+  if (word.empty() ||
+      !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
   int value = 0;
   auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > max)
-    return std::nullopt;
+  if (error != std::errc() || end != word.data() + word.size() || value > max) return std::nullopt;
   return value;
 }
 
@@ -112,7 +124,7 @@ class LineParser {
       return std::nullopt;
     }
     if (command == "screenshot" || command == "textdump") {
-      std::string_view file = TrimRight(rest);
+      std::string_view file = TrimRight(TrimLeft(rest));
       if (file.empty()) return std::string(command) + " needs a file name";
       Add(command == "screenshot" ? Op::Screenshot : Op::TextDump).Text = file;
       return std::nullopt;
@@ -208,6 +220,7 @@ class LineParser {
   }
 
   std::optional<std::string> Expect(std::string_view rest) {
+    rest = TrimLeft(rest);
     std::size_t end = 0;
     while (end < rest.size() && !IsBlank(rest[end])) ++end;
     auto row = Number(rest.substr(0, end), 25);

@@ -63,6 +63,22 @@ void ScriptRunner::Poll(Query q) {
   }
 }
 
+int ScriptRunner::Finish(int code) {
+  try {
+    RunDueChecks();
+    // Keys typed ahead of a program that has ended are simply not read, as
+    // at the PC; but checks behind them can no longer run, and passing over
+    // them would report a failure as success.
+    for (std::size_t i = next_; i < steps_.size() && code == 0; ++i)
+      if (!IsInput(steps_[i].Kind))
+        Fail(3, &steps_[next_],
+             "the program ended before this step, so the checks after it cannot run");
+  } catch (const ExitRequest& request) {
+    return request.Code;
+  }
+  return code;
+}
+
 // A check or dump is due once every step before it has been applied and the
 // program has read every key.
 bool ScriptRunner::RunDueChecks() {

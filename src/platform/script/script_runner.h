@@ -32,6 +32,12 @@ class ScriptRunner final : public Backend {
   void Sleep(uint32_t ms) override { now_ += ms; }
 
   bool Finished() const { return next_ == steps_.size(); }
+  // Once the program has ended with `code`: the checks and dumps that are
+  // due look at the screen it left.  A failed one gives 4; a check or dump
+  // that can no longer run, behind input the program never took, gives 3
+  // instead of a normal end, so that no check is silently skipped.  Input
+  // alone left over is typed ahead and not read.  Returns the exit code.
+  int Finish(int code);
 
  private:
   bool RunDueChecks();

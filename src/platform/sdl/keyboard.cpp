@@ -77,6 +77,9 @@ void Keyboard::KeyDown(const SDL_KeyboardEvent& event, KeyQueue& keys) {
   } else if (char c = KeypadCharacter(code)) {
     keys.Push(static_cast<uint8_t>(c));
     swallow_ = static_cast<char32_t>(c);
+  } else if (code == SDL_SCANCODE_KP_PERIOD && !(event.keysym.mod & KMOD_NUM)) {
+    // The keypad's Del; with Num Lock on its character comes as text.
+    keys.PushExtended(scan::Del);
   }
 }
 

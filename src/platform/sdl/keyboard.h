@@ -3,7 +3,7 @@
 // character come from key events; characters come from text events, except
 // the keypad's digits, "+" and "-", which come from key events whatever
 // Num Lock says; the text event that may follow them is dropped, so that no
-// key arrives twice.
+// key arrives twice.  The keypad's point is Del while Num Lock is off.
 
 #include <SDL.h>
 
