@@ -8,19 +8,18 @@ namespace render {
 
 namespace {
 
-// The six vertices of a small hex centred at (x, y).
-struct SmallVertices {
-  geometry::Point Top, UpperLeft, UpperRight, LowerLeft, LowerRight, Bottom;
+// The columns and rows of the six vertices of a small hex centred at (x, y):
+// the top and bottom vertex on column x, the others on the left and right
+// column, on the upper and lower row.  Plain numbers, so that they stay in
+// registers however the calls fall.
+struct SmallCorners {
+  int Left, Right, Top, Upper, Lower, Bottom;
 };
 
-SmallVertices Vertices(int hexSize, int x, int y) {
+SmallCorners CornersOf(int hexSize, int x, int y) {
   const geometry::SmallHexMetrics& m = MetricsOf(hexSize);
-  const int left = x - m.HS2;
-  const int right = x - m.HS2 + m.HS1;
-  const int upper = y - m.HS4;
-  const int lower = y - m.HS5 + m.HS3;
-  return {{x, y - m.HS5}, {left, upper},  {right, upper},
-          {left, lower},  {right, lower}, {x, y - m.HS5 + m.HS0}};
+  const int top = y - m.HS5;
+  return {x - m.HS2, x - m.HS2 + m.HS1, top, y - m.HS4, top + m.HS3, top + m.HS0};
 }
 
 void Line(geometry::Point a, geometry::Point b) {
@@ -31,36 +30,36 @@ void Line(geometry::Point a, geometry::Point b) {
 
 void DrawHex(int hexSize, int x, int y, int color) {
   graph::SetColor(color);
-  const SmallVertices v = Vertices(hexSize, x, y);
-  Line(v.Top, v.UpperLeft);
-  Line(v.Top, v.UpperRight);
-  Line(v.UpperLeft, v.LowerLeft);
-  Line(v.UpperRight, v.LowerRight);
-  Line(v.LowerLeft, v.Bottom);
-  Line(v.LowerRight, v.Bottom);
+  const SmallCorners c = CornersOf(hexSize, x, y);
+  graph::Line(x, c.Top, c.Left, c.Upper);
+  graph::Line(x, c.Top, c.Right, c.Upper);
+  graph::Line(c.Left, c.Upper, c.Left, c.Lower);
+  graph::Line(c.Right, c.Upper, c.Right, c.Lower);
+  graph::Line(c.Left, c.Lower, x, c.Bottom);
+  graph::Line(c.Right, c.Lower, x, c.Bottom);
 }
 
 void DrawHexSide(int hexSize, int x, int y, int side, int color) {
   graph::SetColor(color);
-  const SmallVertices v = Vertices(hexSize, x, y);
+  const SmallCorners c = CornersOf(hexSize, x, y);
   switch (side) {
     case 0:
-      Line(v.LowerLeft, v.Bottom);
+      graph::Line(c.Left, c.Lower, x, c.Bottom);
       break;
     case 1:
-      Line(v.UpperLeft, v.LowerLeft);
+      graph::Line(c.Left, c.Upper, c.Left, c.Lower);
       break;
     case 2:
-      Line(v.Top, v.UpperLeft);
+      graph::Line(x, c.Top, c.Left, c.Upper);
       break;
     case 3:
-      Line(v.Top, v.UpperRight);
+      graph::Line(x, c.Top, c.Right, c.Upper);
       break;
     case 4:
-      Line(v.UpperRight, v.LowerRight);
+      graph::Line(c.Right, c.Upper, c.Right, c.Lower);
       break;
     case 5:
-      Line(v.LowerRight, v.Bottom);
+      graph::Line(c.Right, c.Lower, x, c.Bottom);
       break;
     default:
       break;

@@ -135,15 +135,9 @@ void UnclippedLine(int x1, int y1, int x2, int y2, uint8_t color) {
   }
 }
 
-}  // namespace
-
-void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
-              const Area& area) {
-  if (area.Contains(x1, y1) && area.Contains(x2, y2)) {
-    UnclippedLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
-                  static_cast<int>(y2), color);
-    return;
-  }
+// The walk clipped to the area, for a line with an end outside it.
+void ClippedLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
+                 const Area& area) {
   long long dx = x2 - x1, dy = y2 - y1;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   if (xMajor ? dx < 0 : dy < 0) {
@@ -189,6 +183,25 @@ void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t co
   }
 }
 
+// Most lines lie wholly inside; those are told apart where they are drawn,
+// so that the common case costs no further call.
+inline void Thin(long long x1, long long y1, long long x2, long long y2, uint8_t color,
+                 const Area& area) {
+  if (area.Contains(x1, y1) && area.Contains(x2, y2)) {
+    UnclippedLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                  static_cast<int>(y2), color);
+  } else {
+    ClippedLine(x1, y1, x2, y2, color, area);
+  }
+}
+
+}  // namespace
+
+void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
+              const Area& area) {
+  Thin(x1, y1, x2, y2, color, area);
+}
+
 void StyledLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
                 int thickness, const Area& area) {
   const bool xMajor = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
@@ -198,9 +211,9 @@ void StyledLine(long long x1, long long y1, long long x2, long long y2, uint8_t 
   const int last = thickness >= 2 ? 1 : 0;
   for (int k = first; k <= last; ++k) {
     if (xMajor) {
-      ThinLine(x1, y1 + k, x2, y2 + k, color, area);
+      Thin(x1, y1 + k, x2, y2 + k, color, area);
     } else {
-      ThinLine(x1 + k, y1, x2 + k, y2, color, area);
+      Thin(x1 + k, y1, x2 + k, y2, color, area);
     }
   }
 }
@@ -219,10 +232,11 @@ void Line(int x1, int y1, int x2, int y2) {
   const detail::State& s = Current();
   const long long ox = s.ViewPort.X1, oy = s.ViewPort.Y1;
   const auto color = static_cast<uint8_t>(s.Color);
+  const detail::Area area = detail::DrawArea();
   if (s.Thickness == NormWidth) {
-    detail::ThinLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, detail::DrawArea());
+    detail::Thin(x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, area);
   } else {
-    detail::StyledLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, s.Thickness, detail::DrawArea());
+    detail::StyledLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, s.Thickness, area);
   }
   detail::Touch();
 }
