@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "model/answers.h"
+#include "platform/cp437.h"
 #include "shell/console.h"
-#include "shell/cp437.h"
 
 namespace model {
 

@@ -1,10 +1,9 @@
 // Menu item 1: a new, empty world of a size asked for, saved at once.
 
-
 #include "model/answers.h"
 #include "model/map_file.h"
+#include "platform/cp437.h"
 #include "shell/console.h"
-#include "shell/cp437.h"
 
 namespace model {
 

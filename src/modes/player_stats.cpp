@@ -8,8 +8,8 @@
 #include "model/map_file.h"
 #include "model/terrain_catalogue.h"
 #include "modes/modes.h"
+#include "platform/cp437.h"
 #include "shell/console.h"
-#include "shell/cp437.h"
 
 namespace modes {
 

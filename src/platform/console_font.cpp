@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "shell/cp437.h"
+#include "platform/cp437.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include "model/map_file.h"
 #include "modes/modes.h"
+#include "platform/cp437.h"
 #include "shell/console.h"
-#include "shell/cp437.h"
 
 namespace shell {
 

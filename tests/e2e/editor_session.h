@@ -23,7 +23,7 @@
 #include "model/world.h"
 #include "modes/navigation.h"
 #include "modes/terrain_edits.h"
-#include "shell/cp437.h"
+#include "platform/cp437.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "support/screenshot.h"
 #include "geometry/hex_layout.h"
 #include "model/map_file.h"
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
 #include "modes/navigation.h"
+#include "platform/cp437.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "shell/cp437.h"
 #include "shell/graph.h"
 #include "shell/graphics.h"
 #include "shell/screens.h"
 #include "support/map_fixture.h"
+#include "support/screenshot.h"
 #include "support/script_run.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/cp437.h"
 #include "platform/machine.h"
-#include "shell/cp437.h"
 #include "support/map_fixture.h"
 #include "text_input.h"
 

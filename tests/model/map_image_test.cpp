@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "model/map_file.h"
-#include "shell/cp437.h"
+#include "platform/cp437.h"
 #include "support/map_fixture.h"
 
 namespace model {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/map_file.h"
+#include "platform/cp437.h"
 #include "platform/machine.h"
-#include "shell/cp437.h"
 #include "support/map_fixture.h"
 #include "text_input.h"
 

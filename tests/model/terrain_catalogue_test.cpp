@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "shell/cp437.h"
+#include "platform/cp437.h"
 
 namespace model {
 namespace {

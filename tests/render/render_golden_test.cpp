@@ -14,11 +14,11 @@
 
 #include "geometry/hex_layout.h"
 #include "model/world.h"
+#include "platform/cp437.h"
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "shell/cp437.h"
 #include "shell/graph.h"
 #include "shell/graphics.h"
 #include "shell/screens.h"

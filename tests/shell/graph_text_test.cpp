@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/machine.h"
-#include "shell/cp437.h"
 #include "shell/graph.h"
 
 namespace {

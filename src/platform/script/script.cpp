@@ -5,9 +5,9 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/cp437.h"
 #include "platform/key_queue.h"
 #include "platform/mouse_driver.h"
-#include "shell/cp437.h"
 
 namespace platform::script {
 

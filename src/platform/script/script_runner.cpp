@@ -3,9 +3,9 @@
 #include <fstream>
 #include <ostream>
 
+#include "platform/cp437.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
-#include "shell/cp437.h"
 
 namespace platform::script {
 

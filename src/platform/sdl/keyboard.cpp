@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/cp437.h"
+#include "platform/cp437.h"
 
 namespace platform::sdl {
 

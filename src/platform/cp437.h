@@ -25,17 +25,64 @@ namespace detail {
 // The characters of the upper half that the program's literals use.
 constexpr int UpperHalf(char32_t c) {
   switch (c) {
-    case U'Ç': return 0x80; case U'ü': return 0x81; case U'é': return 0x82;
-    case U'â': return 0x83; case U'ä': return 0x84; case U'à': return 0x85;
-    case U'å': return 0x86; case U'ç': return 0x87; case U'ê': return 0x88;
-    case U'ë': return 0x89; case U'è': return 0x8A; case U'ï': return 0x8B;
-    case U'î': return 0x8C; case U'ì': return 0x8D; case U'Ä': return 0x8E;
-    case U'Å': return 0x8F; case U'É': return 0x90; case U'ô': return 0x93;
-    case U'ö': return 0x94; case U'ò': return 0x95; case U'û': return 0x96;
-    case U'ù': return 0x97; case U'ÿ': return 0x98; case U'Ö': return 0x99;
-    case U'Ü': return 0x9A; case U'ß': return 0xE1; case U'µ': return 0xE6;
-    case U'°': return 0xF8;
-    default: return -1;
+    case U'Ç':
+      return 0x80;
+    case U'ü':
+      return 0x81;
+    case U'é':
+      return 0x82;
+    case U'â':
+      return 0x83;
+    case U'ä':
+      return 0x84;
+    case U'à':
+      return 0x85;
+    case U'å':
+      return 0x86;
+    case U'ç':
+      return 0x87;
+    case U'ê':
+      return 0x88;
+    case U'ë':
+      return 0x89;
+    case U'è':
+      return 0x8A;
+    case U'ï':
+      return 0x8B;
+    case U'î':
+      return 0x8C;
+    case U'ì':
+      return 0x8D;
+    case U'Ä':
+      return 0x8E;
+    case U'Å':
+      return 0x8F;
+    case U'É':
+      return 0x90;
+    case U'ô':
+      return 0x93;
+    case U'ö':
+      return 0x94;
+    case U'ò':
+      return 0x95;
+    case U'û':
+      return 0x96;
+    case U'ù':
+      return 0x97;
+    case U'ÿ':
+      return 0x98;
+    case U'Ö':
+      return 0x99;
+    case U'Ü':
+      return 0x9A;
+    case U'ß':
+      return 0xE1;
+    case U'µ':
+      return 0xE6;
+    case U'°':
+      return 0xF8;
+    default:
+      return -1;
   }
 }
 
