@@ -12,23 +12,15 @@ file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/embedded")
 set(console_font_definitions "")
 foreach(console_font_face Uni2 FullGreek)
   set(console_font_file "${TARCHART_CONSOLE_FONT_DIR}/${console_font_face}-VGA16.psf.gz")
-  if(NOT EXISTS "${console_font_file}")
-    message(FATAL_ERROR "Console font ${console_font_file} not found: install the Debian package "
-      "console-setup-linux (scripts/setup) or set TARCHART_CONSOLE_FONT_DIR")
-  endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${console_font_file}")
+  tarchart_require_file("${console_font_file}" "install the Debian package console-setup-linux \
+(scripts/setup) or set TARCHART_CONSOLE_FONT_DIR")
   set(console_font_psf "${CMAKE_BINARY_DIR}/embedded/${console_font_face}-VGA16.psf")
   execute_process(COMMAND "${TARCHART_GZIP}" -dc "${console_font_file}"
     OUTPUT_FILE "${console_font_psf}" RESULT_VARIABLE console_font_result)
   if(NOT console_font_result EQUAL 0)
     message(FATAL_ERROR "Could not decompress ${console_font_file}")
   endif()
-  file(READ "${console_font_psf}" console_font_hex HEX)
-  string(LENGTH "${console_font_hex}" console_font_digits)
-  math(EXPR console_font_size "${console_font_digits} / 2")
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," console_font_bytes "${console_font_hex}")
-  # Sixteen bytes a line keeps the generated source readable.
-  string(REGEX REPLACE "((0x..,){16})" "\\1\n" console_font_bytes "${console_font_bytes}")
+  tarchart_file_bytes("${console_font_psf}" console_font_bytes console_font_size)
   string(APPEND console_font_definitions
     "extern const unsigned char ${console_font_face}Vga16[] = {\n${console_font_bytes}\n};\n"
     "extern const std::size_t ${console_font_face}Vga16Size = ${console_font_size};\n\n")

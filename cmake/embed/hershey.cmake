@@ -11,22 +11,15 @@ foreach(face Triplex:rowmant Simplex:rowmans)
   list(GET face 0 name)
   list(GET face 1 file)
   set(path "${TARCHART_HERSHEY_DIR}/${file}.jhf")
-  if(NOT EXISTS "${path}")
-    message(FATAL_ERROR "Hershey font ${path} not found: install hershey-fonts-data "
-      "(scripts/setup) or set TARCHART_HERSHEY_DIR")
-  endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${path}")
-  file(READ "${path}" bytes HEX)
-  string(LENGTH "${bytes}" hex_length)
-  math(EXPR size "${hex_length} / 2")
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${bytes}")
-  string(APPEND hershey_text "\nnamespace {\nconstexpr char k${name}[] = {${bytes}};\n}\n"
-    "std::string_view Embedded${name}() { return {k${name}, ${size}}; }\n")
+  tarchart_require_file("${path}" "install hershey-fonts-data (scripts/setup) or set \
+TARCHART_HERSHEY_DIR")
+  tarchart_file_bytes("${path}" bytes size)
+  string(APPEND hershey_text "\nnamespace {\nconstexpr unsigned char k${name}[] = {\n${bytes}};\n}\n"
+    "std::string_view Embedded${name}() {\n"
+    "  return {reinterpret_cast<const char*>(k${name}), ${size}};\n}\n")
 endforeach()
 string(APPEND hershey_text "\n}  // namespace graph::hershey\n")
 
 # Rewritten only when it changes, so that a new configure does not rebuild.
-file(WRITE "${hershey_source}.new" "${hershey_text}")
-file(COPY_FILE "${hershey_source}.new" "${hershey_source}" ONLY_IF_DIFFERENT)
-file(REMOVE "${hershey_source}.new")
+file(CONFIGURE OUTPUT "${hershey_source}" CONTENT "${hershey_text}" @ONLY)
 list(APPEND TARCHART_EMBEDDED_SOURCES "${hershey_source}")
