@@ -45,10 +45,7 @@ void FloodTerrain(model::World& w, const HexRef& start, uint8_t code, const Redr
 
 void Fill(model::World& w, const MapView& v, uint8_t code) {
   int x, y;
-  do {
-    x = mouse::MouseX();
-    y = mouse::MouseY();
-  } while (mouse::MouseButton() == 0);
+  WaitForPress(x, y);
 
   const HexHit hit = HitTest(w, v, x, y);
   if (!hit) return;

@@ -87,10 +87,7 @@ void TerrainLine(model::World& w, const MapView& v, uint8_t code, int x1, int y1
 
 void DrawLine(model::World& w, const MapView& v, uint8_t code) {
   int x1, y1;
-  do {
-    x1 = mouse::MouseX();
-    y1 = mouse::MouseY();
-  } while (mouse::MouseButton() == 0);
+  WaitForPress(x1, y1);
   if (!HitTestUnwrapped(w, v, x1, y1)) return;
 
   int x2 = x1, y2 = y1;

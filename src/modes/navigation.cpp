@@ -143,6 +143,13 @@ HexHit HitTest(const model::World& w, const MapView& v, int px, int py) {
   return hit;
 }
 
+void WaitForPress(int& mx, int& my) {
+  do {
+    mx = mouse::MouseX();
+    my = mouse::MouseY();
+  } while (mouse::MouseButton() == 0);
+}
+
 bool TakeClick(int& mx, int& my) {
   if (mouse::MouseButton() == 0) return false;
   do {

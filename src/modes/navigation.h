@@ -81,6 +81,10 @@ HexHit HitTest(const model::World& w, const MapView& v, int px, int py);
 // Returns false at once when no button is down.
 bool TakeClick(int& mx, int& my);
 
+// Takes the pointer position into mx, my until a mouse button is down (the
+// tools wait so for their press); the keyboard is not read meanwhile.
+void WaitForPress(int& mx, int& my);
+
 // Redraws the whole map window at the view.
 void RedrawMapWindow(const model::World& w, const MapView& v);
 
