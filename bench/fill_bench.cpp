@@ -8,7 +8,7 @@
 #include "modes/fill_tool.h"
 #include "modes/navigation.h"
 #include "platform/machine.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "shell/graph.h"
+#include "graph/graph.h"
 
 namespace {
 

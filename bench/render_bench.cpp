@@ -10,7 +10,7 @@
 #include "model/world.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 
 namespace {
 

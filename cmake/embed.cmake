@@ -1,7 +1,7 @@
 # Turns bundled data files into C++ sources at configure time, so that the
-# program carries its fonts and runs anywhere.  Each embed/*.cmake file appends
-# the sources it generates to TARCHART_EMBEDDED_SOURCES.
-set(TARCHART_EMBEDDED_SOURCES "")
+# program carries its fonts and runs anywhere.  Each embed/*.cmake file sets a
+# variable naming the source it generates, for the layer that owns the data:
+# TARCHART_CONSOLE_FONT_SOURCE (platform), TARCHART_HERSHEY_SOURCE (graph).
 
 # Stops the configure with a hint when a bundled file is missing, and
 # configures again when it changes.

@@ -34,4 +34,4 @@ namespace platform::embedded {
 
 ${console_font_definitions}}  // namespace platform::embedded
 " @ONLY)
-list(APPEND TARCHART_EMBEDDED_SOURCES "${console_font_source}")
+set(TARCHART_CONSOLE_FONT_SOURCE "${console_font_source}")

@@ -5,7 +5,7 @@ set(TARCHART_HERSHEY_DIR "/usr/share/hershey-fonts" CACHE PATH
 
 set(hershey_source "${CMAKE_BINARY_DIR}/generated/hershey_fonts.cpp")
 set(hershey_text "// Generated from the Hershey font files; do not edit.\n")
-string(APPEND hershey_text "#include \"shell/hershey_embedded.h\"\n\nnamespace graph::hershey {\n")
+string(APPEND hershey_text "#include \"graph/hershey_embedded.h\"\n\nnamespace graph::hershey {\n")
 foreach(face Triplex:rowmant Simplex:rowmans)
   string(REPLACE ":" ";" face "${face}")
   list(GET face 0 name)
@@ -22,4 +22,4 @@ string(APPEND hershey_text "\n}  // namespace graph::hershey\n")
 
 # Rewritten only when it changes, so that a new configure does not rebuild.
 file(CONFIGURE OUTPUT "${hershey_source}" CONTENT "${hershey_text}" @ONLY)
-list(APPEND TARCHART_EMBEDDED_SOURCES "${hershey_source}")
+set(TARCHART_HERSHEY_SOURCE "${hershey_source}")

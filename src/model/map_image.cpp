@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/map_file.h"
+#include "model/map_image.h"
 
 namespace model {
 

@@ -7,7 +7,7 @@
 
 namespace modes {
 
-void RunGraphicalMode(const shell::Area& exitButton, const ModeHandlers& handlers) {
+void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handlers) {
   shell::InitGraphics();
   handlers.DrawScreen();
   mouse::Active();

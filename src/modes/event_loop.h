@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "shell/screen_areas.h"
+#include "render/screen_areas.h"
 
 namespace modes {
 
@@ -23,6 +23,6 @@ struct ModeHandlers {
 // waits.  The loop ends when the last character read is "X" or "x" (so the
 // scan codes 88 and 120 of an extended key end it too) or when the last
 // click was released on exitButton.
-void RunGraphicalMode(const shell::Area& exitButton, const ModeHandlers& handlers);
+void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handlers);
 
 }  // namespace modes

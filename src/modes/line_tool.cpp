@@ -7,7 +7,7 @@
 #include "geometry/rounding.h"
 #include "modes/terrain_edits.h"
 #include "render/map_window.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/mouse.h"
 
 namespace modes {

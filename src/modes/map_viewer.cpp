@@ -5,18 +5,18 @@
 #include <array>
 #include <string>
 
-#include "model/map_file.h"
+#include "modes/map_dialogs.h"
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "render/small_hex.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
-#include "shell/screen_areas.h"
-#include "shell/screens.h"
+#include "render/screen_areas.h"
+#include "render/screens.h"
 
 namespace modes {
 
@@ -66,17 +66,17 @@ void DrawChart(model::World& w) {
   render::Reichskennungen = true;
   MapView v;
   std::string fileName;
-  if (!model::LoadMap(w, fileName)) return;
+  if (!modes::LoadMap(w, fileName)) return;
 
-  RunGraphicalMode(shell::ViewerExitButton,
-                   {.DrawScreen = [&] { shell::InitViewScreen(w, v.Size()); },
+  RunGraphicalMode(render::ViewerExitButton,
+                   {.DrawScreen = [&] { render::InitViewScreen(w, v.Size()); },
                     .Click =
                         [&](int mx, int my) {
                           if (mx > 470) {
                             CompassClick(w, v, mx, my);
                             ZoomBarClick(w, v, mx, my);
                           }
-                          if (shell::MapFrame.Contains(mx, my)) ShowClickedHex(w, v, mx, my);
+                          if (render::MapFrame.Contains(mx, my)) ShowClickedHex(w, v, mx, my);
                         },
                     .Key = [&](char key) { NavigationKey(w, v, key); }});
 }

@@ -5,6 +5,8 @@
 
 namespace modes {
 
+void NewMap(model::World& w);        // "1": new, empty world, saved at once
+
 void DrawChart(model::World& w);    // "2": map viewer
 void EditChart(model::World& w);    // "3": terrain editor
 void EditLocals(model::World& w);   // "4": territory editor

@@ -7,10 +7,10 @@
 #include "geometry/hit_test.h"
 #include "geometry/rounding.h"
 #include "render/map_window.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
-#include "shell/screen_areas.h"
+#include "render/screen_areas.h"
 
 namespace modes {
 
@@ -99,8 +99,8 @@ void ScrollStep(const model::World& w, MapView& v, int direction) {
 }
 
 int ZoomBarCell(int mx, int my) {
-  if (!shell::ZoomBar.Contains(mx, my)) return -1;
-  return std::min((mx - shell::ZoomBar.X1) / 18,
+  if (!render::ZoomBar.Contains(mx, my)) return -1;
+  return std::min((mx - render::ZoomBar.X1) / 18,
                   MaxZoom);  // the right border x = 635 is the last cell's
 }
 

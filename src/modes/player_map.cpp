@@ -8,7 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "model/map_file.h"
+#include "modes/map_dialogs.h"
+#include "modes/modes.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
 #include "modes/modes.h"
@@ -20,8 +21,8 @@
 #include "render/small_hex.h"
 #include "shell/console.h"
 #include "shell/mouse.h"
-#include "shell/screen_areas.h"
-#include "shell/screens.h"
+#include "render/screen_areas.h"
+#include "render/screens.h"
 
 namespace modes {
 
@@ -111,15 +112,15 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
     if (mx > 470) {
       CompassClick(s.Map, v, mx, my);
       ZoomBarClick(s.Map, v, mx, my);
-      if (shell::SaveButton.Contains(mx, my)) Save(s, fileName, failureShown);
+      if (render::SaveButton.Contains(mx, my)) Save(s, fileName, failureShown);
     }
-    if (shell::MapFrame.Contains(mx, my)) {
+    if (render::MapFrame.Contains(mx, my)) {
       Toggle(s, v, mx, my);
       failureShown = false;
     }
   };
-  RunGraphicalMode(shell::ExitButton,
-                   {.DrawScreen = [&] { shell::InitPlayerScreen(s.Map, v.Size()); },
+  RunGraphicalMode(render::ExitButton,
+                   {.DrawScreen = [&] { render::InitPlayerScreen(s.Map, v.Size()); },
                     .Click = click,
                     .Key = [&](char key) { NavigationKey(s.Map, v, key); }});
 }
@@ -140,7 +141,7 @@ void WriteThisTurn(const PlayerMapState& s, const std::string& newMap) {
 void PlayerMap(model::World& w) {
   render::Reichskennungen = true;
   std::string mapName;
-  if (!model::LoadMap(w, mapName)) return;
+  if (!modes::LoadMap(w, mapName)) return;
 
   Answers a;
   ASichtbarFeld visibMap;

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/map_file.h"
+#include "model/map_image.h"
+#include "platform/files.h"
 
 namespace modes {
 
@@ -38,7 +39,7 @@ VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uin
                                   ASichtbarFeld& v) {
   // Only a plain file counts: a pipe or a folder typed as the name must
   // neither stop the program nor pass for a file.
-  if (!model::FileExists(name)) return VisibilityRead::Missing;
+  if (!platform::FileExists(name)) return VisibilityRead::Missing;
   std::FILE* f = std::fopen(name.c_str(), "rb");
   if (!f) return VisibilityRead::Missing;
   uint8_t sizes[2];
@@ -54,7 +55,7 @@ VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uin
 
 bool WriteVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
                          const ASichtbarFeld& v) {
-  return model::WriteFileAtomically(name, EncodeVisibility(mapXSize, mapYSize, v));
+  return platform::WriteFileAtomically(name, EncodeVisibility(mapXSize, mapYSize, v));
 }
 
 model::World PlayerMapWorld(const PlayerMapState& s) {
@@ -83,7 +84,7 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
 }
 
 bool SavePlayerMap(const PlayerMapState& s, const std::string& fileName) {
-  return model::WriteFileAtomically(fileName, model::EncodeMap(PlayerMapWorld(s)));
+  return platform::WriteFileAtomically(fileName, model::EncodeMap(PlayerMapWorld(s)));
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/map_file.h"
+#include "modes/map_dialogs.h"
 #include "model/terrain_catalogue.h"
 #include "modes/modes.h"
 #include "platform/cp437.h"
@@ -64,7 +64,7 @@ void ListMines(const model::World& w, char player) {
 
 void PlayerStats(model::World& w) {
   std::string fileName;
-  if (!model::LoadMap(w, fileName)) return;
+  if (!modes::LoadMap(w, fileName)) return;
   console::WriteLn();
   console::Write("  Statistik für welchen Spieler : "_cp);
   char player = console::UpCase(console::ReadFirstChar());

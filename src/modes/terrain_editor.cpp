@@ -5,7 +5,7 @@
 #include <string>
 
 #include "geometry/hit_test.h"
-#include "model/map_file.h"
+#include "modes/map_dialogs.h"
 #include "model/terrain_catalogue.h"
 #include "modes/event_loop.h"
 #include "modes/fill_tool.h"
@@ -17,11 +17,11 @@
 #include "render/map_window.h"
 #include "render/small_hex.h"
 #include "shell/console.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
-#include "shell/screen_areas.h"
-#include "shell/screens.h"
+#include "render/screen_areas.h"
+#include "render/screens.h"
 
 namespace modes {
 
@@ -41,9 +41,9 @@ class TerrainEditor {
 
   void Run() {
     render::Reichskennungen = false;
-    if (!model::LoadMap(w_, fileName_)) return;
-    RunGraphicalMode(shell::ExitButton,
-                     {.DrawScreen = [&] { shell::InitEditScreen(w_, view_.Size()); },
+    if (!modes::LoadMap(w_, fileName_)) return;
+    RunGraphicalMode(render::ExitButton,
+                     {.DrawScreen = [&] { render::InitEditScreen(w_, view_.Size()); },
                       .Click =
                           [&](int mx, int my) {
                             mx_ = mx;
@@ -61,14 +61,14 @@ class TerrainEditor {
     if (mx_ > 470) {
       CompassClick(w_, view_, mx_, my_);
       ZoomBarClick(w_, view_, mx_, my_);
-      if (shell::SaveButton.Contains(mx_, my_)) Save();
-      if (shell::LineButton.Contains(mx_, my_) && TerrainChosen())
+      if (render::SaveButton.Contains(mx_, my_)) Save();
+      if (render::LineButton.Contains(mx_, my_) && TerrainChosen())
         DrawLine(w_, view_, ChosenCode());
-      if (shell::FillButton.Contains(mx_, my_) && TerrainChosen()) Fill(w_, view_, ChosenCode());
+      if (render::FillButton.Contains(mx_, my_) && TerrainChosen()) Fill(w_, view_, ChosenCode());
     }
-    if (shell::UpArrow.Contains(mx_, my_)) Select(model::StepBack(selection_));
-    if (shell::DownArrow.Contains(mx_, my_)) Select(model::StepForward(selection_));
-    if (shell::MapFrame.Contains(mx_, my_)) Apply();
+    if (render::UpArrow.Contains(mx_, my_)) Select(model::StepBack(selection_));
+    if (render::DownArrow.Contains(mx_, my_)) Select(model::StepForward(selection_));
+    if (render::MapFrame.Contains(mx_, my_)) Apply();
   }
 
   void HandleKey(char key) {
@@ -80,7 +80,7 @@ class TerrainEditor {
   // "Save" writes over the loaded file without asking.  When the write
   // fails the file is left as it was and the changes stay in memory; the
   // coordinate line says so until the next click or a save that succeeds.
-  void Save() { ShowSaveResult(model::SaveMap(w_, fileName_), saveFailureShown_); }
+  void Save() { ShowSaveResult(modes::SaveMap(w_, fileName_), saveFailureShown_); }
 
   void Select(model::Selection s) {
     selection_ = s;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/map_file.h"
+#include "modes/map_dialogs.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
 #include "modes/modes.h"
@@ -12,11 +12,11 @@
 #include "render/map_window.h"
 #include "render/small_hex.h"
 #include "shell/console.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
-#include "shell/screen_areas.h"
-#include "shell/screens.h"
+#include "render/screen_areas.h"
+#include "render/screens.h"
 
 namespace modes {
 
@@ -34,12 +34,12 @@ void ChooseIdentifier(char& curSCut) {
   const char key = console::UpCase(console::ReadKey());
   if (key == ' ' || (key >= 'A' && key <= 'Z')) {
     shell::SetFillColor(8);
-    graph::Bar(shell::IdentifierBox.X1, shell::IdentifierBox.Y1, shell::IdentifierBox.X2,
-               shell::IdentifierBox.Y2);
+    graph::Bar(render::IdentifierBox.X1, render::IdentifierBox.Y1, render::IdentifierBox.X2,
+               render::IdentifierBox.Y2);
     graph::SetColor(7);
     graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
-    graph::Rectangle(shell::IdentifierBox.X1, shell::IdentifierBox.Y1, shell::IdentifierBox.X2,
-                     shell::IdentifierBox.Y2);
+    graph::Rectangle(render::IdentifierBox.X1, render::IdentifierBox.Y1, render::IdentifierBox.X2,
+                     render::IdentifierBox.Y2);
     graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
     curSCut = key;
     graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
@@ -81,25 +81,25 @@ void EditLocals(model::World& w) {
   char curSCut = ' ';
   bool failureShown = false;
   std::string fileName;
-  if (!model::LoadMap(w, fileName)) return;
+  if (!modes::LoadMap(w, fileName)) return;
 
   auto click = [&](int mx, int my) {
     if (mx > 470) {
       CompassClick(w, v, mx, my);
       // A failed write leaves the loaded file as it was and every change
       // in memory; the user may try again.
-      if (shell::SaveButton.Contains(mx, my))
-        ShowSaveResult(model::SaveMap(w, fileName), failureShown);
+      if (render::SaveButton.Contains(mx, my))
+        ShowSaveResult(modes::SaveMap(w, fileName), failureShown);
       ZoomBarClick(w, v, mx, my);
       // The key chosen never reaches the exit test: "X" is an identifier.
-      if (shell::IdentifierBox.Contains(mx, my)) ChooseIdentifier(curSCut);
+      if (render::IdentifierBox.Contains(mx, my)) ChooseIdentifier(curSCut);
     }
-    if (shell::MapFrame.Contains(mx, my)) {
+    if (render::MapFrame.Contains(mx, my)) {
       Paint(w, v, mx, my, curSCut);
       failureShown = false;
     }
   };
-  RunGraphicalMode(shell::ExitButton, {.DrawScreen = [&] { shell::InitLocalsScreen(w, v.Size()); },
+  RunGraphicalMode(render::ExitButton, {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size()); },
                                        .Click = click,
                                        .Key = [&](char key) { NavigationKey(w, v, key); }});
 }

@@ -2,7 +2,7 @@
 
 #include "geometry/hex_layout.h"
 #include "render/small_metrics.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 
 namespace render {
 

@@ -6,7 +6,7 @@
 #include "geometry/hex_layout.h"
 #include "render/hex_outline.h"
 #include "render/small_hex.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace render {

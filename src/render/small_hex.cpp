@@ -10,7 +10,7 @@
 #include "platform/machine.h"
 #include "render/hex_outline.h"
 #include "render/small_metrics.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace render {

@@ -6,7 +6,7 @@
 
 #include "platform/machine.h"
 #include "shell/console.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 
 namespace shell {
 

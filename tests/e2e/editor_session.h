@@ -18,7 +18,7 @@
 
 #include "geometry/hex_layout.h"
 #include "geometry/hit_test.h"
-#include "model/map_file.h"
+#include "model/map_image.h"
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
 #include "modes/navigation.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "e2e/menu_screen.h"
-#include "model/map_file.h"
+#include "model/map_image.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 

@@ -1,4 +1,4 @@
-#include "model/map_file.h"
+#include "model/map_image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e/menu_screen.h"
-#include "model/map_file.h"
+#include "model/map_image.h"
+#include "modes/modes.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 

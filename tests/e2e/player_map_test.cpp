@@ -12,7 +12,7 @@
 
 #include "geometry/hex_layout.h"
 #include "geometry/hex_neighbours.h"
-#include "model/map_file.h"
+#include "model/map_image.h"
 #include "model/world.h"
 #include "modes/navigation.h"
 #include "support/map_fixture.h"

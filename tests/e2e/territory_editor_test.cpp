@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
-#include "model/map_file.h"
+#include "model/map_image.h"
 #include "model/world.h"
 #include "modes/navigation.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
-#include "shell/screens.h"
+#include "render/screens.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -187,7 +187,7 @@ TEST(TerritoryEditor, ShowsTheIdentifierTheCoordinatesAndThePaintedHex) {
 
   render::Reichskennungen = true;
   shell::InitGraphics();
-  shell::InitLocalsScreen(before, v.Size());
+  render::InitLocalsScreen(before, v.Size());
   graph::SetColor(15);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);

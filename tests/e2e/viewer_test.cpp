@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
-#include "model/map_file.h"
+#include "model/map_image.h"
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
 #include "modes/navigation.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
-#include "shell/screens.h"
+#include "render/screens.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -69,7 +69,7 @@ struct Panel {
 screens::Image Expected(const model::World& w, const MapView& v, const Panel& p = {}) {
   render::Reichskennungen = true;
   shell::InitGraphics();
-  shell::InitViewScreen(w, geometry::HexSize[4]);
+  render::InitViewScreen(w, geometry::HexSize[4]);
   if (v != MapView{}) {
     graph::SetTextJustify(graph::CenterText, graph::CenterText);
     render::DrawMapWindow(w, v.Size(), v.TX, v.TY);

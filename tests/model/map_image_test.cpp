@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "model/map_file.h"
+#include "model/map_image.h"
 #include "platform/cp437.h"
 #include "support/map_fixture.h"
 

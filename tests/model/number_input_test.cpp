@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/map_file.h"
+#include "model/number_input.h"
 
 namespace model {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 
 namespace geometry {
 // Failures name the points, not their bytes.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/map_file.h"
+#include "model/map_image.h"
 #include "support/map_fixture.h"
 
 namespace modes {

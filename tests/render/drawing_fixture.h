@@ -11,7 +11,7 @@
 
 #include "model/world.h"
 #include "platform/machine.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 
 namespace render_test {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "render/drawing_fixture.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 
 namespace {
 

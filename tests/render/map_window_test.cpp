@@ -9,7 +9,7 @@
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/small_hex.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "render/drawing_fixture.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
-#include "shell/screens.h"
+#include "render/screens.h"
 
 namespace {
 
@@ -169,10 +169,10 @@ TEST_F(RenderGolden, SingleHexesOverTheMap) {
 
 TEST_F(RenderGolden, Screens) {
   const Scene scenes[] = {
-      {"viewer", [] { shell::InitViewScreen(Rich(), Size(2)); }, 0x301EFED43631B05F},
-      {"editor", [] { shell::InitEditScreen(Rich(), Size(4)); }, 0xD66BB7A6EFF3CFDE},
-      {"territories", [] { shell::InitLocalsScreen(Plain(), Size(5)); }, 0x8FEE0F121F1D9F8A},
-      {"player map", [] { shell::InitPlayerScreen(Rich(), Size(7)); }, 0xDF20DD3EC7A971C5},
+      {"viewer", [] { render::InitViewScreen(Rich(), Size(2)); }, 0x301EFED43631B05F},
+      {"editor", [] { render::InitEditScreen(Rich(), Size(4)); }, 0xD66BB7A6EFF3CFDE},
+      {"territories", [] { render::InitLocalsScreen(Plain(), Size(5)); }, 0x8FEE0F121F1D9F8A},
+      {"player map", [] { render::InitPlayerScreen(Rich(), Size(7)); }, 0xDF20DD3EC7A971C5},
   };
   for (const Scene& s : scenes) Check(s);
 }

@@ -11,7 +11,7 @@
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/hex_outline.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/machine.h"
-#include "shell/graph.h"
+#include "graph/graph.h"
 
 namespace {
 

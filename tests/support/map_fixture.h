@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/map_file.h"
+#include "model/map_image.h"
 #include "model/world.h"
 
 namespace fixture {

@@ -1,0 +1,123 @@
+#include "app/program.h"
+
+#include <cstdio>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "model/world.h"
+#include "platform/machine.h"
+#include "platform/script/script.h"
+#include "platform/script/script_runner.h"
+#include "platform/sdl/sdl_window.h"
+#include "app/main_menu.h"
+#include "shell/run_error.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "Usage: tarchart [--script FILE]\n"
+    "The map editor of TARVOLAN.  Without arguments it opens its window.\n"
+    "\n"
+    "  --script FILE  run without a window, taking keys and mouse from FILE\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "\n"
+    "The environment variable BGIPATH names a directory of replacement fonts.\n";
+
+// Scripts must repeat exactly, random place numbers included.
+constexpr uint64_t ScriptSeed = 1;
+
+int RunMenu(platform::Backend& backend) {
+  platform::SetBackend(&backend);
+  int code = 0;
+  try {
+    model::World world;
+    try {
+      RunMainMenu(world);
+    } catch (const std::bad_alloc&) {
+      shell::RunError(203, "the heap");  // reports, then ends the program with 203
+    }
+  } catch (const platform::ExitRequest& request) {
+    code = request.Code;
+  }
+  platform::SetBackend(nullptr);
+  return code;
+}
+
+int RunWindow() {
+  std::string error;
+  auto window = platform::sdl::OpenWindow(error);
+  if (!window) {
+    std::cerr << "tarchart: cannot open the window: " << error << '\n';
+    return 1;
+  }
+  platform::SeedRandom(std::random_device{}());
+  return RunMenu(*window);
+}
+
+// The whole file; nothing when it cannot be read to its end (a folder
+// opens, but reading it fails).
+std::optional<std::string> ReadScript(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, n);
+  bool failed = std::ferror(file);
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return text;
+}
+
+int RunScript(const std::string& path) {
+  auto text = ReadScript(path);
+  if (!text) {
+    std::cerr << "tarchart: cannot read the script " << path << '\n';
+    return 2;
+  }
+  auto parsed = platform::script::ParseScript(*text);
+  if (auto* error = std::get_if<platform::script::ParseError>(&parsed)) {
+    std::cerr << "tarchart: " << path << ':' << error->Line << ": " << error->Message << '\n';
+    return 2;
+  }
+  platform::SeedRandom(ScriptSeed);
+  platform::script::ScriptRunner runner(std::get<std::vector<platform::script::Step>>(parsed), path,
+                                        platform::TheMachine(), std::cerr);
+  return runner.Finish(RunMenu(runner));
+}
+
+}  // namespace
+
+int RunProgram(std::span<const char* const> args) {
+  if (args.empty()) return RunWindow();
+  std::string_view first = args[0];
+  std::size_t expected = first == "--script" ? 2 : 1;
+  if (args.size() == expected) {
+    if (first == "--help") {
+      std::cout << Usage;
+      return 0;
+    }
+    if (first == "--version") {
+      std::cout << "tarchart " << TARCHART_VERSION << '\n';
+      return 0;
+    }
+    if (first == "--script") return RunScript(args[1]);
+  }
+  if (first == "--script" && args.size() == 1) {
+    std::cerr << "tarchart: --script needs a file name\n";
+    return 2;
+  }
+  bool known = first == "--help" || first == "--version" || first == "--script";
+  std::string_view wrong = known ? args[expected] : first;
+  std::cerr << "tarchart: unknown argument \"" << wrong << "\" (see tarchart --help)\n";
+  return 2;
+}
+
+}  // namespace app

@@ -1,0 +1,217 @@
+// The flood fill: a span fill over the runs of each row.
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "graph/graph_state.h"
+
+namespace graph::detail {
+
+namespace {
+
+constexpr int W = platform::FrameBuffer::Width;
+
+// While a fill runs, the pixels it has painted carry this bit, which no
+// colour number has; so neither a pattern nor a fill colour equal to the
+// border can make it stop early or run forever.  The bit is taken off at the
+// end, over the rows and columns the fill reached.
+constexpr uint8_t Painted = 0x80;
+
+// The ends of runs in a row.  Pixels are looked at one by one: the border
+// around a run has just been drawn, and single bytes are read back from the
+// stores that wrote them at once, where wider reads would wait for them.
+class Stops {
+ public:
+  explicit Stops(uint8_t edge) : edge_(edge) {}
+
+  // Whether the pixel stops the fill: the border colour, or painted by it.
+  bool operator()(uint8_t p) const { return p == edge_ || p >= Painted; }
+
+  // The first pixel in [x, end) that stops the fill, end if none.
+  int First(const uint8_t* row, int x, int end) const {
+    while (x < end && !(*this)(row[x])) ++x;
+    return x;
+  }
+
+  // The first pixel in [x, end) that does not stop it, end if none.
+  int FirstOpen(const uint8_t* row, int x, int end) const {
+    while (x < end && (*this)(row[x])) ++x;
+    return x;
+  }
+
+  // The last pixel in [begin, x] that stops it, begin - 1 if none.
+  int Last(const uint8_t* row, int x, int begin) const {
+    while (x >= begin && !(*this)(row[x])) --x;
+    return x;
+  }
+
+ private:
+  uint8_t edge_;
+};
+
+// A run x1..x2 of row y, painted, whose neighbours in row y + dy are still to
+// be looked at.
+struct Segment {
+  int Y, X1, X2, Dy;
+};
+
+// The stack of segments, kept from fill to fill; it grows only when a fill
+// needs more than any before it.
+struct SegmentStack {
+  std::vector<Segment> Store = std::vector<Segment>(256);
+  Segment* Top = Store.data();
+
+  void Reset() { Top = Store.data(); }
+  bool Empty() const { return Top == Store.data(); }
+  void Push(const Segment& s) {
+    if (Top == Store.data() + Store.size()) {
+      const std::size_t used = Store.size();
+      Store.resize(2 * used);
+      Top = Store.data() + used;
+    }
+    *Top++ = s;
+  }
+  Segment Pop() { return *--Top; }
+};
+
+SegmentStack& Segments() {
+  static SegmentStack stack;
+  return stack;
+}
+
+// Fills n >= 1 pixels; the runs inside small hexes are a few pixels long,
+// so they are written as two overlapping stores instead of a call.
+void PaintRun(uint8_t* p, int n, uint8_t value) {
+  if (n >= 16) {
+    std::memset(p, value, static_cast<std::size_t>(n));
+  } else if (n >= 8) {
+    const uint64_t word = value * 0x0101010101010101ULL;
+    std::memcpy(p, &word, 8);
+    std::memcpy(p + n - 8, &word, 8);
+  } else if (n >= 4) {
+    const uint32_t word = value * 0x01010101U;
+    std::memcpy(p, &word, 4);
+    std::memcpy(p + n - 4, &word, 4);
+  } else {
+    p[0] = value;
+    p[n / 2] = value;
+    p[n - 1] = value;
+  }
+}
+
+// Every pixel outside the fill has the bit clear, so whole words may be
+// cleared at once, even where they reach beyond the fill.
+void ClearPainted(uint8_t* pixels, const Area& reached) {
+  constexpr uint64_t keep = 0x7F7F7F7F7F7F7F7FULL;
+  for (int y = reached.Y1; y <= reached.Y2; ++y) {
+    uint8_t* row = pixels + y * W;
+    for (int w = reached.X1 / 8; w <= reached.X2 / 8; ++w) {
+      uint64_t word;
+      std::memcpy(&word, row + 8 * w, 8);
+      word &= keep;
+      std::memcpy(row + 8 * w, &word, 8);
+    }
+  }
+}
+
+// Paints a run in the fill colour and pattern, the pattern anchored to the
+// screen: set bits in the fill colour, clear ones in the background colour 0,
+// and every pixel with the given mark.
+template <bool Solid>
+struct Painter {
+  uint8_t Color;
+  FillPatternType Pattern;
+
+  void operator()(uint8_t* row, int x1, int x2, int y, uint8_t mark) const {
+    if constexpr (Solid) {
+      PaintRun(row + x1, x2 - x1 + 1, Color | mark);
+    } else {
+      const uint8_t bits = Pattern[y & 7];
+      for (int x = x1; x <= x2; ++x) row[x] = ((bits >> (7 - (x & 7))) & 1 ? Color : 0) | mark;
+    }
+  }
+};
+
+// The span fill: each row is walked once to each side of the runs found next
+// to it, and the row a run came from is looked at again only where the new
+// run reaches beyond the old one.  A run goes on into the next row at once;
+// only its siblings wait on the stack.
+template <bool Solid>
+void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
+  uint8_t* const pixels = Screen().Pixels.data();
+  const Painter<Solid> paint{static_cast<uint8_t>(s.FillColor), s.FillPattern};
+  const Stops stops(edge);
+  Area reached{sx, sy, sx, sy};
+  auto take = [&](uint8_t* row, int x1, int x2, int y) {
+    paint(row, x1, x2, y, Painted);
+    reached.X1 = std::min(reached.X1, x1), reached.X2 = std::max(reached.X2, x2);
+    reached.Y1 = std::min(reached.Y1, y), reached.Y2 = std::max(reached.Y2, y);
+  };
+  auto leads = [&a](int y, int dy) { return y + dy >= a.Y1 && y + dy <= a.Y2; };
+  SegmentStack& segments = Segments();
+  segments.Reset();
+  auto push = [&segments, &leads](int y, int x1, int x2, int dy) {
+    if (leads(y, dy)) segments.Push({y, x1, x2, dy});
+  };
+
+  // The seed's own run first, so that both neighbouring rows start from all
+  // of it rather than from the seed alone.
+  {
+    uint8_t* const row = pixels + sy * W;
+    const int left = stops.Last(row, sx - 1, a.X1) + 1;
+    const int right = stops.First(row, sx + 1, a.X2 + 1) - 1;
+    take(row, left, right, sy);
+    push(sy, left, right, 1);
+    push(sy, left, right, -1);
+  }
+  while (!segments.Empty()) {
+    Segment seg = segments.Pop();
+    for (;;) {
+      const int y = seg.Y + seg.Dy;
+      uint8_t* const row = pixels + y * W;
+      // The first run reaching into the segment may begin left of it.
+      int left = seg.X1;
+      if (stops(row[left])) {
+        left = stops.FirstOpen(row, seg.X1 + 1, seg.X2 + 1);
+        if (left > seg.X2) break;
+      } else {
+        left = stops.Last(row, seg.X1 - 1, a.X1) + 1;
+        if (left < seg.X1) push(y, left, seg.X1 - 1, -seg.Dy);
+      }
+      bool goesOn = false;
+      Segment next{};
+      for (;;) {
+        const int right = stops.First(row, left + 1, a.X2 + 1) - 1;
+        take(row, left, right, y);
+        if (leads(y, seg.Dy)) {
+          const Segment child{y, left, right, seg.Dy};
+          if (goesOn) {
+            segments.Push(child);
+          } else {
+            next = child;
+            goesOn = true;
+          }
+        }
+        if (right > seg.X2) push(y, seg.X2 + 1, right, -seg.Dy);
+        left = stops.FirstOpen(row, right + 2, seg.X2 + 1);
+        if (left > seg.X2) break;
+      }
+      if (!goesOn) break;
+      seg = next;
+    }
+  }
+  ClearPainted(pixels, reached);
+}
+
+}  // namespace
+
+void Flood(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
+  if (IsSolid(s.FillPattern)) {
+    SpanFill<true>(sx, sy, edge, s, a);
+  } else {
+    SpanFill<false>(sx, sy, edge, s, a);
+  }
+}
+
+}  // namespace graph::detail

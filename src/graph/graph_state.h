@@ -1,0 +1,79 @@
+#pragma once
+// The graphics library's own state and the few helpers its drawing files
+// share.  Coordinates here are absolute screen pixels.
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/framebuffer.h"
+#include "graph/graph.h"
+
+namespace graph::detail {
+
+// A rectangle of screen pixels, both corners included.
+struct Area {
+  int X1, Y1, X2, Y2;
+  bool Contains(long long x, long long y) const { return X1 <= x && x <= X2 && Y1 <= y && y <= Y2; }
+};
+
+struct State {
+  int Color = 15;
+  int FillColor = 15;
+  FillPatternType FillPattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  int Thickness = NormWidth;
+  Area ViewPort{0, 0, platform::FrameBuffer::Width - 1, platform::FrameBuffer::Height - 1};
+  bool Clip = true;
+  int Font = 0;
+  int TextSize = 1;
+  int JustifyH = LeftText;
+  int JustifyV = TopText;
+};
+
+// The one state of the library; the hot drawing paths read it directly.
+extern State TheState;
+inline State& Current() {
+  return TheState;
+}
+
+platform::FrameBuffer& TheScreen();
+// The machine's graphics screen never moves, so it is looked up once.
+inline platform::FrameBuffer& Screen() {
+  static platform::FrameBuffer& screen = TheScreen();
+  return screen;
+}
+
+// Where drawing may land: the viewport when clipping, else the whole screen.
+inline Area DrawArea() {
+  if (TheState.Clip) return TheState.ViewPort;
+  return {0, 0, platform::FrameBuffer::Width - 1, platform::FrameBuffer::Height - 1};
+}
+
+// Marks the screen as changed, so that the backend presents it again.
+inline void Touch(platform::FrameBuffer& screen) {
+  ++screen.Generation;
+}
+inline void Touch() {
+  Touch(Screen());
+}
+
+inline bool IsSolid(const FillPatternType& p) {
+  uint64_t bits;
+  std::memcpy(&bits, p.data(), 8);
+  return bits == ~uint64_t{0};
+}
+
+// The flood fill from seed (sx, sy), inside the area, up to the border colour
+// edge; the seed lies in the area and is not of the border colour.
+void Flood(int sx, int sy, uint8_t edge, const State& s, const Area& a);
+
+// A solid line of one pixel's thickness between two screen points, limited
+// to the area.
+void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
+              const Area& area);
+
+// The line in the current thickness: extra copies beside it, perpendicular to
+// its major axis.
+void StyledLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
+                int thickness, const Area& area);
+
+}  // namespace graph::detail

@@ -1,0 +1,150 @@
+// Stroked text from the Hershey faces: styles, justification, measuring and
+// drawing.
+
+#include "graph/graph_text.h"
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "graph/graph.h"
+#include "graph/graph_state.h"
+#include "graph/hershey_embedded.h"
+#include "graph/hershey_font.h"
+
+namespace graph {
+
+namespace detail {
+
+namespace {
+
+struct Faces {
+  hershey::Font Triplex, Simplex;
+};
+
+Faces& Loaded() {
+  static Faces faces{hershey::ParseJhf(hershey::EmbeddedTriplex()).value_or(hershey::Font{}),
+                     hershey::ParseJhf(hershey::EmbeddedSimplex()).value_or(hershey::Font{})};
+  return faces;
+}
+
+hershey::Font FaceFrom(std::string_view dir, std::string_view name, std::string_view embedded) {
+  std::string path = dir.empty() ? std::string(name) : std::string(dir) + "/" + std::string(name);
+  // A face is a few kilobytes; anything far larger is not one of ours.
+  constexpr std::size_t largest = 1 << 20;
+  std::ifstream in(path, std::ios::binary);
+  if (in) {
+    std::string text(largest + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() <= largest) {
+      if (auto font = hershey::ParseJhf(text)) return *font;
+    }
+  }
+  return hershey::ParseJhf(embedded).value_or(hershey::Font{});
+}
+
+const hershey::Font& Face(int font) {
+  return font == TriplexFont ? Loaded().Triplex : Loaded().Simplex;
+}
+
+// Pixels per font unit.  The small font's steps are chosen so that an owner
+// letter fits the small hex it is written into (size = hex size div 6) and a
+// place name of 18 letters fits the editor's panel at size 5.  The default
+// font stands in for an 8 x 8 face: 8 pixels of body per size.
+double Scale(int font, int size) {
+  static constexpr double small[10] = {0.125, 0.25, 0.33, 0.40, 0.44, 0.53, 0.62, 0.71, 0.80, 0.88};
+  switch (font) {
+    case TriplexFont:
+      return 0.4 * size;
+    case SmallFont:
+      return small[size - 1];
+    default:
+      return 0.25 * size;
+  }
+}
+
+long long Round(double v) {
+  return static_cast<long long>(std::floor(v + 0.5));
+}
+
+long long UnitsWide(const hershey::Font& face, std::string_view text) {
+  long long units = 0;
+  for (char c : text) units += face.Advance(static_cast<uint8_t>(c));
+  return units;
+}
+
+}  // namespace
+
+void LoadFonts(std::string_view dir) {
+  Loaded().Triplex = FaceFrom(dir, TriplexFile, hershey::EmbeddedTriplex());
+  Loaded().Simplex = FaceFrom(dir, SmallFile, hershey::EmbeddedSimplex());
+}
+
+}  // namespace detail
+
+using detail::Current;
+
+void SetTextStyle(int font, int, int size) {
+  // Only horizontal text exists; an unknown font is the default one, and
+  // sizes outside 1..10 are taken as the nearest.
+  Current().Font = (font == TriplexFont || font == SmallFont) ? font : 0;
+  Current().TextSize = size < 1 ? 1 : (size > 10 ? 10 : size);
+}
+
+void SetTextJustify(int horizontal, int vertical) {
+  if (horizontal < LeftText || horizontal > RightText) return;
+  if (vertical < BottomText || vertical > TopText) return;
+  Current().JustifyH = horizontal;
+  Current().JustifyV = vertical;
+}
+
+int TextWidth(std::string_view text) {
+  const detail::State& s = Current();
+  return static_cast<int>(detail::Round(detail::UnitsWide(detail::Face(s.Font), text) *
+                                        detail::Scale(s.Font, s.TextSize)));
+}
+
+int TextHeight(std::string_view) {
+  const detail::State& s = Current();
+  return static_cast<int>(detail::Round(hershey::BodyHeight * detail::Scale(s.Font, s.TextSize)));
+}
+
+void OutTextXY(int x, int y, std::string_view text) {
+  const detail::State& s = Current();
+  const hershey::Font& face = detail::Face(s.Font);
+  const double scale = detail::Scale(s.Font, s.TextSize);
+  const int width = TextWidth(text), height = TextHeight(text);
+  // The text's box: its advance wide and the font's body high.
+  long long left = x + 0LL + s.ViewPort.X1, top = y + 0LL + s.ViewPort.Y1;
+  if (s.JustifyH == CenterText) left -= width / 2;
+  if (s.JustifyH == RightText) left -= width;
+  if (s.JustifyV == CenterText) top -= height / 2;
+  if (s.JustifyV == BottomText) top -= height;
+
+  const detail::Area area = detail::DrawArea();
+  const auto color = static_cast<uint8_t>(s.Color);
+  long long pen = 0;
+  for (char ch : text) {
+    const auto c = static_cast<uint8_t>(ch);
+    const hershey::Glyph& g = face.Glyphs[c];
+    for (const auto& stroke : g.Strokes) {
+      auto px = [&](hershey::Point p) {
+        return left + detail::Round((pen + p.X - g.Left) * scale);
+      };
+      auto py = [&](hershey::Point p) {
+        return top + detail::Round((p.Y - hershey::BodyTop) * scale);
+      };
+      // A stroke of one point is a dot.
+      detail::ThinLine(px(stroke[0]), py(stroke[0]), px(stroke[0]), py(stroke[0]), color, area);
+      for (std::size_t i = 1; i < stroke.size(); ++i) {
+        detail::ThinLine(px(stroke[i - 1]), py(stroke[i - 1]), px(stroke[i]), py(stroke[i]), color,
+                         area);
+      }
+    }
+    pen += face.Advance(c);
+  }
+  detail::Touch();
+}
+
+}  // namespace graph

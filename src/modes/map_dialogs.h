@@ -1,0 +1,22 @@
+#pragma once
+// Loading and saving the world under a name asked for on the text console.
+
+#include <string>
+
+#include "model/world.h"
+
+namespace modes {
+
+// Empty fileName: asks "  Name der Karte : " on row 20.  Loads the file into
+// w; false (w unchanged) on an empty name, a file that cannot be read, or a
+// file that is refused (reason on stderr).  A name typed is stored into
+// fileName.
+bool LoadMap(model::World& w, std::string& fileName);
+
+// Empty fileName: asks for a name (and whether to overwrite).  Writes w
+// through a temporary file renamed over the target.  False when nothing was
+// written, because the name was left empty or the write failed; failed is
+// set only in the second case.
+bool SaveMap(const model::World& w, std::string fileName, bool* failed = nullptr);
+
+}  // namespace modes

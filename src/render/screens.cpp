@@ -1,0 +1,180 @@
+#include "render/screens.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+#include "geometry/rounding.h"
+#include "render/hex_outline.h"
+#include "render/map_window.h"
+#include "render/small_hex.h"
+#include "graph/graph.h"
+#include "shell/graphics.h"
+#include "render/screen_areas.h"
+
+namespace render {
+
+namespace {
+
+constexpr int Grey = 7, DarkGrey = 8, White = 15;
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
+using Box = Area;
+
+struct Button {
+  Box Area;
+  std::string_view Label;
+  int LabelX, LabelY;
+};
+
+constexpr Button ViewerExitFace{ViewerExitButton, "Exit", 610, 417};
+constexpr Button LineFace{LineButton, "Line", 610, 267};
+constexpr Button FillFace{FillButton, "Fill", 610, 307};
+constexpr Button SaveFace{SaveButton, "Save", 610, 397};
+constexpr Button ExitFace{ExitButton, "Exit", 610, 437};
+
+void FillBox(const Box& b) {
+  shell::SetFillColor(DarkGrey);
+  graph::Bar(b.X1, b.Y1, b.X2, b.Y2);
+}
+
+void Outline(const Box& b) {
+  graph::SetColor(Grey);
+  graph::Rectangle(b.X1, b.Y1, b.X2, b.Y2);
+}
+
+// A group of buttons: first every face, then every outline, then every label.
+void DrawButtons(std::initializer_list<const Button*> buttons) {
+  for (const Button* b : buttons) FillBox(b->Area);
+  for (const Button* b : buttons) Outline(b->Area);
+  graph::SetColor(White);
+  graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  for (const Button* b : buttons) graph::OutTextXY(b->LabelX, b->LabelY, b->Label);
+}
+
+long Round(long double v) {
+  return geometry::RoundHalfEven(v);
+}
+
+// Six hexagonal arrow buttons around (530, 420), each pointing away from it.
+void DrawCompass() {
+  for (int c = 0; c < 6; ++c) {
+    const long double a = c * Pi / 3 + Pi / 6;
+    const long double b1 = a + Pi / 6, b2 = a - Pi / 6;
+    const int cx = 530 - static_cast<int>(Round(30 * std::cos(a)));
+    const int cy = 420 - static_cast<int>(Round(30 * std::sin(a)));
+    const int d3 = static_cast<int>(Round(10 * std::cos(a)));
+    const int d4 = static_cast<int>(Round(10 * std::sin(a)));
+    render::DrawGHex(36, cx, cy, Grey);
+    shell::SetFillColor(DarkGrey);
+    graph::FloodFill(cx, cy, Grey);
+    graph::SetColor(White);
+    const int tipX = cx - d3, tipY = cy - d4;
+    graph::Line(tipX, tipY, cx + d3, cy + d4);
+    graph::Line(tipX, tipY, tipX + static_cast<int>(Round(12 * std::cos(b1))),
+                tipY + static_cast<int>(Round(12 * std::sin(b1))));
+    graph::Line(tipX, tipY, tipX + static_cast<int>(Round(12 * std::cos(b2))),
+                tipY + static_cast<int>(Round(12 * std::sin(b2))));
+  }
+}
+
+// Eight cells, one per zoom step; the current step is not marked.
+void DrawZoomBar() {
+  FillBox(ZoomBar);
+  Outline(ZoomBar);
+  for (int k = 1; k <= 7; ++k) graph::Line(491 + 18 * k, 345, 491 + 18 * k, 365);
+  graph::SetColor(White);
+  graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  for (int k = 1; k <= 8; ++k) graph::OutTextXY(482 + 18 * k, 352, shell::Strng(k, 1, 0));
+}
+
+void DrawArrows() {
+  FillBox(UpArrow);
+  FillBox(DownArrow);
+  Outline(UpArrow);
+  Outline(DownArrow);
+  graph::SetColor(White);
+  graph::Line(620, 105, 620, 135);
+  graph::Line(620, 155, 620, 185);
+  // Heads 20 pixels long, 30 degrees off the shaft.
+  graph::Line(620, 105, 630, 122);
+  graph::Line(620, 105, 610, 122);
+  graph::Line(620, 185, 630, 168);
+  graph::Line(620, 185, 610, 168);
+}
+
+void DrawSampleHex(const model::World& w) {
+  model::HexFeld water;
+  water.Besitzer = ' ';
+  render::DrawSmallHex(w, 64, 570, 150, water);
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+  graph::SetColor(White);
+  graph::OutTextXY(570, 210, "Wasser");
+  graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
+}
+
+void DrawIdentifierBox() {
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  graph::SetColor(White);
+  graph::OutTextXY(540, 300, "Reichskennung");
+  FillBox(IdentifierBox);
+  Outline(IdentifierBox);
+}
+
+void BeginScreen() {
+  graph::ClearDevice();
+  graph::SetColor(Grey);
+  graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
+  graph::Rectangle(MapFrame.X1, MapFrame.Y1, MapFrame.X2, MapFrame.Y2);
+  DrawCompass();
+}
+
+// Thin lines again, and the map from great hex (1, 1).
+void DrawMapPart(const model::World& w, int hexSize) {
+  graph::SetViewPort(10, 10, 469, 469, true);
+  render::DrawMap(w, hexSize, 1, 1);
+  render::DrawRaster(w, hexSize);
+  graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
+}
+
+void EndScreen(const model::World& w, int hexSize) {
+  DrawZoomBar();
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+  DrawMapPart(w, hexSize);
+}
+
+}  // namespace
+
+void InitViewScreen(const model::World& w, int hexSize) {
+  BeginScreen();
+  DrawButtons({&ViewerExitFace});
+  EndScreen(w, hexSize);
+}
+
+void InitEditScreen(const model::World& w, int hexSize) {
+  BeginScreen();
+  DrawButtons({&SaveFace, &ExitFace, &LineFace, &FillFace});
+  DrawZoomBar();
+  DrawArrows();
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+  DrawSampleHex(w);
+  DrawMapPart(w, hexSize);
+}
+
+void InitLocalsScreen(const model::World& w, int hexSize) {
+  BeginScreen();
+  DrawIdentifierBox();
+  DrawButtons({&SaveFace, &ExitFace});
+  EndScreen(w, hexSize);
+}
+
+void InitPlayerScreen(const model::World& w, int hexSize) {
+  BeginScreen();
+  DrawButtons({&SaveFace, &ExitFace});
+  EndScreen(w, hexSize);
+}
+
+}  // namespace render

@@ -1,0 +1,254 @@
+#include "model/map_image.h"
+#include "platform/files.h"
+#include "modes/map_dialogs.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/cp437.h"
+#include "platform/machine.h"
+#include "support/map_fixture.h"
+#include "support/text_input.h"
+
+namespace modes {
+namespace {
+
+using namespace model;
+using platform::FileExists;
+
+namespace fs = std::filesystem;
+using testing_support::ScratchDir;
+using testing_support::TypeLines;
+
+std::string Row(int y) {
+  return platform::TheMachine().Text.Row(y);
+}
+bool Root() {
+  return ::geteuid() == 0;
+}
+
+class MapFile : public testing::Test {
+ protected:
+  void SetUp() override { testing_support::ResetConsole(); }
+  void TearDown() override { EXPECT_TRUE(platform::TheMachine().Keys.Empty()) << "answers left"; }
+  // Only the files the test made itself: no temporary file is left behind.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  ScratchDir dir;
+};
+
+TEST_F(MapFile, FileExistsOnlyForFilesThatOpen) {
+  fixture::WriteBytes(dir / "there", {1});
+  EXPECT_TRUE(FileExists(dir / "there"));
+  EXPECT_FALSE(FileExists(dir / "missing"));
+  EXPECT_FALSE(FileExists(dir / "missing/there"));
+  EXPECT_FALSE(FileExists(""));
+  // Neither a folder nor a pipe is a map file, and asking never waits.
+  fs::create_directory(dir / "folder");
+  EXPECT_FALSE(FileExists(dir / "folder"));
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(FileExists(dir / "pipe"));
+}
+
+TEST_F(MapFile, SaveWithANameWritesAtOnceAndOverwritesWithoutAsking) {
+  World w = fixture::PatternedWorld(6, 4);
+  fixture::WriteBytes(dir / "map", {9, 9, 9});
+  bool failed = true;
+  EXPECT_TRUE(SaveMap(w, dir / "map", &failed));
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(fixture::FirstDifference(EncodeMap(w), fixture::ReadBytes(dir / "map")), "");
+  EXPECT_EQ(Files(), std::vector<std::string>{"map"});
+  EXPECT_EQ(Row(20), "");
+}
+
+TEST_F(MapFile, SaveAsksForANameOnRow20) {
+  World w = fixture::BlankWorld(2, 1);
+  TypeLines({dir / "new"});
+  EXPECT_TRUE(SaveMap(w, ""));
+  EXPECT_EQ(Row(20), "  Name der Karte : " + (dir / "new"));
+  EXPECT_EQ(Row(21), "");
+  EXPECT_EQ(fixture::ReadBytes(dir / "new").size(), 46692u);
+}
+
+TEST_F(MapFile, SaveWithAnEmptyAnswerWritesNothing) {
+  TypeLines({""});
+  bool failed = true;
+  EXPECT_FALSE(SaveMap(fixture::BlankWorld(2, 1), "", &failed));
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(MapFile, OverwriteQuestionOnlyForAnExistingFile) {
+  World w = fixture::BlankWorld(2, 1);
+  fixture::WriteBytes(dir / "old", {1, 2, 3});
+  // Declined ("n", then an empty line), the name is asked again on row 20
+  // over the leftovers; an empty name then gives up.
+  TypeLines({dir / "old", "n", dir / "old", "", ""});
+  EXPECT_FALSE(SaveMap(w, ""));
+  EXPECT_EQ(Row(20), "  Name der Karte : " + (dir / "old"));
+  EXPECT_EQ(Row(21), "  Wirklich überschreiben (j/n) : n"_cp.str());
+  EXPECT_EQ(Row(22), "");
+  EXPECT_EQ(fixture::ReadBytes(dir / "old"), (std::vector<uint8_t>{1, 2, 3}));
+
+  for (const char* yes : {"j", "Ja"}) {
+    testing_support::ResetConsole();
+    TypeLines({dir / "old", yes});
+    EXPECT_TRUE(SaveMap(w, ""));
+    EXPECT_EQ(fixture::ReadBytes(dir / "old").size(), 46692u);
+    fixture::WriteBytes(dir / "old", {1, 2, 3});
+  }
+}
+
+TEST_F(MapFile, FailedSaveLeavesEverythingAsItWas) {
+  World w = fixture::BlankWorld(2, 1);
+  bool failed = false;
+  EXPECT_FALSE(SaveMap(w, dir / "no/such/dir/map", &failed));
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(Files().empty());
+
+  // Typed names fail the same way.
+  failed = false;
+  TypeLines({dir / "missing/map"});
+  EXPECT_FALSE(SaveMap(w, "", &failed));
+  EXPECT_TRUE(failed);
+
+  // A name that is a directory.
+  fs::create_directory(dir / "sub");
+  failed = false;
+  EXPECT_FALSE(SaveMap(w, dir / "sub", &failed));
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(fs::is_directory(dir / "sub"));
+  EXPECT_TRUE(fs::is_empty(dir / "sub"));
+}
+
+TEST_F(MapFile, ProtectedFilesAndDirectoriesAreNotWritten) {
+  if (Root()) GTEST_SKIP() << "permissions do not bind root";
+  World w = fixture::BlankWorld(2, 1);
+  fixture::WriteBytes(dir / "locked", {1, 2, 3});
+  fs::permissions(dir / "locked", fs::perms::owner_read);
+  EXPECT_FALSE(SaveMap(w, dir / "locked"));
+  EXPECT_EQ(fixture::ReadBytes(dir / "locked"), (std::vector<uint8_t>{1, 2, 3}));
+
+  fs::create_directory(dir / "closed");
+  fixture::WriteBytes(dir / "closed/map", {4, 5});
+  fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+  bool failed = false;
+  EXPECT_FALSE(SaveMap(w, dir / "closed/map", &failed));
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(fixture::ReadBytes(dir / "closed/map"), (std::vector<uint8_t>{4, 5}));
+  fs::permissions(dir / "closed", fs::perms::owner_all);
+}
+
+TEST_F(MapFile, SaveThroughASymlinkReplacesTheFileItPointsTo) {
+  World w = fixture::PatternedWorld(2, 1);
+  fs::create_directory(dir / "maps");
+  fixture::WriteBytes(dir / "maps/real", {1});
+  fs::create_symlink("maps/real", dir / "link");
+  fs::create_symlink("link", dir / "link2");
+  EXPECT_TRUE(SaveMap(w, dir / "link2"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link2"));
+  EXPECT_EQ(fs::read_symlink(dir / "link"), "maps/real");
+  EXPECT_EQ(fixture::FirstDifference(EncodeMap(w), fixture::ReadBytes(dir / "maps/real")), "");
+  EXPECT_EQ(fs::directory_iterator(dir / "maps")->path().filename(), "real");
+
+  // A dangling link gets its file.
+  fs::create_symlink("maps/later", dir / "dangling");
+  EXPECT_TRUE(SaveMap(w, dir / "dangling"));
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling"));
+  EXPECT_EQ(fixture::ReadBytes(dir / "maps/later").size(), 46692u);
+
+  // A loop of links is a failed save, not a hang.
+  fs::create_symlink("loop2", dir / "loop1");
+  fs::create_symlink("loop1", dir / "loop2");
+  bool failed = false;
+  EXPECT_FALSE(SaveMap(w, dir / "loop1", &failed));
+  EXPECT_TRUE(failed);
+}
+
+TEST_F(MapFile, SaveKeepsThePermissionsOfTheFileItReplaces) {
+  fixture::WriteBytes(dir / "map", {1});
+  fs::permissions(dir / "map", fs::perms::owner_read | fs::perms::owner_write |
+                                   fs::perms::group_read | fs::perms::others_read);
+  EXPECT_TRUE(SaveMap(fixture::BlankWorld(2, 1), dir / "map"));
+  EXPECT_EQ(fs::status(dir / "map").permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                       fs::perms::group_read |
+                                                       fs::perms::others_read);
+}
+
+TEST_F(MapFile, LoadAsksOnRow20AndHandsTheNameBack) {
+  World saved = fixture::PatternedWorld(16, 10);
+  fixture::WriteMapFile(dir / "m", saved);
+  World w;
+  std::string name;
+  TypeLines({dir / "m"});
+  ASSERT_TRUE(LoadMap(w, name));
+  EXPECT_EQ(name, dir / "m");
+  EXPECT_TRUE(w == saved);
+  EXPECT_EQ(Row(20), "  Name der Karte : " + (dir / "m"));
+  EXPECT_EQ(platform::TheMachine().Text.CursorY, 21);
+
+  // With a name given nothing is asked.
+  testing_support::ResetConsole();
+  World again;
+  ASSERT_TRUE(LoadMap(again, name));
+  EXPECT_TRUE(again == saved);
+  EXPECT_EQ(Row(20), "");
+}
+
+TEST_F(MapFile, LoadThatFailsLeavesTheWorldAsItWas) {
+  fixture::WriteBytes(dir / "short", {2, 1, 2, 1});
+  std::vector<uint8_t> odd = EncodeMap(fixture::BlankWorld(2, 1));
+  odd[0] = 3;
+  fixture::WriteBytes(dir / "odd", odd);
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // no writer: a read would wait
+  const World before = fixture::PatternedWorld(4, 2);
+  for (std::string answer : {std::string(""), dir / "missing", dir / "short", dir / "odd",
+                             dir / "folder", dir / "pipe"}) {
+    SCOPED_TRACE(answer);
+    testing_support::ResetConsole();
+    World w = before;
+    std::string name;
+    TypeLines({answer});
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadMap(w, name));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(w == before);
+    EXPECT_EQ(name, "");
+    // Only a file that was there and was refused is explained, in one line.
+    bool explained = answer != "" && answer != dir / "missing";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), explained ? 1 : 0) << err;
+  }
+}
+
+TEST_F(MapFile, ReadOnlyMapLoads) {
+  World saved = fixture::PatternedWorld(2, 3);
+  fixture::WriteMapFile(dir / "ro", saved);
+  fs::permissions(dir / "ro", fs::perms::owner_read);
+  World w;
+  std::string name = dir / "ro";
+  ASSERT_TRUE(LoadMap(w, name));
+  EXPECT_TRUE(w == saved);
+}
+
+TEST_F(MapFile, SavedFileLoadsAndSavesAgainToTheSameBytes) {
+  World original = fixture::PatternedWorld(42, 27);
+  ASSERT_TRUE(SaveMap(original, dir / "a"));
+  World loaded;
+  std::string name = dir / "a";
+  ASSERT_TRUE(LoadMap(loaded, name));
+  ASSERT_TRUE(SaveMap(loaded, dir / "b"));
+  EXPECT_EQ(fixture::FirstDifference(fixture::ReadBytes(dir / "a"), fixture::ReadBytes(dir / "b")),
+            "");
+  EXPECT_EQ(fixture::ReadBytes(dir / "a").size(), 427044u);
+}
+
+}  // namespace
+}  // namespace modes
