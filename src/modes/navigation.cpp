@@ -2,28 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "geometry/hit_test.h"
 #include "geometry/rounding.h"
-#include "render/map_window.h"
+#include "geometry/wrap.h"
 #include "graph/graph.h"
+#include "render/map_window.h"
+#include "render/screen_areas.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
-#include "render/screen_areas.h"
 
 namespace modes {
 
 namespace {
 
-constexpr long double Pi = std::numbers::pi_v<long double>;
-
 // A column or row one on or one back, wrapped into 1..size.
 uint8_t Next(int v, int size) {
-  return static_cast<uint8_t>(v % size + 1);
+  return static_cast<uint8_t>(geometry::Wrap(v + 1, size));
 }
 uint8_t Prev(int v, int size) {
-  return static_cast<uint8_t>((v - 2 + size) % size + 1);
+  return static_cast<uint8_t>(geometry::Wrap(v - 1, size));
 }
 
 }  // namespace
@@ -39,13 +37,13 @@ int CompassSector(int mx, int my) {
   if (ry == 0) return rx > 0 ? UpRight : UpLeft;
   long double r;
   if (rx == 0) {
-    r = ry < 0 ? Pi / 2 : 3 * Pi / 2;  // up on the screen is pi / 2
+    r = ry < 0 ? geometry::Pi / 2 : 3 * geometry::Pi / 2;  // up on the screen is pi / 2
   } else {
     r = std::fabs(std::atan(static_cast<long double>(ry) / rx));
-    if (mx < CompassX) r = Pi - r;
-    if (my > CompassY) r = 2 * Pi - r;
+    if (mx < CompassX) r = geometry::Pi - r;
+    if (my > CompassY) r = 2 * geometry::Pi - r;
   }
-  return std::min(static_cast<int>(r * 3 / Pi), DownRight);
+  return std::min(static_cast<int>(r * 3 / geometry::Pi), DownRight);
 }
 
 int ScrollKeyDirection(char key) {
@@ -117,9 +115,7 @@ HexHit ProbeHex(const model::World& w, const MapView& v, int px, int py) {
     for (int cy = v.TY; cy <= v.TY + w.MapYSize - 1; ++cy) {
       const uint8_t n = geometry::CheckGreatHex(w, v.Size(), v.TX, v.TY, cx, cy, px, py);
       if (n == 0) continue;
-      const geometry::Point c = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, cx, cy);
-      const geometry::Point o = geometry::SmallHexOffset(v.Size(), n);
-      const geometry::Point centre{c.X + o.X, c.Y + o.Y};
+      const geometry::Point centre = geometry::SmallHexCenter(w, v.Size(), v.TX, v.TY, cx, cy, n);
       if (!hit || centre.Y > best.Y || (centre.Y == best.Y && centre.X > best.X)) {
         hit = {cx, cy, n};
         best = centre;
@@ -138,8 +134,8 @@ HexHit HitTestUnwrapped(const model::World& w, const MapView& v, int px, int py)
 HexHit HitTest(const model::World& w, const MapView& v, int px, int py) {
   HexHit hit = HitTestUnwrapped(w, v, px, py);
   if (!hit) return hit;
-  hit.GX = (hit.GX - 1) % w.MapXSize + 1;
-  hit.GY = (hit.GY - 1) % w.MapYSize + 1;
+  hit.GX = geometry::Wrap(hit.GX, w.MapXSize);
+  hit.GY = geometry::Wrap(hit.GY, w.MapYSize);
   return hit;
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "modes/map_dialogs.h"
 #include "model/terrain_catalogue.h"
+#include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "platform/cp437.h"
 #include "shell/console.h"
@@ -17,8 +17,6 @@ namespace {
 
 constexpr int FirstLand = 3, LastTerrain = 22;  // sea (1 and 2) is not counted
 constexpr int ListColumn = 35;
-
-constexpr std::string_view KindTags[7] = {"", " B   ", " S   ", " FS  ", " HS  ", " FHS ", " R   "};
 
 // Small hexes of the player per terrain sequence number; a world holds at
 // most 54,432 small hexes, more than a 16-bit counter takes.
@@ -37,9 +35,9 @@ void ListPlaces(const model::World& w, char player) {
     const model::Ort& o = w.Orte[i];
     if (o.Besitzer != player) continue;
     console::GotoXY(ListColumn, console::WhereY());
-    if (o.OrtType >= 1 && o.OrtType <= 6) {
+    if (const std::string_view tag = model::PlaceKindTag(o.OrtType); !tag.empty()) {
       console::WriteNumber(i, 3);
-      console::Write(KindTags[o.OrtType]);
+      console::Write(tag);
     }
     console::Write(o.Name);
     console::WriteLn();

@@ -3,17 +3,29 @@
 // corners included.  The screens draw them and the modes hit-test clicks
 // against the same values.
 
+#include "geometry/hex_layout.h"
 #include "shell/graphics.h"
 
 namespace render {
 
 struct Area {
   int X1, Y1, X2, Y2;
-  constexpr bool Contains(int mx, int my) const { return shell::CheckMArea(mx, my, X1, Y1, X2, Y2); }
+  constexpr bool Contains(int mx, int my) const {
+    return shell::CheckMArea(mx, my, X1, Y1, X2, Y2);
+  }
 };
 
-// The frame of the map window; the map itself is drawn inside it.
-constexpr Area MapFrame{9, 9, 470, 470};
+// The map window, the viewport the map is drawn in with clipping, and its
+// frame one pixel outside it, which is also the area a click on the map must
+// hit.  Everything right of the frame is the panel.
+constexpr Area MapWindow{geometry::MapWindowLeft, geometry::MapWindowTop, geometry::MapWindowRight,
+                         geometry::MapWindowBottom};
+constexpr Area MapFrame{MapWindow.X1 - 1, MapWindow.Y1 - 1, MapWindow.X2 + 1, MapWindow.Y2 + 1};
+constexpr bool InPanel(int mx) {
+  return mx > MapFrame.X2;
+}
+// A line tool's end point released outside the map is moved into this.
+constexpr Area LineEndLimits{MapWindow.X1, MapWindow.Y1, MapFrame.X2, MapFrame.Y2};
 constexpr Area ZoomBar{491, 345, 635, 365};
 constexpr Area ViewerExitButton{585, 405, 635, 435};
 constexpr Area LineButton{585, 255, 635, 285};

@@ -5,19 +5,18 @@
 #include <string_view>
 
 #include "geometry/rounding.h"
+#include "graph/graph.h"
 #include "render/hex_outline.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
 #include "render/screen_areas.h"
+#include "render/small_hex.h"
+#include "shell/graphics.h"
 
 namespace render {
 
 namespace {
 
 constexpr int Grey = 7, DarkGrey = 8, White = 15;
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
 using Box = Area;
 
@@ -60,8 +59,8 @@ long Round(long double v) {
 // Six hexagonal arrow buttons around (530, 420), each pointing away from it.
 void DrawCompass() {
   for (int c = 0; c < 6; ++c) {
-    const long double a = c * Pi / 3 + Pi / 6;
-    const long double b1 = a + Pi / 6, b2 = a - Pi / 6;
+    const long double a = c * geometry::Pi / 3 + geometry::Pi / 6;
+    const long double b1 = a + geometry::Pi / 6, b2 = a - geometry::Pi / 6;
     const int cx = 530 - static_cast<int>(Round(30 * std::cos(a)));
     const int cy = 420 - static_cast<int>(Round(30 * std::sin(a)));
     const int d3 = static_cast<int>(Round(10 * std::cos(a)));
@@ -134,7 +133,7 @@ void BeginScreen() {
 
 // Thin lines again, and the map from great hex (1, 1).
 void DrawMapPart(const model::World& w, int hexSize) {
-  graph::SetViewPort(10, 10, 469, 469, true);
+  graph::SetViewPort(MapWindow.X1, MapWindow.Y1, MapWindow.X2, MapWindow.Y2, true);
   render::DrawMap(w, hexSize, 1, 1);
   render::DrawRaster(w, hexSize);
   graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
