@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "platform/machine.h"
 #include "graph/graph_state.h"
 #include "graph/graph_text.h"
+#include "platform/machine.h"
 
 namespace graph {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/framebuffer.h"
 #include "graph/graph.h"
+#include "platform/framebuffer.h"
 
 namespace graph::detail {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "modes/map_dialogs.h"
 #include "model/terrain_catalogue.h"
+#include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "platform/cp437.h"
 #include "shell/console.h"

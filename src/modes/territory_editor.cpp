@@ -3,20 +3,20 @@
 
 #include <string>
 
-#include "modes/map_dialogs.h"
+#include "graph/graph.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
+#include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "shell/console.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
-#include "shell/mouse.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
+#include "render/small_hex.h"
+#include "shell/console.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
 
 namespace modes {
 
@@ -99,9 +99,10 @@ void EditLocals(model::World& w) {
       failureShown = false;
     }
   };
-  RunGraphicalMode(render::ExitButton, {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size()); },
-                                       .Click = click,
-                                       .Key = [&](char key) { NavigationKey(w, v, key); }});
+  RunGraphicalMode(render::ExitButton,
+                   {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size()); },
+                    .Click = click,
+                    .Key = [&](char key) { NavigationKey(w, v, key); }});
 }
 
 }  // namespace modes

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "render/hex_outline.h"
 #include "render/small_hex.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace render {

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/map_image.h"
 #include "model/world.h"
 #include "modes/navigation.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
 #include "render/screens.h"
+#include "render/small_hex.h"
+#include "shell/graphics.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
