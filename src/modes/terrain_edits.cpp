@@ -136,6 +136,14 @@ bool AddWall(model::World& w, const HexRef& h, int side) {
   return true;
 }
 
+bool SetOwner(model::World& w, const HexRef& h, char owner) {
+  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+  if (!model::IsLandKind(cell.Terrain)) return false;
+  cell.Besitzer = owner;
+  if (model::Ort* place = PlaceOf(w, cell)) place->Besitzer = owner;
+  return true;
+}
+
 bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, HexRef& other) {
   model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
   if (!model::IsLand(cell.Terrain)) return false;
