@@ -32,13 +32,15 @@ void WritePlaceAndMine(const model::World& w, uint16_t orte) {
   if (place != 0 && place <= model::Places) {
     const model::Ort& o = w.Orte[place];
     if (const std::string_view tag = model::PlaceKindTag(o.OrtType); !tag.empty()) {
-      graph::OutTextXY(480, 250, shell::Strng(place, 3, 0).append(tag) + o.Name);
+      graph::OutTextXY(render::PlaceLine.X, render::PlaceLine.Y,
+                       shell::Strng(place, 3, 0).append(tag) + o.Name);
     }
   }
   // The three mine bits can hold 7, which names no mine.
   const uint8_t mine = model::MineCode(orte);
   if (mine != 0 && mine <= model::TPossib[model::CatMine]) {
-    graph::OutTextXY(480, 270, model::GetTString(model::CatMine, mine));
+    graph::OutTextXY(render::MineLine.X, render::MineLine.Y,
+                     model::GetTString(model::CatMine, mine));
   }
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
 }
@@ -46,8 +48,8 @@ void WritePlaceAndMine(const model::World& w, uint16_t orte) {
 void ShowClickedHex(const model::World& w, const MapView& v, int mx, int my) {
   mouse::MouseOff();
   shell::SetFillColor(0);
-  graph::Bar(480, 70, 640, 95);
-  graph::Bar(480, 240, 640, 320);
+  render::FillArea(render::CoordinateLine);
+  render::FillArea(render::HexInfoStrip);
   if (const HexHit hit = HitTest(w, v, mx, my)) {
     WriteCoordinates(hit, CoordinateStyle::Viewer);
     const uint16_t orte = model::Cell(w, hit.GX, hit.GY, hit.GH).Orte;

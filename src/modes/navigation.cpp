@@ -27,8 +27,8 @@ uint8_t Prev(int v, int size) {
 }  // namespace
 
 int CompassSector(int mx, int my) {
-  const int rx = mx - CompassX;
-  const int ry = my - CompassY;
+  const int rx = mx - render::CompassCentre.X;
+  const int ry = my - render::CompassCentre.Y;
   const long distance =
       geometry::RoundHalfEven(std::sqrt(static_cast<long double>(rx * rx + ry * ry)));
   if (distance < 16 || distance > 44) return -1;
@@ -40,8 +40,8 @@ int CompassSector(int mx, int my) {
     r = ry < 0 ? geometry::Pi / 2 : 3 * geometry::Pi / 2;  // up on the screen is pi / 2
   } else {
     r = std::fabs(std::atan(static_cast<long double>(ry) / rx));
-    if (mx < CompassX) r = geometry::Pi - r;
-    if (my > CompassY) r = 2 * geometry::Pi - r;
+    if (mx < render::CompassCentre.X) r = geometry::Pi - r;
+    if (my > render::CompassCentre.Y) r = 2 * geometry::Pi - r;
   }
   return std::min(static_cast<int>(r * 3 / geometry::Pi), DownRight);
 }
@@ -98,8 +98,8 @@ void ScrollStep(const model::World& w, MapView& v, int direction) {
 
 int ZoomBarCell(int mx, int my) {
   if (!render::ZoomBar.Contains(mx, my)) return -1;
-  return std::min((mx - render::ZoomBar.X1) / 18,
-                  MaxZoom);  // the right border x = 635 is the last cell's
+  // The bar's right border belongs to the last cell.
+  return std::min((mx - render::ZoomBar.X1) / render::ZoomCellWidth, render::ZoomCells - 1);
 }
 
 // The catch area of a small hex reaches below its outline into the row
@@ -210,7 +210,7 @@ std::string CoordinateText(int gx, int gy, int gh) {
 void EraseCoordinateLine() {
   mouse::MouseOff();
   shell::SetFillColor(0);
-  graph::Bar(480, 70, 640, 95);
+  render::FillArea(render::CoordinateLine);
   mouse::MouseOn();
 }
 
@@ -220,11 +220,11 @@ void WriteCoordinateLine(std::string_view text, CoordinateStyle style) {
   if (style == CoordinateStyle::Viewer) {
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
     graph::SetTextJustify(graph::LeftText, graph::TopText);
-    graph::OutTextXY(480, 80, text);
+    graph::OutTextXY(render::CoordinateTextLeft.X, render::CoordinateTextLeft.Y, text);
   } else {
     graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
     graph::SetTextJustify(graph::CenterText, graph::CenterText);
-    graph::OutTextXY(560, 80, text);
+    graph::OutTextXY(render::CoordinateTextCentre.X, render::CoordinateTextCentre.Y, text);
   }
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   mouse::MouseOn();
