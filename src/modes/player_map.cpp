@@ -146,9 +146,7 @@ void PlayerMap(model::World& w) {
   ASichtbarFeld visibMap;
   if (!AskQuestions(w, mapName, a, visibMap)) return;
 
-  PlayerMapState s{w, {}, std::move(visibMap), a.Kennung};
-  BuildWorkingMap(s);
-  PropagateVisibility(s);
+  PlayerMapState s = StartPlayerMap(w, std::move(visibMap), a.Kennung);
   RunScreen(s, a.FileName);
   WriteThisTurn(s, a.NewMap);
   // The world keeps the working map; every mode loads a map before it looks

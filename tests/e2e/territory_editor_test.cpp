@@ -113,6 +113,21 @@ TEST(TerritoryEditor, OnlyBlanksAndLettersBecomeTheIdentifier) {
   EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(w), run.Saved()), "");
 }
 
+// The loop reads a key without a character in two passes; a click on the
+// box right after it must wait for the scan code, which would otherwise be
+// taken as the identifier ("H" for Up).
+TEST(TerritoryEditor, AClickAfterAKeyWithoutACharacterWaitsForItsScanCode) {
+  model::World w = LocalsWorld();
+  const MapView v;
+  LocalsRun run(w);
+  ASSERT_EQ(run.Go("key Up\n" + std::string(Box) + "\ntype b\nclick " + HexPoint(w, v, 1, 1, 1) +
+                   "\n" + SaveButton + "\ntype X"),
+            0)
+      << run.Run.Stderr;
+  model::Cell(w, 1, 1, 1).Besitzer = 'B';
+  EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(w), run.Saved()), "");
+}
+
 TEST(TerritoryEditor, PaintsOnlyTheHexUnderTheRelease) {
   model::World w = LocalsWorld();
   const MapView v;
