@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "support/map_fixture.h"
+#include "support/scratch_dir.h"
 #include "support/text_input.h"
 #include "support/unprivileged.h"
 

@@ -10,6 +10,7 @@
 #include "platform/machine.h"
 #include "platform/screen_image.h"
 #include "platform/text_render.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -54,14 +55,7 @@ ReadBack Read(const std::filesystem::path& path) {
 
 class PngWriter : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tarchart-png-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  testing_support::ScratchDir dir_;
 };
 
 TEST_F(PngWriter, GraphicsScreenKeepsColourNumbersAndPalette) {
@@ -73,7 +67,7 @@ TEST_F(PngWriter, GraphicsScreenKeepsColourNumbersAndPalette) {
   machine.Graphics.At(639, 0) = 6;
   machine.Graphics.At(0, 479) = 15;
   machine.Graphics.At(321, 200) = 9;
-  auto path = dir_ / "shot.png";
+  auto path = dir_.Path() / "shot.png";
   ASSERT_TRUE(platform::WritePng(path.string(), platform::CaptureScreen(machine)));
 
   ReadBack r = Read(path);
@@ -105,7 +99,7 @@ TEST_F(PngWriter, TextScreenIsRenderedWithTheConsoleFont) {
   machine.Text.Cells[0][0] = 0xDB;  // the full block
   machine.Text.CursorX = 3;
   machine.Text.CursorY = 2;
-  auto path = dir_ / "text.png";
+  auto path = dir_.Path() / "text.png";
   ASSERT_TRUE(platform::WritePng(path.string(), platform::CaptureScreen(machine)));
 
   ReadBack r = Read(path);
@@ -121,17 +115,17 @@ TEST_F(PngWriter, TextScreenIsRenderedWithTheConsoleFont) {
 
 TEST_F(PngWriter, RefusesWhatItCannotWrite) {
   platform::IndexedImage image = platform::CaptureScreen(platform::Machine{});
-  EXPECT_FALSE(platform::WritePng((dir_ / "missing" / "shot.png").string(), image));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
+  EXPECT_FALSE(platform::WritePng((dir_.Path() / "missing" / "shot.png").string(), image));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "missing"));
 
   platform::IndexedImage stray = image;
   stray.Pixels[5] = 16;
-  EXPECT_FALSE(platform::WritePng((dir_ / "stray.png").string(), stray));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "stray.png"));
+  EXPECT_FALSE(platform::WritePng((dir_.Path() / "stray.png").string(), stray));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "stray.png"));
 
   platform::IndexedImage cut = image;
   cut.Pixels.pop_back();
-  EXPECT_FALSE(platform::WritePng((dir_ / "cut.png").string(), cut));
+  EXPECT_FALSE(platform::WritePng((dir_.Path() / "cut.png").string(), cut));
 }
 
 }  // namespace
