@@ -9,13 +9,13 @@
 #include <string_view>
 #include <variant>
 
+#include "app/commands/commands.h"
+#include "app/main_menu.h"
 #include "model/world.h"
 #include "platform/machine.h"
 #include "platform/script/script.h"
 #include "platform/script/script_runner.h"
 #include "platform/sdl/sdl_window.h"
-#include "app/commands/commands.h"
-#include "app/main_menu.h"
 #include "shell/run_error.h"
 
 namespace app {

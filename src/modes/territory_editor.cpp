@@ -3,21 +3,21 @@
 
 #include <string>
 
-#include "modes/map_dialogs.h"
+#include "graph/graph.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
+#include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/terrain_edits.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "shell/console.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
-#include "shell/mouse.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
+#include "render/small_hex.h"
+#include "shell/console.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
 
 namespace modes {
 
@@ -95,9 +95,10 @@ void EditLocals(model::World& w) {
       failureShown = false;
     }
   };
-  RunGraphicalMode(render::ExitButton, {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size()); },
-                                       .Click = click,
-                                       .Key = [&](char key) { NavigationKey(w, v, key); }});
+  RunGraphicalMode(render::ExitButton,
+                   {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size()); },
+                    .Click = click,
+                    .Key = [&](char key) { NavigationKey(w, v, key); }});
 }
 
 }  // namespace modes

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "render/hex_outline.h"
 #include "render/small_hex.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace render {
@@ -69,6 +69,20 @@ const SmallHexOffsets& OffsetsOf(int hexSize) {
 }
 
 }  // namespace
+
+PictureSize WorldPictureSize(const model::World& w, int hexSize) {
+  if (!HasWorld(w)) return {0, 0};
+  const int h = static_cast<uint8_t>(hexSize);
+  const geometry::GreatHexMetrics g = geometry::GreatMetrics(h);
+  // The outline of the last column reaches to its right vertex, and at an
+  // odd small-hex width the right end of its widest row of small hexes one
+  // pixel further.  The lowest great hex sits half a row lower in an odd
+  // column, and at an odd size its bottom small hexes reach one pixel below
+  // its outline.
+  const int oddWidth = geometry::SmallWidth(h) % 2;
+  const int lowest = (w.MapYSize - 1) * g.HS1 + g.HS2 + (h >> 2) + (w.MapXSize > 1 ? g.HS2 : 0);
+  return {(w.MapXSize - 1) * g.HS3 + 2 * g.HS5 + oddWidth + 1, lowest + g.HS2 + h % 2 + 1};
+}
 
 void DrawMapWindow(const model::World& w, int hexSize, int topX, int topY) {
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
