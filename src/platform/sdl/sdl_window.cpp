@@ -47,7 +47,7 @@ class Window final : public Backend {
     if (screen_) SDL_DestroyTexture(screen_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
   }
 
   bool Open(std::string& error);
