@@ -191,11 +191,4 @@ inline void ExpectSameWorld(const model::World& expected, const model::World& ac
   EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(expected), model::EncodeMap(actual)), "");
 }
 
-inline model::World LandWorld(uint8_t xSize, uint8_t ySize, uint8_t terrain) {
-  model::World w = fixture::BlankWorld(xSize, ySize);
-  for (auto& block : w.Map)
-    for (auto& cell : block.Map) cell.Terrain = terrain;
-  return w;
-}
-
 }  // namespace editor_e2e

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
-#include "world_of_size.h"
+#include "support/map_fixture.h"
 
 namespace geometry {
 namespace {
+
+using fixture::WorldOfSize;
 
 struct Hit {
   int GX, GY, GH;
