@@ -104,10 +104,10 @@ void SetUpScene(Scene& sc) {
   // Places 1 and 2 stand on explored hexes, 500 on an unexplored one; 999
   // and 1000 are named by no small hex at all.
   for (auto& block : sc.w.Map)
-    for (auto& h : block.Map) h.Orte &= 0xE000;
-  model::Cell(sc.w, 3, 3, 1).Orte = 1 | 3 << 13;
+    for (auto& h : block.Map) h.Orte = model::WithPlace(h.Orte, 0);
+  model::Cell(sc.w, 3, 3, 1).Orte = model::OrteWord(1, 3);
   model::Cell(sc.w, 16, 10, 48).Orte = 2;
-  model::Cell(sc.w, 9, 9, 9).Orte = 500 | 5 << 13;
+  model::Cell(sc.w, 9, 9, 9).Orte = model::OrteWord(500, 5);
   sc.s.VisibMap.assign(VisibSize(16, 10), 0);
   BuildWorkingMap(sc.s);
   for (auto [x, y, h] : {std::tuple{3, 3, 1}, {16, 10, 48}, {1, 1, 1}}) ToggleHex(sc.s, x, y, h);
@@ -126,8 +126,9 @@ TEST_F(PlayerMapFile, ShowsExploredHexesAndOnlyTheTerrainCodeForTheRest) {
       for (int gh = 1; gh <= 48; ++gh) {
         const bool explored = (gx == 3 && gy == 3 && gh == 1) ||
                               (gx == 16 && gy == 10 && gh == 48) || (gx == 1 && gy == 1 && gh == 1);
-        const model::HexFeld expected =
-            explored ? model::Cell(sc.w, gx, gy, gh) : model::HexFeld{0xA0, 0, 0, 0, 0, ' '};
+        const model::HexFeld expected = explored
+                                            ? model::Cell(sc.w, gx, gy, gh)
+                                            : model::HexFeld{model::Unexplored, 0, 0, 0, 0, ' '};
         ASSERT_EQ(model::Cell(out, gx, gy, gh), expected) << gx << "/" << gy << ":" << gh;
       }
 }
