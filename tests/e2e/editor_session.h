@@ -24,6 +24,7 @@
 #include "modes/navigation.h"
 #include "modes/terrain_edits.h"
 #include "platform/cp437.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -101,10 +102,7 @@ class EditorSession {
 
   // The screen point of the centre of small hex h, which must be visible.
   geometry::Point Centre(const HexRef& h) const {
-    const int size = view_.Size();
-    geometry::Point g = geometry::GreatHexCentre(world_, size, view_.TX, view_.TY, h.GX, h.GY);
-    geometry::Point s = geometry::SmallHexOffset(size, h.GH);
-    geometry::Point p{g.X + s.X + 10, g.Y + s.Y + 10};
+    const geometry::Point p = testing_support::HexCentre(world_, view_, h.GX, h.GY, h.GH);
     EXPECT_EQ(modes::HitTest(world_, view_, p.X, p.Y), (modes::HexHit{h.GX, h.GY, h.GH}))
         << "small hex " << int(h.GX) << "/" << int(h.GY) << ":" << int(h.GH)
         << " not at its centre";

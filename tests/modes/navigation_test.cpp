@@ -8,6 +8,7 @@
 #include "geometry/hex_layout.h"
 #include "geometry/hit_test.h"
 #include "model/world.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 
 namespace {
@@ -16,6 +17,7 @@ using modes::CompassSector;
 using modes::MapView;
 
 using fixture::BlankWorld;
+using testing_support::HexCentre;
 
 // --- Compass ---------------------------------------------------------------
 
@@ -164,13 +166,6 @@ TEST(ZoomBarCell, CellsAndBorders) {
 
 // --- Hit test --------------------------------------------------------------
 
-// Screen point of the centre of small hex n of great hex (gx, gy).
-geometry::Point SmallHexCentre(const model::World& w, const MapView& v, int gx, int gy, int n) {
-  const geometry::Point g = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, gx, gy);
-  const geometry::Point o = geometry::SmallHexOffset(v.Size(), n);
-  return {g.X + o.X + 10, g.Y + o.Y + 10};
-}
-
 TEST(HitTest, FindsEverySmallHexOfASmallWorldAtItsCentre) {
   const model::World w = BlankWorld(4, 4);
   for (uint8_t tx : {1, 2}) {
@@ -178,7 +173,7 @@ TEST(HitTest, FindsEverySmallHexOfASmallWorldAtItsCentre) {
     for (int gx = 1; gx <= 4; ++gx) {
       for (int gy = 1; gy <= 4; ++gy) {
         for (int n = 1; n <= 48; ++n) {
-          const geometry::Point p = SmallHexCentre(w, v, gx, gy, n);
+          const geometry::Point p = HexCentre(w, v, gx, gy, n);
           const modes::HexHit hit = modes::HitTest(w, v, p.X, p.Y);
           ASSERT_EQ(hit, (modes::HexHit{gx, gy, static_cast<uint8_t>(n)}))
               << "TX " << int(tx) << " great hex " << gx << "," << gy << " small hex " << n;
@@ -218,7 +213,7 @@ TEST(HitTest, APointInsideASmallHexFindsItAcrossGreatHexBorders) {
         for (int gy = 1; gy <= 6; ++gy) {
           if (!geometry::CheckHexRange(w, v.Size(), v.TX, v.TY, gx, gy)) continue;
           for (int n = 1; n <= 48; ++n) {
-            const geometry::Point c = SmallHexCentre(w, v, gx, gy, n);
+            const geometry::Point c = HexCentre(w, v, gx, gy, n);
             const int r = v.Size();
             for (int py = c.Y - r; py <= c.Y + r; ++py) {
               for (int px = c.X - r; px <= c.X + r; ++px) {
@@ -237,7 +232,7 @@ TEST(HitTest, APointInsideASmallHexFindsItAcrossGreatHexBorders) {
 TEST(HitTest, UnwrappedCoordinatesRunFromTheScrollOrigin) {
   const model::World w = BlankWorld(4, 4);
   const MapView v{0, 2, 3};
-  const geometry::Point p = SmallHexCentre(w, v, 1, 2, 17);
+  const geometry::Point p = HexCentre(w, v, 1, 2, 17);
   EXPECT_EQ(modes::HitTestUnwrapped(w, v, p.X, p.Y), (modes::HexHit{5, 6, 17}));
   EXPECT_EQ(modes::ProbeHex(w, v, p.X, p.Y), (modes::HexHit{5, 6, 17}));
   EXPECT_EQ(modes::HitTest(w, v, p.X, p.Y), (modes::HexHit{1, 2, 17}));
@@ -248,7 +243,7 @@ TEST(HitTest, AGreatHexOutsideTheWindowIsNotAccepted) {
   // hex (2, 2) stands in screen cell (1, 1), partly inside the window.
   const model::World w = BlankWorld(8, 6);
   const MapView v{6, 1, 1};
-  const geometry::Point p = SmallHexCentre(w, v, 2, 2, 1);
+  const geometry::Point p = HexCentre(w, v, 2, 2, 1);
   ASSERT_LT(p.Y, 470);
   EXPECT_EQ(modes::ProbeHex(w, v, p.X, p.Y), (modes::HexHit{2, 2, 1}));
   EXPECT_FALSE(modes::HitTestUnwrapped(w, v, p.X, p.Y));

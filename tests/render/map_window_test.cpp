@@ -50,14 +50,6 @@ model::World VariedWorld(int xSize, int ySize) {
   return w;
 }
 
-// Screen centre of small hex n of great hex (gx, gy) by the placement rule.
-geometry::Point ScreenCentre(const model::World& w, int size, int topX, int topY, int gx, int gy,
-                             int n) {
-  const geometry::Point c = geometry::GreatHexCentre(w, size, topX, topY, gx, gy);
-  const geometry::Point o = geometry::SmallHexOffset(size, n);
-  return {c.X + o.X + 10, c.Y + o.Y + 10};
-}
-
 std::vector<uint8_t> Image() {
   const auto& p = platform::TheMachine().Graphics.Pixels;
   return {p.begin(), p.end()};
@@ -89,7 +81,7 @@ TEST_F(MapWindowTest, EveryWholeSmallHexShowsItsTerrainWhereItBelongs) {
             const geometry::ScreenCell cell = geometry::PlaceGreatHex(w, topX, topY, gx, gy);
             if (!geometry::CellInWindow(size7, cell.Column, cell.Row)) continue;
             for (int n = 1; n <= 48; ++n) {
-              const geometry::Point p = ScreenCentre(w, size7, topX, topY, gx, gy, n);
+              const geometry::Point p = geometry::SmallHexCenter(w, size7, topX, topY, gx, gy, n);
               const bool whole = p.X - m.HS2 >= 10 && p.X - m.HS2 + m.HS1 <= 469 &&
                                  p.Y - m.HS5 >= 10 && p.Y - m.HS5 + m.HS0 <= 469;
               if (!whole) continue;
@@ -195,7 +187,7 @@ TEST_F(MapWindowTest, SingleHexLeavesItsNeighboursAlone) {
   render::DrawSingleHex(w, 16, 1, 1, 2, 2, 20);
   const std::vector<uint8_t> after = Image();
 
-  const geometry::Point p = ScreenCentre(w, 16, 1, 1, 2, 2, 20);
+  const geometry::Point p = geometry::SmallHexCenter(w, 16, 1, 1, 2, 2, 20);
   const geometry::SmallHexMetrics m = geometry::SmallMetrics(16);
   EXPECT_EQ(Pixel(p.X, p.Y), 4);
   for (size_t i = 0; i < before.size(); ++i) {
@@ -275,7 +267,7 @@ TEST_F(MapWindowTest, SingleHexBlackensWhateverWasThereFirst) {
       render::DrawSingleHex(w, size, 1, 1, 2, 2, 20);
       EXPECT_TRUE(render_test::WithColor(3).empty());
 
-      const geometry::Point p = ScreenCentre(w, size, 1, 1, 2, 2, 20);
+      const geometry::Point p = geometry::SmallHexCenter(w, size, 1, 1, 2, 2, 20);
       const geometry::SmallHexMetrics m = geometry::SmallMetrics(size);
       const std::vector<uint8_t> redrawn = Image();
       graph::ClearDevice();
