@@ -11,9 +11,11 @@
 
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
+#include "geometry/hex_layout.h"
 #include "modes/empire_stats.h"
 #include "modes/game_turn.h"
 #include "modes/player_map_file.h"
+#include "shell/graphics.h"
 
 namespace app::commands {
 
@@ -103,15 +105,19 @@ int Turn(std::span<const char* const> args) {
     lastTurns.push_back(std::move(bits));
   }
   std::error_code ec;
+  if (fs::exists(fs::symlink_status(out, ec)) && !IsFolder(out))
+    return FileError(out, "is not a folder");
   if (!IsFolder(out) && !fs::create_directory(out, ec))
-    return FileError(out, "cannot be made: " + (ec ? ec.message() : "not a folder"));
+    return FileError(out, "cannot be made: " + ec.message());
 
+  const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
+  if (pictureSize > 0) shell::InitGraphics();
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
   for (std::size_t i = 0; i < empires.size(); ++i) {
     const char kennung = empires[i];
     const modes::TurnFiles files = modes::TurnFileNames(out, kennung);
     const modes::EmpireTurn t =
-        modes::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, {});
+        modes::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, pictureSize);
     if (!t.FailedFile.empty())
       return FileError(t.FailedFile, std::string("cannot be written: ") + std::strerror(errno));
     std::cerr << "tarchart: turn: empire " << kennung << ": " << t.Explored << " of " << smallHexes
