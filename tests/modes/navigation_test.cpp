@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "geometry/hex_layout.h"
 #include "geometry/hit_test.h"
+#include "geometry/rounding.h"
 #include "model/world.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
@@ -67,8 +67,8 @@ TEST(CompassSector, AgreesWithTheAngleEverywhereOffTheHorizontal) {
       int expected = -1;
       if (d >= 15.5 && d < 44.5) {
         double a = std::atan2(-ry, rx);
-        if (a < 0) a += 2 * std::numbers::pi;
-        expected = static_cast<int>(a * 3 / std::numbers::pi);
+        if (a < 0) a += 2 * static_cast<double>(geometry::Pi);
+        expected = static_cast<int>(a * 3 / static_cast<double>(geometry::Pi));
       }
       ASSERT_EQ(CompassSector(530 + rx, 420 + ry), expected) << rx << ", " << ry;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/rounding.h"
 #include "graph/graph.h"
 #include "platform/machine.h"
 #include "render/map_window.h"
@@ -91,7 +92,7 @@ TEST_F(ScreensTest, CompassArrows) {
                           {a.Head2X, a.Head2Y}})
         EXPECT_EQ(Pixel(x, y), 15) << x << "," << y;
       // Beside the shaft the button is filled dark grey, to either side.
-      const double angle = (30 + 60 * a.C) * M_PI / 180;
+      const long double angle = (30 + 60 * a.C) * geometry::Pi / 180;
       const int dx = static_cast<int>(std::lround(12 * std::sin(angle)));
       const int dy = static_cast<int>(std::lround(12 * std::cos(angle)));
       EXPECT_EQ(Pixel(a.CentreX - dx, a.CentreY + dy), 8);
