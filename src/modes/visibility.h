@@ -41,12 +41,10 @@ struct PlayerMapState {
   char Kennung = ' ';
 };
 
-constexpr char HiddenMark = '#';
-
 // The record of an unexplored small hex in the working map: the terrain
 // stays, everything on it and its owner are gone.
 constexpr model::HexFeld HiddenHex(uint8_t terrain) {
-  return {terrain, 0, 0, 0, 0, HiddenMark};
+  return {terrain, 0, 0, 0, 0, model::HiddenMark};
 }
 
 bool HexVisible(const PlayerMapState& s, int karte, int feld);

@@ -51,7 +51,7 @@ std::unique_ptr<model::World> PlainWorld() {
   return w;
 }
 
-// Every terrain code (ringed ones, the samples, unknown codes such as 0xA0,
+// Every terrain code (ringed ones, the samples, unknown codes such as the unexplored 0xA0,
 // the waste-land mark), hidden hexes, every place kind, every mine code, and
 // rivers, walls and roads in every combination of sides.
 std::unique_ptr<model::World> RichWorld() {
@@ -62,11 +62,11 @@ std::unique_ptr<model::World> RichWorld() {
     for (model::HexFeld& f : block.Map) {
       f.Terrain = static_cast<uint8_t>(k % 256);
       const unsigned place = k % 5 == 0 ? 0 : k % 1003 + 1;  // beyond 1000 names no place
-      f.Orte = static_cast<uint16_t>((k / 3 % 8) << 13 | place);
+      f.Orte = model::OrteWord(place, k / 3 % 8);
       f.Fluesse = static_cast<uint8_t>(k * 7 % 64);
       f.Waelle = static_cast<uint8_t>(k * 11 % 64);
       f.Strassen = static_cast<uint8_t>(k * 13 % 64);
-      f.Besitzer = k % 9 == 0 ? '#' : static_cast<char>('A' + k % 26);
+      f.Besitzer = k % 9 == 0 ? model::HiddenMark : static_cast<char>('A' + k % 26);
       ++k;
     }
   }
@@ -85,7 +85,7 @@ const model::World& Tiny() {
   static const auto w = [] {
     auto t = render_test::MakeWorld(2, 1, 0x27);
     model::Cell(*t, 1, 1, 5).Terrain = 0x44;
-    model::Cell(*t, 2, 1, 30).Besitzer = '#';
+    model::Cell(*t, 2, 1, 30).Besitzer = model::HiddenMark;
     return t;
   }();
   return *w;
@@ -197,7 +197,7 @@ TEST_F(RenderGolden, LargeSmallHexes) {
       for (int size : {29, 31, 66}) {
         model::HexFeld f;
         f.Terrain = static_cast<uint8_t>(0x26 + i);
-        f.Orte = static_cast<uint16_t>(i << 13 | (i % 7 == 0 ? 0 : i));
+        f.Orte = model::OrteWord(i % 7 == 0 ? 0 : i, i);
         f.Fluesse = static_cast<uint8_t>(0x15 << (i % 2));
         f.Waelle = static_cast<uint8_t>(63 - i);
         f.Strassen = 63;
@@ -210,8 +210,8 @@ TEST_F(RenderGolden, LargeSmallHexes) {
   auto clipped = [] {
     // Larger than any zoom step and reaching over the screen's edges.
     model::HexFeld f;
-    f.Terrain = 0x46 | 0x10;
-    f.Orte = 3 << 13 | 2;
+    f.Terrain = 0x46 | model::WasteMark;
+    f.Orte = model::OrteWord(2, 3);
     f.Strassen = 63;
     f.Fluesse = 63;
     render::DrawSmallHex(Rich(), 255, 5, 5, f);

@@ -47,11 +47,12 @@ void DrawScene(const model::World& w, int left, int top, int dx, int dy) {
       const int x = left + r.Next(0, 660), y = top + r.Next(0, 540);
       model::HexFeld f;
       f.Terrain = static_cast<uint8_t>(r.Next(0, 255));
-      f.Orte = static_cast<uint16_t>(r.Next(0, 7) << 13 | r.Next(0, 7));
+      const int mine = r.Next(0, 7);
+      f.Orte = model::OrteWord(r.Next(0, 7), mine);
       f.Fluesse = static_cast<uint8_t>(r.Next(0, 63));
       f.Waelle = static_cast<uint8_t>(r.Next(0, 63));
       f.Strassen = static_cast<uint8_t>(r.Next(0, 63));
-      f.Besitzer = static_cast<char>(r.Next(0, 9) == 0 ? '#' : 'A' + r.Next(0, 25));
+      f.Besitzer = static_cast<char>(r.Next(0, 9) == 0 ? model::HiddenMark : 'A' + r.Next(0, 25));
       render::DrawSmallHex(w, size, x + dx, y + dy, f);
     }
   };
