@@ -88,7 +88,13 @@ int Turn(std::span<const char* const> args) {
   if (!IsFolder(previous)) return FileError(previous, "is not a folder");
   if (!a->Has("--empires")) empires = modes::HexOwners(*full);
 
+  if (empires.empty()) {
+    std::cerr << "tarchart: " << mapName << ": no empire owns a small hex, nothing to do\n";
+    return Success;
+  }
+
   // Everything is read and checked before the first file is written.
+  std::error_code ec;
   std::vector<modes::ASichtbarFeld> lastTurns;
   for (char kennung : empires) {
     const modes::TurnFiles files = modes::TurnFileNames(out, kennung);
@@ -97,12 +103,19 @@ int Turn(std::span<const char* const> args) {
         return FileError(out, "holds the map itself, which " + file + " would replace");
     const std::string last = modes::TurnFileNames(previous, kennung).Visibility;
     modes::ASichtbarFeld bits(modes::VisibSize(full->MapXSize, full->MapYSize), 0);
-    if (modes::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits) ==
-        modes::VisibilityRead::Refused)
-      return FileError(last, VisibilityRefusal(*full));
+    switch (modes::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits)) {
+      case modes::VisibilityRead::Loaded:
+        break;
+      case modes::VisibilityRead::Missing:
+        // Only a file that is not there means nothing explored; one that
+        // cannot be read must not cost the player his exploration.
+        if (fs::exists(fs::symlink_status(last, ec))) return FileError(last, "cannot be read");
+        break;
+      case modes::VisibilityRead::Refused:
+        return FileError(last, VisibilityRefusal(*full));
+    }
     lastTurns.push_back(std::move(bits));
   }
-  std::error_code ec;
   if (fs::exists(fs::symlink_status(out, ec)) && !IsFolder(out))
     return FileError(out, "is not a folder");
   if (!IsFolder(out) && !fs::create_directory(out, ec))
