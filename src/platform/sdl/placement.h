@@ -12,6 +12,7 @@ struct WindowSize {
   int Height = 1;
   int OutputWidth = 1;
   int OutputHeight = 1;
+  bool operator==(const WindowSize&) const = default;
 };
 
 struct Placement {

@@ -36,7 +36,8 @@ bool WindowInput::Handle(const SDL_Event& event, const WindowSize& size, uint32_
   return true;
 }
 
-void WindowInput::FollowReset(bool inWindow, int windowX, int windowY, const WindowSize& size) {
+void WindowInput::FollowRealPointer(bool inWindow, int windowX, int windowY,
+                                    const WindowSize& size) {
   if (inWindow)
     MovePointer(windowX, windowY, size);
   else
