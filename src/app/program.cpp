@@ -32,8 +32,12 @@ constexpr std::string_view Usage =
     "  --version      show the version and exit\n"
     "\n"
     "Commands, which never open a window:\n"
-    "  stats MAP      what each empire holds\n"
-    "  check MAP      faults of a map that loads\n"
+    "  render MAP -o FILE.png  the whole world as one picture\n"
+    "  stats MAP               what each empire holds\n"
+    "  check MAP               faults of a map that loads\n"
+    "  turn MAP --previous DIR --out DIR\n"
+    "                          every empire's player map of a turn\n"
+    "  demo OUT.map            a generated world to try the program on\n"
     "\n"
     "The environment variable BGIPATH names a directory of replacement fonts.\n";
 

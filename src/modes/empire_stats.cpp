@@ -9,7 +9,6 @@ namespace modes {
 
 namespace {
 
-constexpr std::string_view KindTags[7] = {"", " B   ", " S   ", " FS  ", " HS  ", " FHS ", " R   "};
 constexpr std::size_t ListColumn = 35;
 constexpr std::size_t NameWidth = 25;
 
@@ -70,8 +69,8 @@ std::string Owners(const model::World& w) {
 std::string PlaceEntry(const model::World& w, int number) {
   const model::Ort& o = w.Orte[number];
   std::string entry;
-  if (o.OrtType >= 1 && o.OrtType <= 6)
-    entry = RightAligned(static_cast<uint32_t>(number), 3) + std::string(KindTags[o.OrtType]);
+  if (const std::string_view tag = model::PlaceKindTag(o.OrtType); !tag.empty())
+    entry = RightAligned(static_cast<uint32_t>(number), 3).append(tag);
   return entry + o.Name;
 }
 

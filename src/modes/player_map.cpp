@@ -108,7 +108,7 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
   bool failureShown = false;
 
   auto click = [&](int mx, int my) {
-    if (mx > 470) {
+    if (render::InPanel(mx)) {
       CompassClick(s.Map, v, mx, my);
       ZoomBarClick(s.Map, v, mx, my);
       if (render::SaveButton.Contains(mx, my)) Save(s, fileName, failureShown);
