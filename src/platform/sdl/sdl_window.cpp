@@ -95,10 +95,6 @@ class Window final : public Backend {
 
   bool Focused() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
 
-  int ImageHeight() const {
-    return machine_.Active == Screen::Graphics ? FrameBuffer::Height : TextPixelHeight;
-  }
-
   Shown Current() const {
     Shown s;
     s.Active = machine_.Active;
@@ -181,7 +177,7 @@ class Window final : public Backend {
   }
 
   void Present(const Shown& what) {
-    int height = ImageHeight();
+    int height = ImageHeight(what.Active);
     if (what.Active == Screen::Graphics) {
       std::array<uint32_t, 16> colours;
       auto rgb = PaletteRgb(machine_.Graphics.Palette);

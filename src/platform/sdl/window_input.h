@@ -35,7 +35,6 @@ class WindowInput {
 
  private:
   void MovePointer(int windowX, int windowY, const WindowSize& size);
-  int ImageHeight() const;
 
   Machine& machine_;
   Keyboard keyboard_;
