@@ -43,6 +43,7 @@ move 600 10
 screenshot start.png
 type +
 type 3
+type 9
 click 100 120
 move 600 10
 screenshot clicked.png
@@ -98,8 +99,10 @@ xdotool type --delay 30 '2w.map'
 xdotool key Return
 shows start.png 300 100
 xdotool mousemove 0 0
-# The keypad as Num Lock off delivers it: zoom in, scroll down-right.
+# The keypad with Num Lock off (zoom in, scroll down-right) and on (scroll
+# up-right, once: its digit comes as a key and as text).
 xdotool key KP_Add KP_Next
+xdotool key Num_Lock KP_9 Num_Lock
 xdotool mousemove $((left + 10 + 2 * 100)) $((top + 20 + 2 * 120)) click 1
 xdotool mousemove 0 0
 shows clicked.png
