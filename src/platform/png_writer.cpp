@@ -2,14 +2,24 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <cstdint>
+#include <vector>
+
+#include "platform/files.h"
 
 namespace platform {
 
 namespace {
 
+void Append(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void Flush(png_structp) {}
+
 // Kept free of objects with destructors: libpng reports errors by longjmp.
-bool Encode(std::FILE* file, const IndexedImage& image) {
+bool Encode(std::vector<uint8_t>* out, const IndexedImage& image) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -17,7 +27,7 @@ bool Encode(std::FILE* file, const IndexedImage& image) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, out, Append, Flush);
   png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
@@ -40,12 +50,8 @@ bool WritePng(const std::string& path, const IndexedImage& image) {
     return false;
   for (uint8_t p : image.Pixels)
     if (p > 15) return false;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = Encode(file, image);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) std::remove(path.c_str());
-  return ok;
+  std::vector<uint8_t> bytes;
+  return Encode(&bytes, image) && WriteFileAtomically(path, bytes);
 }
 
 }  // namespace platform
