@@ -167,6 +167,22 @@ TEST_F(PlayerMapRun, OneOwnedHexShowsItselfAndTwoRingsWithTheirPlacesOnly) {
   EXPECT_EQ(run.ReadBytes("zug1"), ExpectedVisibility(full, explored));
 }
 
+// The hidden mark, or any other byte that is no empire, is no owner to the
+// player; the full map keeps it.
+TEST_F(PlayerMapRun, AnOwnerThatIsNoEmpireReachesThePlayerAsBlank) {
+  const Hex marked = Next(full, Home, geometry::W);
+  At(full, marked).Besitzer = '#';
+  full.Orte[7].Besitzer = '?';
+  run.WriteFile("welt.map", model::EncodeMap(full));
+  RunScript(Dialogue("welt.map", "K", "spieler.map", "", "") + Save + Exit + Quit);
+  model::World expected = full;
+  At(expected, marked).Besitzer = ' ';
+  expected.Orte[7].Besitzer = ' ';
+  EXPECT_EQ(fixture::FirstDifference(ExpectedPlayerMap(expected, WithinTwo(full, {Home})),
+                                     run.ReadBytes("spieler.map")),
+            "");
+}
+
 TEST_F(PlayerMapRun, LeavingWithoutSaveWritesOnlyTheTurnFile) {
   RunScript(Dialogue("welt.map", "K", "spieler.map", "", "zug1") + "type X\n" + Quit);
   EXPECT_FALSE(run.Exists("spieler.map"));
