@@ -166,7 +166,7 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
   bool failureShown = false;
 
   auto click = [&](int mx, int my) {
-    if (mx > 470) {
+    if (render::InPanel(mx)) {
       CompassClick(s.Map, v, mx, my);
       ZoomBarClick(s.Map, v, mx, my);
       if (render::SaveButton.Contains(mx, my)) Save(s, fileName, failureShown);
@@ -206,9 +206,7 @@ void PlayerMap(model::World& w) {
   ASichtbarFeld visibMap;
   if (!AskQuestions(w, mapName, a, visibMap)) return;
 
-  PlayerMapState s{w, {}, std::move(visibMap), a.Kennung};
-  BuildWorkingMap(s);
-  PropagateVisibility(s);
+  PlayerMapState s = StartPlayerMap(w, std::move(visibMap), a.Kennung);
   RunScreen(s, a.FileName);
   WriteThisTurn(s, a.NewMap);
   // The world keeps the working map; every mode loads a map before it looks

@@ -36,6 +36,17 @@ VisibilityFit DecodeVisibility(const std::vector<uint8_t>& bytes, uint8_t mapXSi
   return VisibilityFit::Fits;
 }
 
+VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
+                                  ASichtbarFeld& v) {
+  std::vector<uint8_t> bytes;
+  if (platform::ReadPlainFile(name, 2 + VisibSize(mapXSize, mapYSize), bytes) !=
+      platform::ReadResult::Read)
+    return VisibilityRead::Missing;
+  return DecodeVisibility(bytes, mapXSize, mapYSize, v) == VisibilityFit::Fits
+             ? VisibilityRead::Loaded
+             : VisibilityRead::Refused;
+}
+
 bool WriteVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
                          const ASichtbarFeld& v) {
   return platform::WriteFileAtomically(name, EncodeVisibility(mapXSize, mapYSize, v));
@@ -53,7 +64,7 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
     to.Map.reserve(block.Map.size());
     for (std::size_t n = 0; n < block.Map.size(); ++n) {
       if (!HexVisible(s, k, static_cast<int>(n))) {
-        to.Map.push_back({UnexploredTerrain, 0, 0, 0, 0, ' '});
+        to.Map.push_back({model::Unexplored, 0, 0, 0, 0, ' '});
         continue;
       }
       to.Map.push_back(block.Map[n]);

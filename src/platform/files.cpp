@@ -118,7 +118,9 @@ ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
+  const int cause = errno;
   ::close(fd);
+  errno = cause;
   bytes.resize(result == ReadResult::Read ? got : 0);
   return result;
 }

@@ -2,24 +2,30 @@
 
 #include <png.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/files.h"
 
 namespace platform {
 
 namespace {
 
-void Append(png_structp png, png_bytep data, png_size_t length) {
+bool Fits(const IndexedImage& image) {
+  if (image.Width <= 0 || image.Height <= 0 ||
+      image.Pixels.size() != static_cast<std::size_t>(image.Width) * image.Height)
+    return false;
+  for (uint8_t p : image.Pixels)
+    if (p > 15) return false;
+  return true;
+}
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
   out->insert(out->end(), data, data + length);
 }
 
-void Flush(png_structp) {}
+void NoFlush(png_structp) {}
 
 // Kept free of objects with destructors: libpng reports errors by longjmp.
-bool Encode(std::vector<uint8_t>* out, const IndexedImage& image) {
+bool Encode(std::vector<uint8_t>* memory, const IndexedImage& image) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -27,7 +33,7 @@ bool Encode(std::vector<uint8_t>* out, const IndexedImage& image) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_set_write_fn(png, out, Append, Flush);
+  png_set_write_fn(png, memory, AppendBytes, NoFlush);
   png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
@@ -45,13 +51,14 @@ bool Encode(std::vector<uint8_t>* out, const IndexedImage& image) {
 }  // namespace
 
 bool WritePng(const std::string& path, const IndexedImage& image) {
-  if (image.Width <= 0 || image.Height <= 0 ||
-      image.Pixels.size() != static_cast<std::size_t>(image.Width) * image.Height)
-    return false;
-  for (uint8_t p : image.Pixels)
-    if (p > 15) return false;
+  const std::vector<uint8_t> bytes = EncodePng(image);
+  return !bytes.empty() && WriteFileAtomically(path, bytes);
+}
+
+std::vector<uint8_t> EncodePng(const IndexedImage& image) {
   std::vector<uint8_t> bytes;
-  return Encode(&bytes, image) && WriteFileAtomically(path, bytes);
+  if (!Fits(image) || !Encode(&bytes, image)) return {};
+  return bytes;
 }
 
 }  // namespace platform

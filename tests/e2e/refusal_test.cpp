@@ -13,9 +13,9 @@
 
 #include "e2e/menu_screen.h"
 #include "model/map_image.h"
-#include "support/child_process.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -87,19 +87,14 @@ TEST(Refusal, AMapThatCannotBeReadBringsTheMenuBackWithTheReason) {
   }
 }
 
-// Permissions bind only an unprivileged user: as root the run becomes
-// nobody.
 TEST(Refusal, AMapTheUserMayNotReadIsNamed) {
-  const std::string failure = testing_support::InChild([]() -> std::string {
-    if (!testing_support::BecomeUnprivileged()) return "cannot become an unprivileged user";
-    ScriptRun run;
-    run.WriteFile("w.map", MapBytes());
+  ScriptRun run;
+  run.WriteFile("w.map", MapBytes());
+  testing_support::RunUnprivileged(run.Dir().parent_path(), [&] {
     fs::permissions(run.Path("w.map"), fs::perms::none);
-    if (run.Run("type 2\nline w.map\nexpect 15   w.map: nicht lesbar\ntype 9\n") != 0)
-      return run.Stderr;
-    return "";
+    EXPECT_EQ(run.Run("type 2\nline w.map\nexpect 15   w.map: nicht lesbar\ntype 9\n"), 0)
+        << run.Stderr;
   });
-  EXPECT_EQ(failure, "");
 }
 
 // Menu 5 gives up on an answer it cannot take, and says why under the menu.

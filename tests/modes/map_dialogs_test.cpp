@@ -9,9 +9,10 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/machine.h"
-#include "support/child_process.h"
 #include "support/map_fixture.h"
+#include "support/scratch_dir.h"
 #include "support/text_input.h"
+#include "support/unprivileged.h"
 
 namespace modes {
 namespace {
@@ -151,37 +152,29 @@ TEST_F(MapFile, FailedSaveLeavesEverythingAsItWas) {
   EXPECT_TRUE(fs::is_empty(dir / "sub"));
 }
 
-// Permissions bind only an unprivileged user: as root the child becomes
-// nobody, in a folder of its own.
 TEST_F(MapFile, ProtectedFilesAndDirectoriesAreNotWritten) {
-  const std::string failure = testing_support::InChild([]() -> std::string {
-    if (!testing_support::BecomeUnprivileged()) return "cannot become an unprivileged user";
-    ScratchDir own;
+  testing_support::RunUnprivileged(dir.Path(), [&] {
     World w = fixture::BlankWorld(2, 1);
-    std::string failed;
-    fixture::WriteBytes(own / "locked", {1, 2, 3});
-    fs::permissions(own / "locked", fs::perms::owner_read);
-    if (SaveMap(w, own / "locked")) failed += "a read-only file is written; ";
+    fixture::WriteBytes(dir / "locked", {1, 2, 3});
+    fs::permissions(dir / "locked", fs::perms::owner_read);
+    EXPECT_FALSE(SaveMap(w, dir / "locked"));
     // Typed, it is not asked about: the save fails at once.
-    TypeLines({own / "locked"});
+    TypeLines({dir / "locked"});
     bool typedFailed = false;
-    if (SaveMap(w, "", &typedFailed) || !typedFailed || Row(21) != "")
-      failed += "a typed read-only name is asked about or written; ";
-    if (fixture::ReadBytes(own / "locked") != std::vector<uint8_t>{1, 2, 3})
-      failed += "the read-only file changed; ";
+    EXPECT_FALSE(SaveMap(w, "", &typedFailed));
+    EXPECT_TRUE(typedFailed);
+    EXPECT_EQ(Row(21), "");
+    EXPECT_EQ(fixture::ReadBytes(dir / "locked"), (std::vector<uint8_t>{1, 2, 3}));
 
-    fs::create_directory(own / "closed");
-    fixture::WriteBytes(own / "closed/map", {4, 5});
-    fs::permissions(own / "closed", fs::perms::owner_read | fs::perms::owner_exec);
-    bool closedFailed = false;
-    if (SaveMap(w, own / "closed/map", &closedFailed) || !closedFailed)
-      failed += "a file in a read-only folder is written; ";
-    if (fixture::ReadBytes(own / "closed/map") != std::vector<uint8_t>{4, 5})
-      failed += "the file in the read-only folder changed; ";
-    fs::permissions(own / "closed", fs::perms::owner_all);
-    return failed;
+    fs::create_directory(dir / "closed");
+    fixture::WriteBytes(dir / "closed/map", {4, 5});
+    fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+    bool failed = false;
+    EXPECT_FALSE(SaveMap(w, dir / "closed/map", &failed));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(fixture::ReadBytes(dir / "closed/map"), (std::vector<uint8_t>{4, 5}));
+    fs::permissions(dir / "closed", fs::perms::owner_all);
   });
-  EXPECT_EQ(failure, "");
 }
 
 TEST_F(MapFile, SaveThroughASymlinkReplacesTheFileItPointsTo) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "model/map_image.h"
 #include "support/map_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace modes {
 namespace {
@@ -19,22 +19,7 @@ namespace fs = std::filesystem;
 // Each test works in a directory of its own.
 class InTemporaryDirectory : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("tarchart_pmf_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-
- private:
-  fs::path dir_, old_;
+  testing_support::ScratchDir dir;
 };
 
 ASichtbarFeld Pattern(int x, int y) {
@@ -47,10 +32,10 @@ using VisibilityFile = InTemporaryDirectory;
 
 TEST_F(VisibilityFile, IsTheTwoSizesThenTheBitmap) {
   const ASichtbarFeld v = Pattern(4, 3);
-  ASSERT_TRUE(WriteVisibilityFile("turn", 4, 3, v));
+  ASSERT_TRUE(WriteVisibilityFile(dir / "turn", 4, 3, v));
   std::vector<uint8_t> expected{4, 3};
   expected.insert(expected.end(), v.begin(), v.end());
-  EXPECT_EQ(fixture::ReadBytes("turn"), expected);
+  EXPECT_EQ(fixture::ReadBytes(dir / "turn"), expected);
   EXPECT_EQ(expected.size(), 2u + 6u * 4u * 3u);
 
   ASichtbarFeld back;
@@ -94,10 +79,10 @@ TEST(VisibilityDecode, FitsOnlyWhenMadeForThisMapsSize) {
 }
 
 TEST_F(VisibilityFile, AFailedWriteSaysSoAndLeavesTheNameAlone) {
-  fs::create_directory("taken");
-  EXPECT_FALSE(WriteVisibilityFile("taken", 2, 1, Pattern(2, 1)));
-  EXPECT_TRUE(fs::is_directory("taken"));
-  EXPECT_FALSE(WriteVisibilityFile("no/such/dir", 2, 1, Pattern(2, 1)));
+  fs::create_directory(dir / "taken");
+  EXPECT_FALSE(WriteVisibilityFile(dir / "taken", 2, 1, Pattern(2, 1)));
+  EXPECT_TRUE(fs::is_directory(dir / "taken"));
+  EXPECT_FALSE(WriteVisibilityFile(dir / "no/such/dir", 2, 1, Pattern(2, 1)));
 }
 
 // A world of sea and land with places on it; the empire 'K' owns a few.
@@ -111,10 +96,10 @@ void SetUpScene(Scene& sc) {
   // Places 1 and 2 stand on explored hexes, 500 on an unexplored one; 999
   // and 1000 are named by no small hex at all.
   for (auto& block : sc.w.Map)
-    for (auto& h : block.Map) h.Orte &= 0xE000;
-  model::Cell(sc.w, 3, 3, 1).Orte = 1 | 3 << 13;
+    for (auto& h : block.Map) h.Orte = model::WithPlace(h.Orte, 0);
+  model::Cell(sc.w, 3, 3, 1).Orte = model::OrteWord(1, 3);
   model::Cell(sc.w, 16, 10, 48).Orte = 2;
-  model::Cell(sc.w, 9, 9, 9).Orte = 500 | 5 << 13;
+  model::Cell(sc.w, 9, 9, 9).Orte = model::OrteWord(500, 5);
   sc.s.VisibMap.assign(VisibSize(16, 10), 0);
   BuildWorkingMap(sc.s);
   for (auto [x, y, h] : {std::tuple{3, 3, 1}, {16, 10, 48}, {1, 1, 1}}) ToggleHex(sc.s, x, y, h);
@@ -133,8 +118,9 @@ TEST_F(PlayerMapFile, ShowsExploredHexesAndOnlyTheTerrainCodeForTheRest) {
       for (int gh = 1; gh <= 48; ++gh) {
         const bool explored = (gx == 3 && gy == 3 && gh == 1) ||
                               (gx == 16 && gy == 10 && gh == 48) || (gx == 1 && gy == 1 && gh == 1);
-        const model::HexFeld expected =
-            explored ? model::Cell(sc.w, gx, gy, gh) : model::HexFeld{0xA0, 0, 0, 0, 0, ' '};
+        const model::HexFeld expected = explored
+                                            ? model::Cell(sc.w, gx, gy, gh)
+                                            : model::HexFeld{model::Unexplored, 0, 0, 0, 0, ' '};
         ASSERT_EQ(model::Cell(out, gx, gy, gh), expected) << gx << "/" << gy << ":" << gh;
       }
 }
@@ -156,11 +142,11 @@ TEST_F(PlayerMapFile, SavingWritesTheSameFileTwiceAndLeavesTheWorkingMapAlone) {
   Scene sc;
   SetUpScene(sc);
   const model::World before = sc.w;
-  ASSERT_TRUE(SavePlayerMap(sc.s, "player"));
-  const std::vector<uint8_t> first = fixture::ReadBytes("player");
+  ASSERT_TRUE(SavePlayerMap(sc.s, dir / "player"));
+  const std::vector<uint8_t> first = fixture::ReadBytes(dir / "player");
   EXPECT_EQ(sc.w, before);
-  ASSERT_TRUE(SavePlayerMap(sc.s, "player"));
-  EXPECT_EQ(fixture::FirstDifference(first, fixture::ReadBytes("player")), "");
+  ASSERT_TRUE(SavePlayerMap(sc.s, dir / "player"));
+  EXPECT_EQ(fixture::FirstDifference(first, fixture::ReadBytes(dir / "player")), "");
   EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(PlayerMapWorld(sc.s)), first), "");
   EXPECT_EQ(first.size(), model::MapFileSize(16, 10));
 
@@ -172,9 +158,9 @@ TEST_F(PlayerMapFile, SavingWritesTheSameFileTwiceAndLeavesTheWorkingMapAlone) {
 TEST_F(PlayerMapFile, AFailedSaveLeavesTheNameAlone) {
   Scene sc;
   SetUpScene(sc);
-  fs::create_directory("taken");
-  EXPECT_FALSE(SavePlayerMap(sc.s, "taken"));
-  EXPECT_TRUE(fs::is_directory("taken"));
+  fs::create_directory(dir / "taken");
+  EXPECT_FALSE(SavePlayerMap(sc.s, dir / "taken"));
+  EXPECT_TRUE(fs::is_directory(dir / "taken"));
 }
 
 // Only blank and A..Z are owners to the game; the hidden mark and any other

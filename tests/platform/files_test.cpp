@@ -23,13 +23,13 @@
 #include "platform/cp437.h"
 #include "support/child_process.h"
 #include "support/map_fixture.h"
-#include "support/text_input.h"
+#include "support/scratch_dir.h"
+#include "support/unprivileged.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::InChild;
 using testing_support::ScratchDir;
 
 bool Root() {
@@ -172,81 +172,67 @@ TEST(WriteTarget, AWriteIntoAMissingFolderFails) {
   EXPECT_TRUE(Names(dir.Path()).empty());
 }
 
-// Permissions bind only an unprivileged user: as root the child becomes
-// nobody, in a folder of its own.
 TEST(WriteTarget, ReadOnlyFilesAndFoldersAreNotWrittenAsAnUnprivilegedUser) {
-  const std::string failure = InChild([]() -> std::string {
-    if (!testing_support::BecomeUnprivileged()) return "cannot become an unprivileged user";
-    ScratchDir dir;
-    fs::create_directory(dir / "closed");
-    fixture::WriteBytes(dir / "closed/map", {4, 5});
-    fixture::WriteBytes(dir / "locked", {1, 2, 3});
+  ScratchDir dir;
+  fs::create_directory(dir / "closed");
+  fixture::WriteBytes(dir / "closed/map", {4, 5});
+  fixture::WriteBytes(dir / "locked", {1, 2, 3});
+  testing_support::RunUnprivileged(dir.Path(), [&] {
     fs::permissions(dir / "locked", fs::perms::owner_read);
     fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec);
-    std::string failed;
     errno = 0;
-    if (TargetOf(dir / "locked") != WriteTarget::Refused || errno != EACCES)
-      failed += "a read-only file is not refused; ";
-    if (WriteFileAtomically(dir / "locked", NewBytes) || errno != EACCES)
-      failed += "a read-only file is written; ";
-    if (WriteFileAtomically(dir / "closed/map", NewBytes) || errno != EACCES)
-      failed += "a file in a read-only folder is written; ";
-    if (fixture::ReadBytes(dir / "locked") != std::vector<uint8_t>{1, 2, 3} ||
-        fixture::ReadBytes(dir / "closed/map") != std::vector<uint8_t>{4, 5})
-      failed += "an old file changed; ";
-    if (Names(dir / "closed") != std::vector<std::string>{"map"} ||
-        Names(dir.Path()) != std::vector<std::string>{"closed", "locked"})
-      failed += "a temporary file is left; ";
+    EXPECT_EQ(TargetOf(dir / "locked"), WriteTarget::Refused);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_FALSE(WriteFileAtomically(dir / "locked", NewBytes));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_FALSE(WriteFileAtomically(dir / "closed/map", NewBytes));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(fixture::ReadBytes(dir / "locked"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(fixture::ReadBytes(dir / "closed/map"), (std::vector<uint8_t>{4, 5}));
+    EXPECT_EQ(Names(dir / "closed"), std::vector<std::string>{"map"});
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"closed", "locked"}));
     fs::permissions(dir / "closed", fs::perms::owner_all);
-    return failed;
   });
-  EXPECT_EQ(failure, "");
 }
 
 // With SIGXFSZ ignored, as the program has it, a write past the file-size
 // limit fails with EFBIG instead of ending the process.
 TEST(WriteTarget, AWritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
-  const std::string failure = InChild([]() -> std::string {
-    ScratchDir dir;
-    fixture::WriteBytes(dir / "map", {7, 7, 7});
+  ScratchDir dir;
+  fixture::WriteBytes(dir / "map", {7, 7, 7});
+  testing_support::RunInChild([&] {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{500, 500};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "cannot lower the limit";
-    if (WriteFileAtomically(dir / "map", NewBytes)) return "written past the limit";
-    if (errno != EFBIG) return std::string("failed with ") + std::strerror(errno);
-    if (fixture::ReadBytes(dir / "map") != std::vector<uint8_t>{7, 7, 7}) return "old file lost";
-    if (Names(dir.Path()) != std::vector<std::string>{"map"}) return "a temporary file is left";
-    if (!WriteFileAtomically(dir / "map", {1, 2})) return "a small write failed";
-    return "";
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_FALSE(WriteFileAtomically(dir / "map", NewBytes));
+    EXPECT_EQ(errno, EFBIG) << std::strerror(errno);
+    EXPECT_EQ(fixture::ReadBytes(dir / "map"), (std::vector<uint8_t>{7, 7, 7}));
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"map"});
+    EXPECT_TRUE(WriteFileAtomically(dir / "map", {1, 2}));
   });
-  EXPECT_EQ(failure, "");
 }
 
 // A small file system of its own, mounted in a mount namespace of the
 // child, filled to the last block.
 TEST(WriteTarget, AWriteToAFullFileSystemFailsAndKeepsTheOldFile) {
   ScratchDir dir;
-  const std::string failure = InChild([&]() -> std::string {
+  testing_support::RunInChild([&] {
     if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("tmpfs", dir.Path().c_str(), "tmpfs", 0, "size=64k") != 0)
-      return std::string(testing_support::SkipMark) + "cannot mount a small file system here (" +
-             std::strerror(errno) + ")";
+      testing_support::SkipChild(std::string("cannot mount a small file system here: ") +
+                                 std::strerror(errno));
     fixture::WriteBytes(dir / "map", {7, 7, 7});
     const int filler = ::open((dir / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
     const std::vector<char> block(4096, 'f');
     while (::write(filler, block.data(), block.size()) > 0) {
     }
     ::close(filler);
-    if (WriteFileAtomically(dir / "map", std::vector<uint8_t>(8192, 1))) return "written";
-    if (errno != ENOSPC) return std::string("failed with ") + std::strerror(errno);
-    if (fixture::ReadBytes(dir / "map") != std::vector<uint8_t>{7, 7, 7}) return "old file lost";
-    if (Names(dir.Path()) != std::vector<std::string>{"filler", "map"})
-      return "a temporary file is left";
-    return "";
+    EXPECT_FALSE(WriteFileAtomically(dir / "map", std::vector<uint8_t>(8192, 1)));
+    EXPECT_EQ(errno, ENOSPC) << std::strerror(errno);
+    EXPECT_EQ(fixture::ReadBytes(dir / "map"), (std::vector<uint8_t>{7, 7, 7}));
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"filler", "map"}));
   });
-  if (testing_support::Skipped(failure)) GTEST_SKIP() << failure;
-  EXPECT_EQ(failure, "");
 }
 
 TEST(ReadPlainFile, ReadsPlainFilesOnlyAndNeverWaits) {
@@ -280,17 +266,13 @@ TEST(ReadPlainFile, ReadsPlainFilesOnlyAndNeverWaits) {
     EXPECT_EQ(bytes, c.Bytes) << c.Name;
   }
 
-  const std::string failure = InChild([&]() -> std::string {
-    if (!testing_support::BecomeUnprivileged()) return "cannot become an unprivileged user";
-    ScratchDir own;
-    fixture::WriteBytes(own / "secret", {1});
+  ScratchDir own;
+  fixture::WriteBytes(own / "secret", {1});
+  testing_support::RunUnprivileged(own.Path(), [&] {
     fs::permissions(own / "secret", fs::perms::none);
     std::vector<uint8_t> bytes;
-    return ReadPlainFile(own / "secret", 10, bytes) == ReadResult::Unreadable
-               ? ""
-               : "read a closed file";
+    EXPECT_EQ(ReadPlainFile(own / "secret", 10, bytes), ReadResult::Unreadable);
   });
-  EXPECT_EQ(failure, "");
 }
 
 TEST(FileSystemName, IsUtf8ForWhatIsTypedInCodePage437) {
@@ -317,23 +299,27 @@ TEST(SameFile, HoweverTheNamesAreWritten) {
   fixture::WriteBytes(dir / "other", {1, 2});
   fs::create_hard_link(dir / "map", dir / "dir/hard");
   fs::create_symlink("../map", dir / "dir/soft");
-  const fs::path old = fs::current_path();
-  fs::current_path(dir.Path());
+  // Names relative to the working directory, as typed, and one absolute.
+  const std::string at = fs::relative(dir.Path()).string() + "/";
   struct Case {
     std::string a, b;
     bool same;
   };
   const Case cases[] = {
-      {"map", "map", true},        {"map", "./map", true},
-      {"map", "dir/../map", true}, {"map", dir / "map", true},
-      {"map", "dir/hard", true},   {"map", "dir/soft", true},
-      {"map", "other", false},     {"map", "dir", false},
-      {"new", "./new", true},  // neither exists yet
-      {"new", "dir/../new", true}, {"new", "newer", false},
-      {"map", "", false},
+      {at + "map", at + "map", true},
+      {at + "map", at + "./map", true},
+      {at + "map", at + "dir/../map", true},
+      {at + "map", dir / "map", true},
+      {at + "map", at + "dir/hard", true},
+      {at + "map", at + "dir/soft", true},
+      {at + "map", at + "other", false},
+      {at + "map", at + "dir", false},
+      {at + "new", at + "./new", true},  // neither exists yet
+      {at + "new", at + "dir/../new", true},
+      {at + "new", at + "newer", false},
+      {at + "map", "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " vs " << c.b;
-  fs::current_path(old);
 }
 
 }  // namespace
