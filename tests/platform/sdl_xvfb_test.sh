@@ -30,7 +30,8 @@ Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>display 2>xvfb.log &
 xvfb=$!
 for _ in $(seq 100); do [ -s display ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
 [ -s display ] || skip "Xvfb cannot start: $(tail -n 1 xvfb.log)"
-export DISPLAY=":$(head -n 1 display)"
+DISPLAY=":$(head -n 1 display)"
+export DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 # A map to show, and the script runner's pictures of the same steps.
