@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 
@@ -45,7 +46,14 @@ inline void RunUnprivileged(const std::filesystem::path& folder,
       ::_exit(CannotDrop);
     // A temporary directory below a closed home (TMPDIR) is out of its reach.
     if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) ::_exit(CannotReach);
-    part();
+    // The child must never return into the test program's own run.
+    try {
+      part();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the unprivileged part threw: " << e.what();
+    } catch (...) {
+      ADD_FAILURE() << "the unprivileged part threw";
+    }
     std::fflush(nullptr);
     ::_exit(::testing::Test::HasFailure() ? 1 : 0);
   }
