@@ -75,10 +75,9 @@ std::string PlaceEntry(const model::World& w, int number) {
 }
 
 std::vector<std::string> StatsReportRows(const model::World& w, const EmpireStats& s) {
-  // Built in two steps: Clang 14 crashes on the literal inside the braces.
-  std::string heading = "Statistik für Spieler "_cp.str();
-  heading += s.Player;
-  std::vector<std::string> rows{"", heading};
+  // Named first: Clang 14 crashes on a braced list that builds a _cp literal's string.
+  const std::string title = "Statistik für Spieler "_cp.str() + s.Player;
+  std::vector<std::string> rows{"", title};
   for (int k = FirstCountedTerrain; k <= LastCountedTerrain; ++k) {
     const std::string name = model::GetTString(model::CatTerrain, static_cast<uint8_t>(k));
     rows.push_back(std::string(NameWidth - name.size(), ' ') + name + " : " +

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 
@@ -35,7 +36,7 @@ inline void RunUnprivileged(const std::filesystem::path& folder,
   handOver(folder);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
     handOver(entry.path());
-  constexpr int CannotDrop = 77;
+  constexpr int CannotDrop = 77, CannotReach = 78;
   std::fflush(nullptr);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0) << "fork failed";
@@ -43,7 +44,16 @@ inline void RunUnprivileged(const std::filesystem::path& folder,
     if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
         ::geteuid() != uid)
       ::_exit(CannotDrop);
-    part();
+    // A temporary directory below a closed home (TMPDIR) is out of its reach.
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) ::_exit(CannotReach);
+    // The child must never return into the test program's own run.
+    try {
+      part();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the unprivileged part threw: " << e.what();
+    } catch (...) {
+      ADD_FAILURE() << "the unprivileged part threw";
+    }
     std::fflush(nullptr);
     ::_exit(::testing::Test::HasFailure() ? 1 : 0);
   }
@@ -52,6 +62,7 @@ inline void RunUnprivileged(const std::filesystem::path& folder,
   ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged part ended by a signal";
   const int code = WEXITSTATUS(status);
   if (code == CannotDrop) GTEST_SKIP() << "root cannot become the user nobody here";
+  if (code == CannotReach) GTEST_SKIP() << "the user nobody cannot reach " << folder;
   EXPECT_EQ(code, 0) << "the unprivileged part failed (its messages above)";
 }
 
