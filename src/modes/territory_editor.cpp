@@ -3,20 +3,21 @@
 
 #include <string>
 
-#include "modes/map_dialogs.h"
+#include "graph/graph.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
+#include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
+#include "modes/terrain_edits.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "shell/console.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
-#include "shell/mouse.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
+#include "render/small_hex.h"
+#include "shell/console.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
 
 namespace modes {
 
@@ -29,13 +30,12 @@ void ChooseIdentifier(char& curSCut) {
   graph::SetColor(15);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  graph::OutTextXY(560, 330, "Neue Reichskennung :"_cp);
+  graph::OutTextXY(render::PromptText.X, render::PromptText.Y, "Neue Reichskennung :"_cp);
 
   const char key = console::UpCase(console::ReadKey());
   if (key == ' ' || (key >= 'A' && key <= 'Z')) {
     shell::SetFillColor(8);
-    graph::Bar(render::IdentifierBox.X1, render::IdentifierBox.Y1, render::IdentifierBox.X2,
-               render::IdentifierBox.Y2);
+    render::FillArea(render::IdentifierBox);
     graph::SetColor(7);
     graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
     graph::Rectangle(render::IdentifierBox.X1, render::IdentifierBox.Y1, render::IdentifierBox.X2,
@@ -44,11 +44,11 @@ void ChooseIdentifier(char& curSCut) {
     curSCut = key;
     graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
     graph::SetColor(15);
-    graph::OutTextXY(620, 297, std::string(1, key));
+    graph::OutTextXY(render::IdentifierLetter.X, render::IdentifierLetter.Y, std::string(1, key));
   }
 
   shell::SetFillColor(0);
-  graph::Bar(480, 320, 640, 340);
+  render::FillArea(render::PromptLine);
   mouse::MouseOn();
 }
 
@@ -60,12 +60,7 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut) {
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
 
-  model::HexFeld& cell = model::Cell(w, hit.GX, hit.GY, hit.GH);
-  if (cell.Terrain % 16 < 2) return;  // land kinds 0 and 1 are water and pack ice
-  cell.Besitzer = curSCut;
-  // A place number beyond the table is not a place.
-  const uint16_t place = model::PlaceNumber(cell.Orte);
-  if (place != 0 && place <= model::Places) w.Orte[place].Besitzer = curSCut;
+  if (!SetOwner(w, WrappedHex(w, hit), curSCut)) return;
 
   mouse::MouseOff();
   render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH);
@@ -84,7 +79,7 @@ void EditLocals(model::World& w) {
   if (!modes::LoadMap(w, fileName)) return;
 
   auto click = [&](int mx, int my) {
-    if (mx > 470) {
+    if (render::InPanel(mx)) {
       CompassClick(w, v, mx, my);
       // A failed write leaves the loaded file as it was and every change
       // in memory; the user may try again.
@@ -99,9 +94,10 @@ void EditLocals(model::World& w) {
       failureShown = false;
     }
   };
-  RunGraphicalMode(render::ExitButton, {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size()); },
-                                       .Click = click,
-                                       .Key = [&](char key) { NavigationKey(w, v, key); }});
+  RunGraphicalMode(render::ExitButton,
+                   {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size()); },
+                    .Click = click,
+                    .Key = [&](char key) { NavigationKey(w, v, key); }});
 }
 
 }  // namespace modes

@@ -29,7 +29,9 @@ Machine& TheMachine();
 void SetBackend(Backend* backend);
 Backend& TheBackend();
 
-inline void Poll(Query q) { TheBackend().Poll(q); }
+inline void Poll(Query q) {
+  TheBackend().Poll(q);
+}
 
 // Thrown to end the program with an exit code; the entry point catches it,
 // so that every owner cleans up on the way out.
@@ -38,7 +40,8 @@ struct ExitRequest {
 };
 [[noreturn]] void Exit(int code);
 
-// Uniform pseudo-random integer 0..n-1 (n > 0).
+// Uniform pseudo-random integer 0..n-1 (0 for n = 0), from the program's
+// own generator (platform/random.h); SeedRandom starts its sequence anew.
 uint32_t Random(uint32_t n);
 void SeedRandom(uint64_t seed);
 

@@ -4,15 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "graph/graph.h"
 #include "platform/machine.h"
 #include "shell/console.h"
-#include "graph/graph.h"
 
 namespace shell {
 
 void InitGraphics() {
   const char* bgiPath = std::getenv("BGIPATH");
   graph::InitGraph(graph::VGA, graph::VGAHi, bgiPath ? bgiPath : "");
+  SetProgramPalette();
+}
+
+void SetProgramPalette() {
   // Our own colours: brown in place of light red, dark olive in place of
   // brown, bright red in place of dark red.
   graph::SetPalette(12, 20);

@@ -15,6 +15,7 @@
 #include "model/map_image.h"
 #include "model/world.h"
 #include "modes/navigation.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -49,7 +50,7 @@ model::World FullMap() {
   model::World w = fixture::PatternedWorld(16, 10);
   for (auto& block : w.Map)
     for (auto& h : block.Map) {
-      h.Orte &= 0xE000;  // mines stay, places come below
+      h.Orte = model::WithPlace(h.Orte, 0);  // mines stay, places come below
       if (h.Besitzer == 'K' || h.Besitzer == 'Q') h.Besitzer = ' ';  // Q owns nothing
     }
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(w.Orte[i]);
@@ -75,7 +76,7 @@ std::set<Hex> WithinTwo(const model::World& w, const std::vector<Hex>& starts) {
 }
 
 // The player map a user should get: the full map where explored, terrain
-// 0xA0 and nothing else elsewhere, and only the places seen.
+// the unexplored terrain and nothing else elsewhere, and only the places seen.
 std::vector<uint8_t> ExpectedPlayerMap(const model::World& full, const std::set<Hex>& explored) {
   model::World p = full;
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(p.Orte[i]);
@@ -86,7 +87,7 @@ std::vector<uint8_t> ExpectedPlayerMap(const model::World& full, const std::set<
         if (explored.count({gx, gy, gh})) {
           if (int n = model::PlaceNumber(h.Orte)) p.Orte[n] = full.Orte[n];
         } else {
-          model::Cell(p, gx, gy, gh) = {0xA0, 0, 0, 0, 0, ' '};
+          model::Cell(p, gx, gy, gh) = {model::Unexplored, 0, 0, 0, 0, ' '};
         }
       }
   return model::EncodeMap(p);
@@ -115,9 +116,7 @@ std::string Dialogue(const std::string& map, const std::string& empire, const st
 std::string ClickOn(const model::World& w, const Hex& h) {
   const modes::MapView v{2, 1, 1};
   auto [gx, gy, gh] = h;
-  geometry::Point c = geometry::GreatHexCentre(w, v.Size(), 1, 1, gx, gy);
-  geometry::Point o = geometry::SmallHexOffset(v.Size(), gh);
-  const int x = c.X + o.X + 10, y = c.Y + o.Y + 10;
+  const auto [x, y] = testing_support::HexCentre(w, v, gx, gy, gh);
   EXPECT_EQ(modes::HitTest(w, v, x, y), (modes::HexHit{gx, gy, uint8_t(gh)}))
       << "the click should land on the hex";
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";

@@ -5,16 +5,16 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <random>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "geometry/rounding.h"
 #include "model/map_image.h"
 #include "model/number_input.h"
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
-#include "modes/navigation.h"
+#include "platform/random.h"
 #include "render/screen_areas.h"
 #include "support/map_fixture.h"
 
@@ -82,15 +82,13 @@ const std::map<std::string, Bytes>& StartFiles() {
 
 constexpr const char* Folder = "ordner";
 
-// Seeded choices that come out the same with every standard library.
+// Seeded choices; the program's own generator gives the same with every
+// compiler.  Each session draws from its own stream of the seed.
 class Random {
  public:
-  explicit Random(uint64_t seed, int session) {
-    std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32),
-                      static_cast<uint32_t>(session)};
-    engine_.seed(seq);
-  }
-  int Below(int n) { return static_cast<int>(engine_() % static_cast<uint64_t>(n)); }
+  Random(uint64_t seed, int session)
+      : engine_(platform::SplitMix64(seed).Next() + static_cast<uint64_t>(session)) {}
+  int Below(int n) { return static_cast<int>(engine_.Below(static_cast<uint32_t>(n))); }
   int Between(int low, int high) { return low + Below(high - low + 1); }
   bool Chance(int percent) { return Below(100) < percent; }
   template <typename T>
@@ -99,7 +97,7 @@ class Random {
   }
 
  private:
-  std::mt19937_64 engine_;
+  platform::SplitMix64 engine_;
 };
 
 enum class Mode { Viewer, Editor, Territory, Player };
@@ -355,14 +353,15 @@ class Writer {
   }
 
   Point CompassPoint() {
-    const double angle = (30 + 60 * random_.Below(6)) * std::acos(-1.0) / 180;
+    const long double angle = (30 + 60 * random_.Below(6)) * geometry::Pi / 180;
     const int r = random_.Between(10, 50);
-    return {modes::CompassX + static_cast<int>(std::lround(r * std::cos(angle))),
-            modes::CompassY - static_cast<int>(std::lround(r * std::sin(angle)))};
+    return {render::CompassCentre.X + static_cast<int>(std::lround(r * std::cos(angle))),
+            render::CompassCentre.Y - static_cast<int>(std::lround(r * std::sin(angle)))};
   }
 
   Point ZoomPoint() {
-    return {render::ZoomBar.X1 + 18 * random_.Below(8) + random_.Below(18),
+    return {render::ZoomBar.X1 + render::ZoomCellWidth * random_.Below(render::ZoomCells) +
+                random_.Below(render::ZoomCellWidth),
             random_.Between(render::ZoomBar.Y1, render::ZoomBar.Y2)};
   }
 
