@@ -130,18 +130,10 @@ const std::vector<std::string> BadMapNames{"", "fehlt.map", "kaputt.map", Folder
 const std::vector<std::string> BadVisibility{"falsch.vis", "kurz.vis", "fehlt.vis"};
 const std::vector<std::string> Empires{"A", "B", "C", "a", "Z"};
 
-// An answer and whether the question takes it.
-struct Choice {
-  std::string Text;
-  bool Valid;
-};
-const std::vector<Choice> Widths{{"2", true},   {"4", true},   {"8", true},    {"16", true},
-                                 {"42", true},  {"  6", true}, {"$A", true},   {"0", false},
-                                 {"3", false},  {"44", false}, {"abc", false}, {"", false},
-                                 {"12 ", false}};
-const std::vector<Choice> Heights{{"1", true},   {"5", true},   {"9", true},
-                                  {"10", true},  {"27", true},  {"0", false},
-                                  {"28", false}, {"-1", false}, {"", false}};
+// Sizes typed for a new map, taken or refused.
+const std::vector<std::string> Widths{"2", "4", "8",  "16",  "42", "  6", "$A",
+                                      "0", "3", "44", "abc", "",   "12 "};
+const std::vector<std::string> Heights{"1", "5", "9", "10", "27", "0", "28", "-1", ""};
 
 // Writes the script of one session.  It follows what the program does with
 // each answer (a refused map brings the menu back, a place asks for its
@@ -220,25 +212,24 @@ class Writer {
 
   void NewMap() {
     Line("type 1");
-    const Choice& width = random_.Pick(Widths);
-    Answer(width.Text);
-    if (!width.Valid) return;
-    const Choice& height = random_.Pick(Heights);
-    Answer(height.Text);
-    if (!height.Valid) return;
+    // The program's own reading of a number decides which answers it takes.
+    long x = 0, y = 0;
+    const std::string& width = random_.Pick(Widths);
+    Answer(width);
+    if (!model::ReadWholeNumber(width, x) || !model::ValidWorldSize(x, 1)) return;
+    const std::string& height = random_.Pick(Heights);
+    Answer(height);
+    if (!model::ReadWholeNumber(height, y) || !model::ValidWorldSize(2, y)) return;
     if (random_.Chance(15)) return Answer(random_.Chance(50) ? "n" : "");
     Answer(random_.Chance(50) ? "j" : "J");
-    long x = 0, y = 0;
-    model::ReadWholeNumber(width.Text, x);
-    model::ReadWholeNumber(height.Text, y);
 
     const int roll = random_.Below(100);
     if (roll < 10) return Answer("");  // not saved
     std::string name;
     if (roll < 30) {
       // An existing name asks before it is replaced; declined, the name is
-      // asked again.
-      name = random_.Chance(50) ? "klein.map" : random_.Pick(maps_).Name;
+      // asked again.  The worlds with content stay for the other commands.
+      name = random_.Pick(maps_).Name;
       if (name == "welt.map" || name == "insel.map" || name == "gross.map") name = "klein.map";
       Answer(name);
       if (random_.Chance(30)) {
@@ -266,9 +257,8 @@ class Writer {
 
     std::string old;
     const int roll = random_.Below(100);
-    if (roll < 20) {
-      return Answer(random_.Pick(BadVisibility));
-    } else if (roll < 60) {
+    if (roll < 20) return Answer(random_.Pick(BadVisibility));
+    if (roll < 60) {
       std::vector<Sized> fitting;
       for (const Sized& v : visibility_)
         if (v.X == map->X && v.Y == map->Y) fitting.push_back(v);
