@@ -1,6 +1,6 @@
 // Writes the seed corpus of every fuzz target: fuzz_seeds DIR makes
-// DIR/map, DIR/visibility, DIR/script and DIR/number afresh, each holding
-// well-formed inputs for the fuzzer of that name to start from.
+// DIR/map, DIR/visibility, DIR/script, DIR/number and DIR/font afresh, each
+// holding well-formed inputs for the fuzzer of that name to start from.
 
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/hershey_embedded.h"
 #include "model/map_image.h"
 #include "support/map_fixture.h"
 
@@ -88,6 +89,14 @@ void NumberSeeds(const fs::path& root) {
     c.Add("number-" + std::to_string(n++), std::string(text));
 }
 
+// The faces the program carries, and a few glyphs of one.
+void FontSeeds(const fs::path& root) {
+  Corpus c(root, "font");
+  c.Add("triplex", std::string(graph::hershey::EmbeddedTriplex()));
+  c.Add("simplex", std::string(graph::hershey::EmbeddedSimplex()));
+  c.Add("three-glyphs", std::string(graph::hershey::EmbeddedSimplex().substr(0, 200)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,5 +109,6 @@ int main(int argc, char** argv) {
   VisibilitySeeds(root);
   ScriptSeeds(root);
   NumberSeeds(root);
+  FontSeeds(root);
   return 0;
 }
