@@ -3,7 +3,6 @@
 // and without pictures, files written included.
 
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>

@@ -75,9 +75,10 @@ std::string PlaceEntry(const model::World& w, int number) {
 }
 
 std::vector<std::string> StatsReportRows(const model::World& w, const EmpireStats& s) {
-  // Not a braced list: Clang 14 crashes on a _cp literal inside one.
-  std::vector<std::string> rows(2);
-  rows[1] = "Statistik für Spieler "_cp.str() + s.Player;
+  // Built in two steps: Clang 14 crashes on the literal inside the braces.
+  std::string heading = "Statistik für Spieler "_cp.str();
+  heading += s.Player;
+  std::vector<std::string> rows{"", heading};
   for (int k = FirstCountedTerrain; k <= LastCountedTerrain; ++k) {
     const std::string name = model::GetTString(model::CatTerrain, static_cast<uint8_t>(k));
     rows.push_back(std::string(NameWidth - name.size(), ' ') + name + " : " +

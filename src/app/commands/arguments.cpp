@@ -48,7 +48,8 @@ std::optional<Arguments> ParseArguments(const CommandLine& line,
     }
     const OptionSpec* spec = Find(options, name);
     if (!spec) {
-      UsageError(command, "unknown option " + std::string(name));
+      const std::string_view typed = args[i];
+      UsageError(command, "unknown option " + std::string(typed.substr(0, typed.find('='))));
       return std::nullopt;
     }
     if (out.Has(spec->Name)) {
@@ -106,17 +107,16 @@ std::optional<char> ParseEmpire(std::string_view text) {
 
 std::optional<model::World> ReadMap(const std::string& file) {
   std::vector<uint8_t> bytes;
-  std::string reason;
   errno = 0;
-  if (!platform::ReadPlainFile(file, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize),
-                               bytes, reason)) {
-    FileError(file, std::string("cannot be opened: ") + std::strerror(errno));
+  const platform::ReadResult read = platform::ReadPlainFile(
+      file, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize), bytes);
+  if (read != platform::ReadResult::Read) {
+    FileError(file, read == platform::ReadResult::NotAFile
+                        ? std::string("is not a plain file")
+                        : std::string("cannot be opened: ") + std::strerror(errno));
     return std::nullopt;
   }
-  if (!reason.empty()) {
-    FileError(file, reason);
-    return std::nullopt;
-  }
+  std::string reason;
   model::World w;
   if (model::DecodeMap(bytes, w, reason)) return w;
   FileError(file, "not a map: " + reason);

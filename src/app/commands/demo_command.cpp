@@ -57,7 +57,7 @@ int Demo(std::span<const char* const> args) {
   if (!width || !height || *width % 2 != 0)
     return UsageError(Line.Command, "--size must be an even width 2..42, \"x\" and a height 1..27");
   const std::string& out = a->Positional[0];
-  if (!a->Has("--force") && platform::FileExists(out))
+  if (!a->Has("--force") && platform::TargetOf(out) != platform::WriteTarget::Free)
     return FileError(out, "exists already (--force replaces it)");
   const model::World w =
       modes::DemoWorld(*seed, static_cast<uint8_t>(*width), static_cast<uint8_t>(*height));

@@ -10,6 +10,7 @@
 #include "geometry/hex_layout.h"
 #include "modes/player_map_file.h"
 #include "modes/visibility.h"
+#include "platform/files.h"
 #include "render/world_picture.h"
 #include "shell/graphics.h"
 
@@ -59,7 +60,7 @@ int Render(std::span<const char* const> args) {
   auto w = ReadMap(a->Positional[0]);
   if (!w) return BadUsage;
   const std::string out = a->Get("--output");
-  if (modes::SameFile(out, a->Positional[0]))
+  if (platform::SameFile(out, a->Positional[0]))
     return FileError(out, "is the map itself, which the picture would replace");
   if (empire) {
     const std::string file = a->Get("--visibility");

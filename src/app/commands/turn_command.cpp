@@ -15,6 +15,7 @@
 #include "modes/empire_stats.h"
 #include "modes/game_turn.h"
 #include "modes/player_map_file.h"
+#include "platform/files.h"
 #include "shell/graphics.h"
 
 namespace app::commands {
@@ -99,7 +100,7 @@ int Turn(std::span<const char* const> args) {
   for (char kennung : empires) {
     const modes::TurnFiles files = modes::TurnFileNames(out, kennung);
     for (const std::string& file : files.All())
-      if (modes::SameFile(file, mapName))
+      if (platform::SameFile(file, mapName))
         return FileError(out, "holds the map itself, which " + file + " would replace");
     const std::string last = modes::TurnFileNames(previous, kennung).Visibility;
     modes::ASichtbarFeld bits(modes::VisibSize(full->MapXSize, full->MapYSize), 0);
