@@ -121,7 +121,7 @@ std::optional<model::World> ReadMap(const std::string& file) {
 
 bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes) {
   if (platform::WriteFileAtomically(file, bytes)) return true;
-  FileError(file, std::string("cannot be written: ") + std::strerror(errno));
+  FileError(file, "cannot be written: " + platform::WriteErrorText(errno));
   return false;
 }
 
