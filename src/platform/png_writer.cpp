@@ -34,6 +34,9 @@ bool Encode(std::vector<uint8_t>* memory, const IndexedImage& image) {
     return false;
   }
   png_set_write_fn(png, memory, AppendBytes, NoFlush);
+  // The fastest deflate: pictures of whole worlds are millions of pixels,
+  // mostly runs of one colour, which it packs nearly as well.
+  png_set_compression_level(png, 1);
   png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];

@@ -15,6 +15,7 @@
 #include "model/map_image.h"
 #include "model/world.h"
 #include "modes/navigation.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -115,9 +116,7 @@ std::string Dialogue(const std::string& map, const std::string& empire, const st
 std::string ClickOn(const model::World& w, const Hex& h) {
   const modes::MapView v{2, 1, 1};
   auto [gx, gy, gh] = h;
-  geometry::Point c = geometry::GreatHexCentre(w, v.Size(), 1, 1, gx, gy);
-  geometry::Point o = geometry::SmallHexOffset(v.Size(), gh);
-  const int x = c.X + o.X + 10, y = c.Y + o.Y + 10;
+  const auto [x, y] = testing_support::HexCentre(w, v, gx, gy, gh);
   EXPECT_EQ(modes::HitTest(w, v, x, y), (modes::HexHit{gx, gy, uint8_t(gh)}))
       << "the click should land on the hex";
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";

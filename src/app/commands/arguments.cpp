@@ -20,13 +20,16 @@ const OptionSpec* Find(std::span<const OptionSpec> options, std::string_view nam
 
 }  // namespace
 
-std::optional<Arguments> ParseArguments(std::string_view command, std::span<const char* const> args,
-                                        std::span<const OptionSpec> options,
-                                        std::size_t positionalCount) {
+std::optional<Arguments> ParseArguments(const CommandLine& line,
+                                        std::span<const char* const> args) {
+  const std::string_view command = line.Command;
+  const std::span<const OptionSpec> options = line.Options;
+  const std::size_t positionalCount = line.PositionalCount;
   Arguments out;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (arg == "--help") {
+      std::cout << line.Help;
       out.Help = true;
       return out;
     }
@@ -45,7 +48,8 @@ std::optional<Arguments> ParseArguments(std::string_view command, std::span<cons
     }
     const OptionSpec* spec = Find(options, name);
     if (!spec) {
-      UsageError(command, "unknown option " + std::string(name));
+      const std::string_view typed = args[i];
+      UsageError(command, "unknown option " + std::string(typed.substr(0, typed.find('='))));
       return std::nullopt;
     }
     if (out.Has(spec->Name)) {
@@ -117,6 +121,11 @@ std::optional<model::World> ReadMap(const std::string& file) {
   if (model::DecodeMap(bytes, w, reason)) return w;
   FileError(file, "not a map: " + reason);
   return std::nullopt;
+}
+
+std::string VisibilityRefusal(const model::World& w) {
+  return "is not a visibility file of a " + std::to_string(w.MapXSize) + " x " +
+         std::to_string(w.MapYSize) + " map";
 }
 
 bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes) {
