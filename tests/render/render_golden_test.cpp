@@ -267,10 +267,10 @@ TEST_F(RenderGolden, Text) {
     graph::OutTextXY(-20, -10, "Schnitt");
   };
   const Scene scenes[] = {
-      {"triplex", sizes(graph::TriplexFont), 0x827F4B4AF7EE918B},
-      {"small", sizes(graph::SmallFont), 0x62D1DEB29AB68565},
-      {"default", sizes(0), 0x9C0FC2923CAC0B65},
-      {"justified and clipped", justified, 0x438A0A511768C4EA},
+      {"triplex", sizes(graph::TriplexFont), 0x8EB2B14D4EC5E0C5},
+      {"small", sizes(graph::SmallFont), 0x2DCFEAC15B8B37AB},
+      {"default", sizes(0), 0x4FC02952688796AB},
+      {"justified and clipped", justified, 0xEA5DCEF444501E79},
   };
   for (const Scene& s : scenes) Check(s);
 }
