@@ -6,11 +6,11 @@
 
 #include "geometry/hit_test.h"
 #include "geometry/rounding.h"
-#include "render/map_window.h"
 #include "graph/graph.h"
+#include "render/map_window.h"
+#include "render/screen_areas.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
-#include "render/screen_areas.h"
 
 namespace modes {
 
@@ -238,15 +238,9 @@ void WriteCoordinates(const HexHit& hit, CoordinateStyle style) {
   WriteCoordinateLine(CoordinateText(hit.GX, hit.GY, hit.GH), style);
 }
 
-void ShowSaveResult(bool saved, bool& failureShown) {
-  if (saved) {
-    if (failureShown) EraseCoordinateLine();
-    failureShown = false;
-    return;
-  }
+void ShowSaveResult(bool saved) {
   EraseCoordinateLine();
-  WriteCoordinateLine("Nicht gespeichert!", CoordinateStyle::Centred);
-  failureShown = true;
+  WriteCoordinateLine(saved ? "Gespeichert." : "Nicht gespeichert!", CoordinateStyle::Centred);
 }
 
 }  // namespace modes

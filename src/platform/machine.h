@@ -14,12 +14,20 @@ namespace platform {
 
 enum class Screen { Text, Graphics };
 
+// Closing the window.  While the program takes the request (a mode that
+// may hold unsaved work), it is only noted, for the program to ask first.
+struct CloseRequest {
+  bool Taken = false;
+  bool Pending = false;
+};
+
 struct Machine {
   TextScreen Text;
   FrameBuffer Graphics;
   Screen Active = Screen::Text;
   KeyQueue Keys;
   MouseDriver Mouse;
+  CloseRequest Close;
 };
 
 Machine& TheMachine();
@@ -37,6 +45,10 @@ struct ExitRequest {
   int Code;
 };
 [[noreturn]] void Exit(int code);
+
+// The window's close request: noted when the program takes it, else the
+// program ends at once with exit code 0, as the menu's "9" ends it.
+void RequestClose(Machine& m);
 
 // Uniform pseudo-random integer 0..n-1 (n > 0).
 uint32_t Random(uint32_t n);
