@@ -1,11 +1,14 @@
 #pragma once
 // The graphics library: the classic 16-colour VGA operation set, as our own
-// software rasteriser over the platform's 640 x 480 screen.  Its state
-// (colours, viewport, line style, fonts, justification) is its own.
+// software rasteriser.  It draws on a target surface, by default the
+// platform's 640 x 480 screen.  Its state (colours, viewport, line style,
+// fonts, justification) is its own and does not change with the target.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "platform/surface.h"
 
 namespace graph {
 
@@ -28,19 +31,43 @@ constexpr int ThickWidth = 3;
 using FillPatternType = std::array<uint8_t, 8>;
 
 // Enters graphics mode (the platform shows the graphics screen) in the
-// starting state: drawing colour 15, solid fill in colour 15, solid lines of
-// thickness 1, justification (0, 2), viewport the whole screen with clipping,
-// background 0, the standard palette, screen cleared.  bgiPath names where
-// replacement font files may be found.
+// starting state: drawing on the screen, drawing colour 15, solid fill in
+// colour 15, solid lines of thickness 1, justification (0, 2), viewport the
+// whole screen with clipping, background 0, the standard palette, screen
+// cleared.  bgiPath names where replacement font files may be found.
 void InitGraph(int driver, int mode, std::string_view bgiPath);
 // Leaves graphics mode; the text screen is shown again.
 void CloseGraph();
+// Sets an entry of the target's palette.
 void SetPalette(int entry, int egaValue);
 
-int GetMaxX();  // 639
-int GetMaxY();  // 479
+// Draws on target from now on, with the viewport its whole area and
+// clipping on; coordinates may reach as far as the target does.  The
+// pixels must outlive their use as the target.
+void SetTarget(const platform::SurfaceView& target);
+platform::SurfaceView GetTarget();
+// The machine's graphics screen as a target.
+platform::SurfaceView ScreenTarget();
 
-void ClearDevice();
+// Draws on a surface for as long as the scope lives, then gives back the
+// target, viewport and clipping that were in force before it.
+class TargetScope {
+ public:
+  explicit TargetScope(const platform::SurfaceView& target);
+  ~TargetScope();
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+
+ private:
+  platform::SurfaceView previous_;
+  int viewPort_[4];
+  bool clip_;
+};
+
+int GetMaxX();  // the target's right column: 639 on the screen
+int GetMaxY();  // its bottom row: 479 on the screen
+
+void ClearDevice();  // the whole target
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
 void ClearViewPort();
 

@@ -12,10 +12,10 @@ void Circle(int x, int y, int radius) {
   const detail::Area area = detail::DrawArea();
   const long long cx = x + 0LL + s.ViewPort.X1, cy = y + 0LL + s.ViewPort.Y1;
   const auto color = static_cast<uint8_t>(s.Color);
-  auto& screen = detail::Screen();
+  const platform::SurfaceView& target = detail::Target();
   auto plot = [&](long long px, long long py) {
     if (px < area.X1 || px > area.X2 || py < area.Y1 || py > area.Y2) return;
-    screen.At(static_cast<int>(px), static_cast<int>(py)) = color;
+    target.Row(static_cast<int>(py))[px] = color;
   };
   // One octant, mirrored eight ways; each column takes the row nearest to
   // the true circle.

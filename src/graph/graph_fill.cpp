@@ -11,12 +11,10 @@ namespace detail {
 
 namespace {
 
-constexpr int W = platform::FrameBuffer::Width;
-
 // Paints x1..x2 of row y; the pattern is anchored to the screen, set bits in
 // the fill colour, clear ones in the background colour 0.
 void FillSpan(int x1, int x2, int y, const State& s, bool solid) {
-  uint8_t* row = Screen().Pixels.data() + y * W;
+  uint8_t* row = Target().Row(y);
   const auto color = static_cast<uint8_t>(s.FillColor);
   if (solid) {
     std::fill(row + x1, row + x2 + 1, color);
@@ -63,7 +61,7 @@ void FloodFill(int x, int y, int border) {
   const long long sx = x + 0LL + s.ViewPort.X1, sy = y + 0LL + s.ViewPort.Y1;
   if (sx < a.X1 || sx > a.X2 || sy < a.Y1 || sy > a.Y2) return;
   const auto edge = static_cast<uint8_t>(border & 15);
-  if (detail::Screen().At(static_cast<int>(sx), static_cast<int>(sy)) == edge) return;
+  if (detail::Target().Row(static_cast<int>(sy))[sx] == edge) return;
 
   detail::Flood(static_cast<int>(sx), static_cast<int>(sy), edge, s, a);
   detail::Touch();

@@ -10,8 +10,6 @@ namespace graph::detail {
 
 namespace {
 
-constexpr int W = platform::FrameBuffer::Width;
-
 // While a fill runs, the pixels it has painted carry this bit, which no
 // colour number has; so neither a pattern nor a fill colour equal to the
 // border can make it stop early or run forever.  The bit is taken off at the
@@ -101,17 +99,21 @@ void PaintRun(uint8_t* p, int n, uint8_t value) {
 }
 
 // Every pixel outside the fill has the bit clear, so whole words may be
-// cleared at once, even where they reach beyond the fill.
-void ClearPainted(uint8_t* pixels, const Area& reached) {
+// cleared at once, even where they reach beyond the fill, as long as they
+// stay in the row.
+void ClearPainted(const platform::SurfaceView& t, const Area& reached) {
   constexpr uint64_t keep = 0x7F7F7F7F7F7F7F7FULL;
+  const int wordsEnd = t.Width / 8 * 8;
   for (int y = reached.Y1; y <= reached.Y2; ++y) {
-    uint8_t* row = pixels + y * W;
-    for (int w = reached.X1 / 8; w <= reached.X2 / 8; ++w) {
+    uint8_t* row = t.Row(y);
+    int x = reached.X1 / 8 * 8;
+    for (; x <= reached.X2 && x < wordsEnd; x += 8) {
       uint64_t word;
-      std::memcpy(&word, row + 8 * w, 8);
+      std::memcpy(&word, row + x, 8);
       word &= keep;
-      std::memcpy(row + 8 * w, &word, 8);
+      std::memcpy(row + x, &word, 8);
     }
+    for (; x <= reached.X2; ++x) row[x] &= 0x7F;
   }
 }
 
@@ -139,7 +141,7 @@ struct Painter {
 // only its siblings wait on the stack.
 template <bool Solid>
 void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
-  uint8_t* const pixels = Screen().Pixels.data();
+  const platform::SurfaceView& t = Target();
   const Painter<Solid> paint{static_cast<uint8_t>(s.FillColor), s.FillPattern};
   const Stops stops(edge);
   Area reached{sx, sy, sx, sy};
@@ -158,7 +160,7 @@ void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
   // The seed's own run first, so that both neighbouring rows start from all
   // of it rather than from the seed alone.
   {
-    uint8_t* const row = pixels + sy * W;
+    uint8_t* const row = t.Row(sy);
     const int left = stops.Last(row, sx - 1, a.X1) + 1;
     const int right = stops.First(row, sx + 1, a.X2 + 1) - 1;
     take(row, left, right, sy);
@@ -169,7 +171,7 @@ void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
     Segment seg = segments.Pop();
     for (;;) {
       const int y = seg.Y + seg.Dy;
-      uint8_t* const row = pixels + y * W;
+      uint8_t* const row = t.Row(y);
       // The first run reaching into the segment may begin left of it.
       int left = seg.X1;
       if (stops(row[left])) {
@@ -201,7 +203,7 @@ void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
       seg = next;
     }
   }
-  ClearPainted(pixels, reached);
+  ClearPainted(t, reached);
 }
 
 }  // namespace

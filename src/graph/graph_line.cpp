@@ -71,16 +71,15 @@ struct Walk {
   }
 };
 
-constexpr int W = platform::FrameBuffer::Width;
-
-// The walk of a line that lies wholly on the screen, where every number
-// fits an int: the error is kept doubled, 2 * (i * AMinor - q * Major) - Major,
-// so that a step moves on the minor axis when it passes zero, or reaches it
-// with bias 1 (a half-way step that rounds up).
+// The walk of a line that lies wholly on the target, where every number but
+// the pixel's address fits an int: the error is kept doubled,
+// 2 * (i * AMinor - q * Major) - Major, so that a step moves on the minor
+// axis when it passes zero, or reaches it with bias 1 (a half-way step that
+// rounds up).
 struct Stepper {
   uint8_t* P;
   int Error, Rise, Run;
-  int MajorStep, MinorStep;
+  std::ptrdiff_t MajorStep, MinorStep;
   uint8_t Color;
 
   void Steps(int n, int bias) {
@@ -98,10 +97,10 @@ struct Stepper {
 
 // The same pixels as the clipped walk below, without its divisions.
 void UnclippedLine(int x1, int y1, int x2, int y2, uint8_t color) {
-  uint8_t* const pixels = Screen().Pixels.data();
+  const platform::SurfaceView& t = Target();
   if (y1 == y2) {
     const auto [left, right] = std::minmax(x1, x2);
-    std::memset(pixels + y1 * W + left, color, static_cast<std::size_t>(right - left + 1));
+    std::memset(t.Row(y1) + left, color, static_cast<std::size_t>(right - left + 1));
     return;
   }
   int dx = x2 - x1, dy = y2 - y1;
@@ -114,12 +113,13 @@ void UnclippedLine(int x1, int y1, int x2, int y2, uint8_t color) {
   }
   const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
   const int sign = minor < 0 ? -1 : 1;
-  Stepper s{.P = pixels + y1 * W + x1,
+  const std::ptrdiff_t w = t.Width;
+  Stepper s{.P = t.Row(y1) + x1,
             .Error = -major,
             .Rise = 2 * std::abs(minor),
             .Run = 2 * major,
-            .MajorStep = xMajor ? 1 : W,
-            .MinorStep = sign * (xMajor ? W : 1),
+            .MajorStep = xMajor ? 1 : w,
+            .MinorStep = sign * (xMajor ? w : 1),
             .Color = color};
   *s.P = color;
   // Only an even length has half-way steps: those of the first half round
@@ -168,9 +168,10 @@ void ClippedLine(long long x1, long long y1, long long x2, long long y2, uint8_t
   long long f = iLo == 0 ? 0 : walk.Remainder(iLo, q);
   const long long x = xMajor ? m0 + iLo : n0 + walk.SMinor * q;
   const long long y = xMajor ? n0 + walk.SMinor * q : m0 + iLo;
-  uint8_t* p = Screen().Pixels.data() + y * W + x;
-  const long long majorStep = xMajor ? 1 : W;
-  const long long minorStep = walk.SMinor * (xMajor ? W : 1);
+  const platform::SurfaceView& t = Target();
+  uint8_t* p = t.Row(static_cast<int>(y)) + x;
+  const long long majorStep = xMajor ? 1 : t.Width;
+  const long long minorStep = walk.SMinor * (xMajor ? t.Width : 1);
   for (long long i = iLo;; ++i) {
     *p = color;
     if (i == iHi) break;

@@ -1,12 +1,12 @@
 #pragma once
 // The graphics library's own state and the few helpers its drawing files
-// share.  Coordinates here are absolute screen pixels.
+// share.  Coordinates here are absolute pixels of the target.
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/framebuffer.h"
 #include "graph/graph.h"
+#include "platform/framebuffer.h"
 
 namespace graph::detail {
 
@@ -35,25 +35,25 @@ inline State& Current() {
   return TheState;
 }
 
-platform::FrameBuffer& TheScreen();
-// The machine's graphics screen never moves, so it is looked up once.
-inline platform::FrameBuffer& Screen() {
-  static platform::FrameBuffer& screen = TheScreen();
-  return screen;
+// The surface drawn on; a plain variable, since every drawing call reads it.
+extern platform::SurfaceView TheTarget;
+inline const platform::SurfaceView& Target() {
+  return TheTarget;
 }
 
-// Where drawing may land: the viewport when clipping, else the whole screen.
+inline Area Whole(const platform::SurfaceView& t) {
+  return {0, 0, t.Width - 1, t.Height - 1};
+}
+
+// Where drawing may land: the viewport when clipping, else the whole target.
 inline Area DrawArea() {
   if (TheState.Clip) return TheState.ViewPort;
-  return {0, 0, platform::FrameBuffer::Width - 1, platform::FrameBuffer::Height - 1};
+  return Whole(TheTarget);
 }
 
-// Marks the screen as changed, so that the backend presents it again.
-inline void Touch(platform::FrameBuffer& screen) {
-  ++screen.Generation;
-}
+// Marks the target as changed, so that a backend presents the screen again.
 inline void Touch() {
-  Touch(Screen());
+  ++*TheTarget.Generation;
 }
 
 inline bool IsSolid(const FillPatternType& p) {

@@ -83,7 +83,7 @@ void FloodOwner(model::World& w, const HexRef& start, char owner, const Redraw& 
   if (fg == owner) return;
   // SetOwner paints land only: the area is land, and the flood stops at sea.
   const auto inArea = [fg](const model::HexFeld& c) {
-    return HoldsOwner(c.Terrain) && c.Besitzer == fg;
+    return model::IsLandKind(c.Terrain) && c.Besitzer == fg;
   };
   if (!inArea(At(w, start))) return;
   Flood(w, start,

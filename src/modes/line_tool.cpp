@@ -7,6 +7,7 @@
 #include "geometry/rounding.h"
 #include "graph/graph.h"
 #include "render/map_window.h"
+#include "render/screen_areas.h"
 #include "shell/mouse.h"
 
 namespace modes {
@@ -101,8 +102,8 @@ void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint) 
   } while (mouse::MouseButton() != 0);
   Line(x1, y1, x2, y2);
 
-  x2 = std::clamp(x2, 10, 470);
-  y2 = std::clamp(y2, 10, 470);
+  x2 = std::clamp(x2, render::LineEndLimits.X1, render::LineEndLimits.X2);
+  y2 = std::clamp(y2, render::LineEndLimits.Y1, render::LineEndLimits.Y2);
   if (HitTestUnwrapped(w, v, x2, y2)) PaintLine(w, v, x1, y1, x2, y2, paint);
   mouse::MouseOn();
 }

@@ -118,7 +118,7 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
   Journal journal;
 
   auto click = [&](int mx, int my) {
-    if (mx > 470) {
+    if (render::InPanel(mx)) {
       CompassClick(s.Map, v, mx, my);
       ZoomBarClick(s.Map, v, mx, my);
       if (render::SaveButton.Contains(mx, my)) Save(s, fileName, journal);
@@ -157,9 +157,7 @@ void PlayerMap(model::World& w) {
   ASichtbarFeld visibMap;
   if (!AskQuestions(w, mapName, a, visibMap)) return;
 
-  PlayerMapState s{w, {}, std::move(visibMap), a.Kennung};
-  BuildWorkingMap(s);
-  PropagateVisibility(s);
+  PlayerMapState s = StartPlayerMap(w, std::move(visibMap), a.Kennung);
   RunScreen(s, a.FileName);
   WriteThisTurn(s, a.NewMap);
   ReturnFullMap(s);

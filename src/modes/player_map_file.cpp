@@ -70,7 +70,7 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
     to.Map.reserve(block.Map.size());
     for (std::size_t n = 0; n < block.Map.size(); ++n) {
       if (!HexVisible(s, k, static_cast<int>(n))) {
-        to.Map.push_back({UnexploredTerrain, 0, 0, 0, 0, ' '});
+        to.Map.push_back({model::Unexplored, 0, 0, 0, 0, ' '});
         continue;
       }
       to.Map.push_back(block.Map[n]);

@@ -32,13 +32,11 @@ bool WriteVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapY
                          const ASichtbarFeld& v);
 
 // The world the player map file holds: explored small hexes as the working
-// map shows them, unexplored ones as terrain 0xA0 and nothing else, and of
+// map shows them, unexplored ones as the unexplored terrain and nothing else, and of
 // the place table only the places that stand on explored small hexes; every
 // other entry is free, so that a player cannot read off the file what his
 // empire has never seen.
 model::World PlayerMapWorld(const PlayerMapState& s);
-
-constexpr uint8_t UnexploredTerrain = 0xA0;
 
 // Writes PlayerMapWorld under fileName; false, with any old file of that
 // name untouched, when it could not be written.  The working map is left as

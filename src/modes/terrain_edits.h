@@ -73,20 +73,14 @@ bool SetMine(model::World& w, const HexRef& h, uint8_t mine, Journal* journal = 
 // False on sea.
 bool AddWall(model::World& w, const HexRef& h, int side, Journal* journal = nullptr);
 
+// Makes owner (a blank or A..Z) the owner of a land small hex (by its land
+// kind) and of the place on it; false on sea (nothing changed).
+bool SetOwner(model::World& w, const HexRef& h, char owner, Journal* journal = nullptr);
+
 enum class SideFeature { Road, River };
 // Adds a road or river through side (0..5) of h, kept on both small hexes
 // of the side; only between two land hexes.  The neighbour goes to other.
 bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, HexRef& other,
                     Journal* journal = nullptr);
-
-// The land that takes an owner: every land kind but water and pack ice,
-// waste land included (so waste-marked water stays sea here).
-constexpr bool HoldsOwner(uint8_t terrain) {
-  return terrain % 16 >= 2;
-}
-
-// Makes owner the owner of a small hex that HoldsOwner and of the place on
-// it; false on sea.
-bool SetOwner(model::World& w, const HexRef& h, char owner, Journal* journal = nullptr);
 
 }  // namespace modes

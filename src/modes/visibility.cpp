@@ -1,5 +1,7 @@
 #include "modes/visibility.h"
 
+#include <utility>
+
 #include "geometry/hex_neighbours.h"
 #include "modes/undo.h"
 
@@ -64,7 +66,7 @@ void MatchVisibility(PlayerMapState& s, int gx, int gy, int gh) {
   const model::CellAddress a = model::Address(s.Map, gx, gy, gh);
   const std::size_t n = BitOf(s, a.Karte, a.Start);
   const auto bit = static_cast<uint8_t>(1 << (n % 8));
-  if (s.Map.Map[a.Karte].Map[a.Start].Besitzer == HiddenMark)
+  if (s.Map.Map[a.Karte].Map[a.Start].Besitzer == model::HiddenMark)
     s.VisibMap[n / 8] = static_cast<uint8_t>(s.VisibMap[n / 8] & ~bit);
   else
     s.VisibMap[n / 8] = static_cast<uint8_t>(s.VisibMap[n / 8] | bit);
@@ -95,6 +97,13 @@ void PropagateVisibility(PlayerMapState& s) {
     for (std::size_t count = 0; count < orig.size(); ++count)
       if (orig[count].Besitzer == s.Kennung) MakeVisible(s, cx, static_cast<int>(count), 0);
   }
+}
+
+PlayerMapState StartPlayerMap(model::World& w, ASichtbarFeld visibMap, char kennung) {
+  PlayerMapState s{w, {}, std::move(visibMap), kennung};
+  BuildWorkingMap(s);
+  PropagateVisibility(s);
+  return s;
 }
 
 }  // namespace modes

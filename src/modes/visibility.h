@@ -43,12 +43,10 @@ struct PlayerMapState {
   char Kennung = ' ';
 };
 
-constexpr char HiddenMark = '#';
-
 // The record of an unexplored small hex in the working map: the terrain
 // stays, everything on it and its owner are gone.
 constexpr model::HexFeld HiddenHex(uint8_t terrain) {
-  return {terrain, 0, 0, 0, 0, HiddenMark};
+  return {terrain, 0, 0, 0, 0, model::HiddenMark};
 }
 
 bool HexVisible(const PlayerMapState& s, int karte, int feld);
@@ -81,5 +79,9 @@ void MakeVisible(PlayerMapState& s, int karte, int feld, int ebene);
 // Reveals every small hex within two steps of a small hex the full map gives
 // to Kennung.  Bits already set stay set.
 void PropagateVisibility(PlayerMapState& s);
+
+// The player map of kennung before any click: the working map built in w
+// for last turn's exploration visibMap, then the propagation.
+PlayerMapState StartPlayerMap(model::World& w, ASichtbarFeld visibMap, char kennung);
 
 }  // namespace modes

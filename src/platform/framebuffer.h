@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/surface.h"
+
 namespace platform {
 
 struct Rgb {
@@ -22,11 +24,6 @@ constexpr Rgb EgaToRgb(uint8_t ega) {
   return {level(2, 5), level(1, 4), level(0, 3)};
 }
 
-// The 16 colours of the EGA/VGA after start-up; the text screen always shows
-// these.
-inline constexpr std::array<uint8_t, 16> StandardPalette{0,  1,  2,  3,  4,  5,  20, 7,
-                                                         56, 57, 58, 59, 60, 61, 62, 63};
-
 struct FrameBuffer {
   static constexpr int Width = 640;
   static constexpr int Height = 480;
@@ -38,6 +35,7 @@ struct FrameBuffer {
 
   uint8_t& At(int x, int y) { return Pixels[y * Width + x]; }
   uint8_t At(int x, int y) const { return Pixels[y * Width + x]; }
+  SurfaceView View() { return {Pixels.data(), Width, Height, &Palette, &Generation}; }
 };
 
 }  // namespace platform

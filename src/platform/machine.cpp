@@ -33,17 +33,27 @@ Machine& TheMachine() {
   return machine;
 }
 
-void SetBackend(Backend* backend) { current = backend ? backend : &no_backend; }
-Backend& TheBackend() { return *current; }
+void SetBackend(Backend* backend) {
+  current = backend ? backend : &no_backend;
+}
+Backend& TheBackend() {
+  return *current;
+}
 
-void Exit(int code) { throw ExitRequest{code}; }
+void Exit(int code) {
+  throw ExitRequest{code};
+}
 
 void RequestClose(Machine& m) {
   if (!m.Close.Taken) Exit(0);
   m.Close.Pending = true;
 }
 
-uint32_t Random(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(generator); }
-void SeedRandom(uint64_t seed) { generator.seed(seed); }
+uint32_t Random(uint32_t n) {
+  return std::uniform_int_distribution<uint32_t>(0, n - 1)(generator);
+}
+void SeedRandom(uint64_t seed) {
+  generator.seed(seed);
+}
 
 }  // namespace platform

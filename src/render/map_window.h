@@ -7,6 +7,20 @@
 
 namespace render {
 
+// A picture of the whole world on a surface of its own (graph::TargetScope
+// over a platform::Surface of WorldPictureSize): with the scroll origin
+// (1, 1), great hex (gx, gy) stands in column gx - 1 and row gy - 1 without
+// wrapping, so InitGreatHex(w, size, 1, 1, gx, gy) for every great hex, then
+// DrawGreatHex(size, 1, 1, gx, gy) for every one, draws each once, as the
+// map window would if it were large enough.  Coordinates may go as far as
+// the surface does.
+struct PictureSize {
+  int Width, Height;
+};
+// The smallest surface that holds every small hex and great-hex outline of
+// the world so placed; 0 x 0 for a world without great hexes.
+PictureSize WorldPictureSize(const model::World& w, int hexSize);
+
 void DrawMapWindow(const model::World& w, int hexSize, int topX, int topY);
 void DrawMap(const model::World& w, int hexSize, int topX, int topY);
 void DrawRaster(const model::World& w, int hexSize);

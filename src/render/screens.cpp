@@ -5,19 +5,18 @@
 #include <string_view>
 
 #include "geometry/rounding.h"
+#include "graph/graph.h"
 #include "render/hex_outline.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
 #include "render/screen_areas.h"
+#include "render/small_hex.h"
+#include "shell/graphics.h"
 
 namespace render {
 
 namespace {
 
 constexpr int Grey = 7, DarkGrey = 8, White = 15;
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
 using Box = Area;
 
@@ -35,7 +34,7 @@ constexpr Button ExitFace{ExitButton, "Exit", 610, 437};
 
 void FillBox(const Box& b) {
   shell::SetFillColor(DarkGrey);
-  graph::Bar(b.X1, b.Y1, b.X2, b.Y2);
+  FillArea(b);
 }
 
 void Outline(const Box& b) {
@@ -57,13 +56,14 @@ long Round(long double v) {
   return geometry::RoundHalfEven(v);
 }
 
-// Six hexagonal arrow buttons around (530, 420), each pointing away from it.
+// Six hexagonal arrow buttons around the compass centre, each pointing away
+// from it.
 void DrawCompass() {
   for (int c = 0; c < 6; ++c) {
-    const long double a = c * Pi / 3 + Pi / 6;
-    const long double b1 = a + Pi / 6, b2 = a - Pi / 6;
-    const int cx = 530 - static_cast<int>(Round(30 * std::cos(a)));
-    const int cy = 420 - static_cast<int>(Round(30 * std::sin(a)));
+    const long double a = c * geometry::Pi / 3 + geometry::Pi / 6;
+    const long double b1 = a + geometry::Pi / 6, b2 = a - geometry::Pi / 6;
+    const int cx = CompassCentre.X - static_cast<int>(Round(30 * std::cos(a)));
+    const int cy = CompassCentre.Y - static_cast<int>(Round(30 * std::sin(a)));
     const int d3 = static_cast<int>(Round(10 * std::cos(a)));
     const int d4 = static_cast<int>(Round(10 * std::sin(a)));
     render::DrawGHex(36, cx, cy, Grey);
@@ -83,11 +83,17 @@ void DrawCompass() {
 void DrawZoomBar() {
   FillBox(ZoomBar);
   Outline(ZoomBar);
-  for (int k = 1; k <= 7; ++k) graph::Line(491 + 18 * k, 345, 491 + 18 * k, 365);
+  for (int k = 1; k < ZoomCells; ++k) {
+    const Area cell = ZoomCell(k);
+    graph::Line(cell.X1, cell.Y1, cell.X1, cell.Y2);
+  }
   graph::SetColor(White);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  for (int k = 1; k <= 8; ++k) graph::OutTextXY(482 + 18 * k, 352, shell::Strng(k, 1, 0));
+  for (int k = 0; k < ZoomCells; ++k) {
+    const Area cell = ZoomCell(k);
+    graph::OutTextXY((cell.X1 + cell.X2) / 2, ZoomLabelY, shell::Strng(k + 1, 1, 0));
+  }
 }
 
 void DrawArrows() {
@@ -108,10 +114,10 @@ void DrawArrows() {
 void DrawSampleHex(const model::World& w) {
   model::HexFeld water;
   water.Besitzer = ' ';
-  render::DrawSmallHex(w, 64, 570, 150, water);
+  render::DrawSmallHex(w, SampleHexSize, SampleHexCentre.X, SampleHexCentre.Y, water);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetColor(White);
-  graph::OutTextXY(570, 210, "Wasser");
+  graph::OutTextXY(SelectionNameText.X, SelectionNameText.Y, "Wasser");
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
 }
 
@@ -119,7 +125,7 @@ void DrawIdentifierBox() {
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   graph::SetColor(White);
-  graph::OutTextXY(540, 300, "Reichskennung");
+  graph::OutTextXY(IdentifierLabel.X, IdentifierLabel.Y, "Reichskennung");
   FillBox(IdentifierBox);
   Outline(IdentifierBox);
 }
@@ -134,7 +140,7 @@ void BeginScreen() {
 
 // Thin lines again, and the map from great hex (1, 1).
 void DrawMapPart(const model::World& w, int hexSize) {
-  graph::SetViewPort(10, 10, 469, 469, true);
+  graph::SetViewPort(MapWindow.X1, MapWindow.Y1, MapWindow.X2, MapWindow.Y2, true);
   render::DrawMap(w, hexSize, 1, 1);
   render::DrawRaster(w, hexSize);
   graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);

@@ -7,10 +7,11 @@
 
 #include "geometry/hex_layout.h"
 #include "geometry/rounding.h"
+#include "graph/graph.h"
+#include "model/terrain_catalogue.h"
 #include "platform/machine.h"
 #include "render/hex_outline.h"
 #include "render/small_metrics.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace render {
@@ -20,7 +21,6 @@ bool Reichskennungen = false;
 namespace {
 
 constexpr int White = 15;
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
 // How a terrain code is coloured: a plain fill, or rings with a fill inside
 // the innermost one; the sample codes of the side features add a band.
@@ -61,23 +61,20 @@ constexpr std::array<TerrainLook, 256> MakeLooks() {
   rings(0x89, 8, 15);
   plain(0x8A, 4);
   // The terrain editor's samples of the other categories.
-  plain(0xE1, 0);
-  plain(0xE2, 10);
-  plain(0xE3, 10);
-  looks[0xE4] = {TerrainLook::Plain, 0, 10, 4};
-  looks[0xE5] = {TerrainLook::Plain, 0, 10, 0};
-  looks[0xE6] = {TerrainLook::Plain, 0, 10, 1, true};
+  plain(model::SampleCode(model::CatWaste), 0);
+  plain(model::SampleCode(model::CatPlace), 10);
+  plain(model::SampleCode(model::CatMine), 10);
+  looks[model::SampleCode(model::CatWall)] = {TerrainLook::Plain, 0, 10, 4};
+  looks[model::SampleCode(model::CatRoad)] = {TerrainLook::Plain, 0, 10, 0};
+  looks[model::SampleCode(model::CatRiver)] = {TerrainLook::Plain, 0, 10, 1, true};
   return looks;
 }
 
 constexpr std::array<TerrainLook, 256> Looks = MakeLooks();
 
-constexpr uint8_t WasteLand = 0x10;
-constexpr uint8_t SampleClass = 7;  // height class of the sample codes
-
 void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetrics& m) {
   // The waste-land mark plays no part in the colours.
-  const TerrainLook& look = Looks[code & ~WasteLand];
+  const TerrainLook& look = Looks[code & ~model::WasteMark];
   if (look.Drawing == TerrainLook::None) return;
   int border = White;
   if (look.Drawing == TerrainLook::Rings) {
@@ -117,7 +114,7 @@ void DrawHiddenMark(int x, int y, const geometry::SmallHexMetrics& m) {
 
 int PlaceKind(const model::World& w, const model::HexFeld& t) {
   // The samples carry the kind in the word itself.
-  if (t.Terrain >> 5 == SampleClass) return t.Orte;
+  if (model::IsSampleCode(t.Terrain)) return t.Orte;
   const uint16_t number = model::PlaceNumber(t.Orte);
   if (number == 0 || number > model::Places) return 0;
   return w.Orte[number].OrtType;
@@ -133,26 +130,26 @@ void DrawPlace(int kind, int h, int x, int y) {
     for (int r = a; r <= b; ++r) graph::Circle(px, py, r);
   };
   switch (kind) {
-    case 1:
+    case model::Burg:
       ring();
       break;
-    case 2:
+    case model::Stadt:
       graph::Circle(px, py, h >> 3);
       graph::FloodFill(px, py, 4);
       break;
-    case 3:
+    case model::Festungstadt:
       ring();
       graph::Circle(px, py, h / 12);
       graph::FloodFill(px, py, 4);
       break;
-    case 4:
+    case model::Hauptstadt:
       graph::Rectangle(qx - t, qy - t, qx + t, qy + t);
       graph::FloodFill(px, py, 4);
       break;
-    case 5:
+    case model::Festungshauptstadt:
       for (int j = h / 10; j <= h / 7; ++j) graph::Rectangle(qx - j, qy - j, qx + j, qy + j);
       break;
-    case 6:
+    case model::Ruine:
       graph::Line(qx - t, qy - t, qx + t, qy - t);
       graph::Line(qx - t, qy - t, qx, qy + t);
       graph::Line(qx + t, qy - t, qx, qy + t);
@@ -175,7 +172,7 @@ struct Spokes {
   Spokes() {
     for (int h = 0; h < 256; ++h) {
       for (int i = 0; i < 6; ++i) {
-        const long double angle = i * Pi / 3;
+        const long double angle = i * geometry::Pi / 3;
         Ends[h][i] = {static_cast<int>(geometry::RoundHalfEven(std::sin(angle) * h / 7)),
                       static_cast<int>(geometry::RoundHalfEven(std::cos(angle) * h / 7))};
       }
@@ -258,15 +255,15 @@ void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model:
   const geometry::SmallHexMetrics& m = MetricsOf(h);
   DrawHex(h, x, y, White);
   DrawTerrain(h, x, y, terrain.Terrain, m);
-  if (terrain.Terrain & WasteLand) {
+  if (terrain.Terrain & model::WasteMark) {
     for (int i = 0; i <= h / 6; ++i) DrawHex(2 * i, x, y, 0);
   }
-  if (terrain.Besitzer == '#') {
+  if (terrain.Besitzer == model::HiddenMark) {
     DrawHiddenMark(x, y, m);
     return;
   }
   if (terrain.Orte != 0) DrawPlace(PlaceKind(w, terrain), h, x, y);
-  if (terrain.Orte >= 1024) DrawMine(model::MineCode(terrain.Orte), h, x, y);
+  if (model::HasMine(terrain.Orte)) DrawMine(model::MineCode(terrain.Orte), h, x, y);
   DrawSideBands(terrain.Fluesse, 4 * h / 5, h, x, y, 1);
   DrawSideBands(terrain.Waelle, (3 * h) >> 2, 4 * h / 5, x, y, 4);
   DrawRoads(terrain.Strassen, h, x, y, m);

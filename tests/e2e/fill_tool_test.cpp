@@ -105,7 +105,7 @@ TEST(FillTool, PlacesInsideAreFreedAndRoadsLeadingOutAreCutOnBothSides) {
       return;
     }
     cell.Terrain = Tiefland;
-    cell.Orte = static_cast<uint16_t>(3 * 8192);
+    cell.Orte = model::OrteWord(0, 3);
     if (h.GH % 4 == 0) {
       cell.Orte = static_cast<uint16_t>(cell.Orte + ++place);
       start.Orte[place] = {2, 'R', "Dorf", h.GX, h.GY, h.GH};
@@ -153,7 +153,7 @@ TEST(FillTool, EndsWithoutAChangeOnTheChosenTerrainOrOffTheVisibleHexes) {
     SCOPED_TRACE(c.name);
     model::World start = LandWorld(4, 4, Tiefland);
     ForEachHex(start, [&](const HexRef& h) { At(start, h).Strassen = 0x3F; });
-    At(start, {2, 2, 20}).Orte = 2 * 8192;
+    At(start, {2, 2, 20}).Orte = model::OrteWord(0, 2);
     EditorSession s(start);
     const HexRef pressed{2, 2, 20};
     s.SelectTerrain(Tiefland);

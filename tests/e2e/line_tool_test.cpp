@@ -28,7 +28,7 @@ model::World BusyWorld() {
         model::HexFeld& cell = model::Cell(w, gx, gy, gh);
         cell.Waelle = cell.Strassen = cell.Fluesse = 0x3F;
         cell.Besitzer = 'F';
-        cell.Orte = static_cast<uint16_t>((n % 6 + 1) * 8192);
+        cell.Orte = model::OrteWord(0, n % 6 + 1);
         if (n % 3 == 0) {
           cell.Orte = static_cast<uint16_t>(cell.Orte + ++place);
           w.Orte[place] = {static_cast<uint8_t>(n % 6 + 1), 'F',

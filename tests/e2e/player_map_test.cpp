@@ -49,7 +49,7 @@ model::World FullMap() {
   model::World w = fixture::PatternedWorld(16, 10);
   for (auto& block : w.Map)
     for (auto& h : block.Map) {
-      h.Orte &= 0xE000;  // mines stay, places come below
+      h.Orte = model::WithPlace(h.Orte, 0);  // mines stay, places come below
       if (h.Besitzer == 'K' || h.Besitzer == 'Q') h.Besitzer = ' ';  // Q owns nothing
     }
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(w.Orte[i]);
@@ -75,7 +75,7 @@ std::set<Hex> WithinTwo(const model::World& w, const std::vector<Hex>& starts) {
 }
 
 // The player map a user should get: the full map where explored, terrain
-// 0xA0 and nothing else elsewhere, and only the places seen.
+// the unexplored terrain and nothing else elsewhere, and only the places seen.
 std::vector<uint8_t> ExpectedPlayerMap(const model::World& full, const std::set<Hex>& explored) {
   model::World p = full;
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(p.Orte[i]);
@@ -86,7 +86,7 @@ std::vector<uint8_t> ExpectedPlayerMap(const model::World& full, const std::set<
         if (explored.count({gx, gy, gh})) {
           if (int n = model::PlaceNumber(h.Orte)) p.Orte[n] = full.Orte[n];
         } else {
-          model::Cell(p, gx, gy, gh) = {0xA0, 0, 0, 0, 0, ' '};
+          model::Cell(p, gx, gy, gh) = {model::Unexplored, 0, 0, 0, 0, ' '};
         }
       }
   return model::EncodeMap(p);

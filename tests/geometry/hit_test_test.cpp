@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
+#include "geometry/wrap.h"
 #include "world_of_size.h"
 
 namespace geometry {
@@ -26,7 +27,7 @@ std::vector<Hit> ProbeAll(const model::World& w, int size, int topX, int topY, i
   for (int cx = topX; cx < topX + w.MapXSize; ++cx)
     for (int cy = topY; cy < topY + w.MapYSize; ++cy)
       if (uint8_t gh = CheckGreatHex(w, size, topX, topY, cx, cy, px, py))
-        hits.push_back({(cx - 1) % w.MapXSize + 1, (cy - 1) % w.MapYSize + 1, gh});
+        hits.push_back({Wrap(cx, w.MapXSize), Wrap(cy, w.MapYSize), gh});
   return hits;
 }
 

@@ -134,7 +134,7 @@ TEST(FloodTerrain, FreesThePlacesInsideAndKeepsThoseOutside) {
   FillWith(w, Tiefland);
   const HexRef island{3, 3, 7}, shore{3, 3, 8};
   At(w, island).Terrain = Hochland;
-  At(w, island).Orte = 12 + 3 * 8192;
+  At(w, island).Orte = model::OrteWord(12, 3);
   w.Orte[12] = {2, 'A', "Insel", 3, 3, 7};
   At(w, shore).Orte = 13;
   w.Orte[13] = {1, ' ', "Ufer", 3, 3, 8};
@@ -142,7 +142,7 @@ TEST(FloodTerrain, FreesThePlacesInsideAndKeepsThoseOutside) {
   FloodTerrain(w, {1, 1, 1}, Wasser);
   EXPECT_EQ(At(w, shore), (model::HexFeld{Wasser, 0, 0, 0, 0, ' '}));
   EXPECT_EQ(w.Orte[13], model::Ort{});
-  EXPECT_EQ(At(w, island).Orte, 12 + 3 * 8192);
+  EXPECT_EQ(At(w, island).Orte, model::OrteWord(12, 3));
   EXPECT_EQ(w.Orte[12].Name, "Insel");
 }
 
@@ -151,7 +151,7 @@ TEST(FloodTerrain, TheChosenTerrainOnTheAreaChangesNothing) {
   model::SetUpBlocks(w, 2, 1);
   FillWith(w, Tiefland);
   At(w, {1, 1, 5}).Strassen = 0x01;
-  At(w, {1, 1, 1}).Orte = 2 * 8192;
+  At(w, {1, 1, 1}).Orte = model::OrteWord(0, 2);
   const model::World before = w;
   int redraws = 0;
   FloodTerrain(w, {1, 1, 1}, Tiefland, [&](const HexRef&) { ++redraws; });

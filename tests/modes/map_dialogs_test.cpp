@@ -1,15 +1,17 @@
-#include "model/map_image.h"
-#include "platform/files.h"
 #include "modes/map_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/map_image.h"
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "support/map_fixture.h"
+#include "support/scratch_dir.h"
 #include "support/text_input.h"
+#include "support/unprivileged.h"
 
 namespace modes {
 namespace {
@@ -23,9 +25,6 @@ using testing_support::TypeLines;
 
 std::string Row(int y) {
   return platform::TheMachine().Text.Row(y);
-}
-bool Root() {
-  return ::geteuid() == 0;
 }
 
 class MapFile : public testing::Test {
@@ -128,21 +127,22 @@ TEST_F(MapFile, FailedSaveLeavesEverythingAsItWas) {
 }
 
 TEST_F(MapFile, ProtectedFilesAndDirectoriesAreNotWritten) {
-  if (Root()) GTEST_SKIP() << "permissions do not bind root";
-  World w = fixture::BlankWorld(2, 1);
-  fixture::WriteBytes(dir / "locked", {1, 2, 3});
-  fs::permissions(dir / "locked", fs::perms::owner_read);
-  EXPECT_FALSE(SaveMap(w, dir / "locked"));
-  EXPECT_EQ(fixture::ReadBytes(dir / "locked"), (std::vector<uint8_t>{1, 2, 3}));
+  testing_support::RunUnprivileged(dir.Path(), [&] {
+    World w = fixture::BlankWorld(2, 1);
+    fixture::WriteBytes(dir / "locked", {1, 2, 3});
+    fs::permissions(dir / "locked", fs::perms::owner_read);
+    EXPECT_FALSE(SaveMap(w, dir / "locked"));
+    EXPECT_EQ(fixture::ReadBytes(dir / "locked"), (std::vector<uint8_t>{1, 2, 3}));
 
-  fs::create_directory(dir / "closed");
-  fixture::WriteBytes(dir / "closed/map", {4, 5});
-  fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec);
-  bool failed = false;
-  EXPECT_FALSE(SaveMap(w, dir / "closed/map", &failed));
-  EXPECT_TRUE(failed);
-  EXPECT_EQ(fixture::ReadBytes(dir / "closed/map"), (std::vector<uint8_t>{4, 5}));
-  fs::permissions(dir / "closed", fs::perms::owner_all);
+    fs::create_directory(dir / "closed");
+    fixture::WriteBytes(dir / "closed/map", {4, 5});
+    fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+    bool failed = false;
+    EXPECT_FALSE(SaveMap(w, dir / "closed/map", &failed));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(fixture::ReadBytes(dir / "closed/map"), (std::vector<uint8_t>{4, 5}));
+    fs::permissions(dir / "closed", fs::perms::owner_all);
+  });
 }
 
 TEST_F(MapFile, SaveThroughASymlinkReplacesTheFileItPointsTo) {

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "platform/machine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -71,6 +72,35 @@ TEST(ScriptRunner, AKeyArrivesOnlyWhenTheQueueIsEmpty) {
   EXPECT_EQ(r.Poll(), -1);
   EXPECT_EQ(r.TakeKeys(), "b");
   EXPECT_TRUE(r.Finished());
+}
+
+// After `key Up` the program has the 0 but not yet the scan code: a
+// pointer or button step must not reach it before the scan code is read.
+TEST(ScriptRunner, PointerAndButtonStepsWaitForEveryByteOfTheKeysBefore) {
+  for (const char* step : {"move 5 6", "press", "click 5 6", "drag 1 2 3 4"}) {
+    SCOPED_TRACE(step);
+    Runner r(std::string("key Up\n") + step + "\n");
+    auto& m = r.Machine();
+    r.Poll(Query::Key);
+    EXPECT_EQ(m.Keys.Pop(), 0);
+    for (Query q : {Query::MouseButton, Query::Key, Query::MouseButton, Query::MouseButton}) {
+      r.Poll(q);
+      EXPECT_EQ(m.Mouse.X, 320);
+      EXPECT_EQ(m.Mouse.Buttons, 0);
+    }
+    EXPECT_EQ(r.TakeKeys(), "H");
+    r.Poll(Query::MouseButton);
+    r.Poll(Query::MouseButton);
+    EXPECT_TRUE(m.Mouse.X != 320 || m.Mouse.Buttons != 0);
+  }
+
+  // A held button is not let go while a key typed after the press is unread.
+  Runner r("press\ntype a\nrelease\n");
+  for (int i = 0; i < 6; ++i) r.Poll(Query::MouseButton);
+  EXPECT_EQ(r.Machine().Mouse.Buttons, MouseDriver::Left);
+  EXPECT_EQ(r.TakeKeys(), "a");
+  r.Poll(Query::MouseButton);
+  EXPECT_EQ(r.Machine().Mouse.Buttons, 0);
 }
 
 TEST(ScriptRunner, AtMostOneInputStepPerPoll) {
@@ -217,10 +247,8 @@ TEST(ScriptRunner, PassingChecksLetTheScriptGoOn) {
 }
 
 TEST(ScriptRunner, TextDumpHasTwentyFiveUtf8Lines) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("tarchart-dump-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(dir);
-  auto file = dir / "dump.txt";
+  testing_support::ScratchDir dir;
+  auto file = dir.Path() / "dump.txt";
   Runner r("textdump " + file.string() + "\n");
   WriteRow(r.Machine(), 1, "  K\x84se  ");
   r.Machine().Text.Cells[24][0] = 0;     // shows as a blank
@@ -231,7 +259,6 @@ TEST(ScriptRunner, TextDumpHasTwentyFiveUtf8Lines) {
   std::string dump((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string expected = "  Käse\n" + std::string(23, '\n') + " ☺\n";
   EXPECT_EQ(dump, expected);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
+#include "geometry/wrap.h"
+#include "graph/graph.h"
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/small_hex.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(MapWindowTest, EveryWholeSmallHexShowsItsTerrainWhereItBelongs) {
     auto w = VariedWorld(size.X, size.Y);
     for (Origin o : {Origin{1, 1}, Origin{2, 1}, Origin{3, 5}, Origin{42, 27}, Origin{2, 27},
                      Origin{17, 13}}) {
-      const int topX = (o.TopX - 1) % size.X + 1, topY = (o.TopY - 1) % size.Y + 1;
+      const int topX = geometry::Wrap(o.TopX, size.X), topY = geometry::Wrap(o.TopY, size.Y);
       for (int size7 : geometry::HexSize) {
         SCOPED_TRACE(testing::Message() << "world " << size.X << "x" << size.Y << " from (" << topX
                                         << ", " << topY << ") size " << size7);
@@ -253,7 +254,8 @@ TEST_F(MapWindowTest, SingleHexBlackensWhateverWasThereFirst) {
   // Old contents of every look: white fills, rings, samples with bands,
   // places, a thick mine, roads and bands along the sides; the redrawn hex
   // shows only its new contents, and no trace of the temporary outline.
-  const uint8_t oldCodes[] = {0x06, 0x00, 0x26, 0x46, 0x89, 0x8A, 0x32, 0xE1, 0xE4, 0xE6, 0xA0};
+  const uint8_t oldCodes[] = {
+      0x06, 0x00, 0x26, 0x46, 0x89, 0x8A, 0x32, 0xE1, 0xE4, 0xE6, model::Unexplored};
   for (int size : {12, 37}) {
     for (uint8_t old : oldCodes) {
       SCOPED_TRACE(testing::Message()
@@ -261,7 +263,7 @@ TEST_F(MapWindowTest, SingleHexBlackensWhateverWasThereFirst) {
       auto w = MakeWorld(42, 27, old);
       w->Orte[1].OrtType = 2;
       model::HexFeld& cell = model::Cell(*w, 2, 2, 20);
-      cell.Orte = static_cast<uint16_t>(1 | 2 << 13);
+      cell.Orte = model::OrteWord(1, 2);
       cell.Strassen = 0x3F;
       cell.Fluesse = 0x05;
       cell.Waelle = 0x22;

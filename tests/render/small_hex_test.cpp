@@ -8,10 +8,10 @@
 
 #include "geometry/hex_layout.h"
 #include "geometry/rounding.h"
+#include "graph/graph.h"
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/hex_outline.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace {
@@ -22,7 +22,7 @@ using render_test::PixelSet;
 using render_test::WithColor;
 
 constexpr uint16_t MineWord(int code) {
-  return static_cast<uint16_t>(code << 13);
+  return model::OrteWord(0, code);
 }
 
 class SmallHexTest : public render_test::DrawingTest {
@@ -80,7 +80,7 @@ TEST_F(SmallHexTest, TerrainColours) {
 }
 
 TEST_F(SmallHexTest, OtherCodesLeaveTheInsideAlone) {
-  for (uint8_t code : {0xA0, 0x02, 0x07, 0x28, 0xE0, 0xE7}) {
+  for (uint8_t code : {int{model::Unexplored}, 0x02, 0x07, 0x28, 0xE0, 0xE7}) {
     graph::ClearDevice();
     render::DrawHex(20, 100, 100, 15);
     const PixelSet outline = Lit();
@@ -116,7 +116,7 @@ TEST_F(SmallHexTest, HiddenMarkShowsOnlyTerrainAndHatching) {
   full.Fluesse = 0x3F;
   full.Waelle = 0x3F;
   full.Strassen = 0x3F;
-  full.Besitzer = '#';
+  full.Besitzer = model::HiddenMark;
   render::Reichskennungen = true;
   Draw(37, 200, 200, full);
   const std::vector<uint8_t> drawn = Image();
@@ -124,7 +124,7 @@ TEST_F(SmallHexTest, HiddenMarkShowsOnlyTerrainAndHatching) {
   graph::ClearDevice();
   Draw(37, 200, 200, [] {
     model::HexFeld bare = Hex(0x32);
-    bare.Besitzer = '#';
+    bare.Besitzer = model::HiddenMark;
     return bare;
   }());
   EXPECT_EQ(Image(), drawn);
@@ -368,7 +368,7 @@ TEST_F(SmallHexTest, OwnerLetterSizeFollowsTheHexSize) {
 
     graph::ClearDevice();
     render::Reichskennungen = true;
-    model::HexFeld f = Hex(0xA0);
+    model::HexFeld f = Hex(model::Unexplored);
     f.Besitzer = 'K';
     Draw(c.Size, 300, 200, f);
     EXPECT_EQ(WithColor(1), expected) << "size " << c.Size;
@@ -386,8 +386,8 @@ TEST_F(SmallHexTest, HatchingEveryThirdColumnLongestInTheMiddle) {
   // d = HS4 * (1 - |i - HS2| / HS2) rounded half to even.  Taken exactly here.
   for (int size : {7, 9, 12, 16, 20, 27, 37, 64, 66}) {
     graph::ClearDevice();
-    model::HexFeld f = Hex(0xA0);
-    f.Besitzer = '#';
+    model::HexFeld f = Hex(model::Unexplored);
+    f.Besitzer = model::HiddenMark;
     Draw(size, 300, 200, f);
     const geometry::SmallHexMetrics m = geometry::SmallMetrics(size);
     PixelSet expected;

@@ -31,7 +31,7 @@ inline model::World PatternedWorld(uint8_t mapXSize, uint8_t mapYSize) {
   for (auto& block : w.Map)
     for (auto& h : block.Map) {
       h.Terrain = static_cast<uint8_t>(n * 7 + 3);
-      h.Orte = static_cast<uint16_t>((n % 7) << 13 | n % 1001);
+      h.Orte = model::OrteWord(n % 1001, n % 7);
       h.Waelle = static_cast<uint8_t>(n % 64);
       h.Strassen = static_cast<uint8_t>((n / 3) % 64);
       h.Fluesse = static_cast<uint8_t>((n / 5) % 64);
