@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "graph/graph.h"
-#include "render/map_window.h"
-#include "shell/mouse.h"
 
 namespace modes {
 
@@ -83,13 +80,11 @@ std::size_t Journal::Records() const {
 std::vector<HexRef> UndoStep(model::World& w, const MapView& v, Journal& journal, bool redo) {
   std::vector<HexRef> changed;
   if (!(redo ? journal.Redo(w, changed) : journal.Undo(w, changed))) return changed;
-  mouse::MouseOff();
-  // The owner letters are centred on their hexes by the justification in force.
-  graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  const Redraw redraw = RedrawVisible(w, v);
-  for (const HexRef& h : changed) redraw(h);
-  render::DrawRaster(w, v.Size());
-  mouse::MouseOn();
+  // The whole window, not the single hexes: an edit leaves the small hexes
+  // of great hexes that reach out of the window as they were on the screen,
+  // and the outline a redrawn hex shares with its neighbours in its own
+  // colours; after an undo the window shows the world as it now is.
+  RedrawMapWindow(w, v);
   return changed;
 }
 

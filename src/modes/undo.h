@@ -69,8 +69,8 @@ class Journal {
 };
 
 // Ctrl+Z and Ctrl+Y in a mode: undoes (or redoes) the last step, redraws the
-// visible small hexes it put back and then the raster, and gives them (none
-// when there was nothing to undo or redo).
+// map window, and gives the small hexes it put back (none when there was
+// nothing to undo or redo).
 std::vector<HexRef> UndoStep(model::World& w, const MapView& v, Journal& journal, bool redo);
 
 }  // namespace modes
