@@ -31,8 +31,8 @@ void DispatchKey(const ModeHandlers& h, char key, bool scanCode) {
   }
 }
 
-}  // namespace
-
+// Asks on the coordinate line whether to end the program without saving;
+// true for "j" or "J".  The screen is put back as it was.
 bool ConfirmClose() {
   const SavedScreen saved;
   EraseCoordinateLine();
@@ -41,13 +41,16 @@ bool ConfirmClose() {
   graph::SetColor(15);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  graph::OutTextXY(560, 75, "Nicht gespeichert.");
-  graph::OutTextXY(560, 88, "Beenden? (j/n)");
+  const geometry::Point centre = render::CoordinateTextCentre;
+  graph::OutTextXY(centre.X, centre.Y - 5, "Nicht gespeichert.");
+  graph::OutTextXY(centre.X, centre.Y + 8, "Beenden? (j/n)");
   mouse::MouseOn();
   const char answer = console::UpCase(console::ReadKey());
   if (answer == 0) console::ReadKey();  // the scan code of a key without a character
   return answer == 'J';
 }
+
+}  // namespace
 
 void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handlers) {
   platform::CloseRequest& close = platform::TheMachine().Close;

@@ -40,8 +40,4 @@ struct ModeHandlers {
 // click was released on exitButton.
 void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handlers);
 
-// Asks on the coordinate line whether to end the program without saving;
-// true for "j" or "J".  The coordinate line is put back as it was.
-bool ConfirmClose();
-
 }  // namespace modes

@@ -1,6 +1,7 @@
 #include "modes/legend.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "graph/graph.h"
 #include "graph/graph_state.h"
@@ -18,7 +19,7 @@ namespace modes {
 namespace {
 
 // Three columns of thirteen items, each a sample hex and its name.
-constexpr int Columns = 3, Rows = 13;
+constexpr int Rows = 13;
 constexpr int ColumnWidth = 213, RowHeight = 24, FirstRow = 40;
 constexpr int SampleSize = 20;
 constexpr int KeysTop = FirstRow + Rows * RowHeight + 8, KeyLine = 16;
@@ -27,7 +28,8 @@ void DrawItems() {
   // The samples need no place table: their kind stands in the record.
   static const model::World none;
   model::Selection s;
-  for (int i = 0; i < Columns * Rows - 1; ++i) {  // the ring holds 38 items
+  const int items = std::accumulate(model::TPossib.begin(), model::TPossib.end(), 0);
+  for (int i = 0; i < items; ++i) {
     const int x = (i / Rows) * ColumnWidth + 20;
     const int y = FirstRow + (i % Rows) * RowHeight;
     render::DrawSmallHex(none, SampleSize, x, y, model::SampleHex(s));

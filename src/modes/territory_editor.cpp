@@ -62,11 +62,11 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut, Jour
   const HexHit hit = HitTest(w, v, mx, my);
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
-  const HexRef h = WrappedHex(w, hit);
-  if (!SetOwner(w, h, curSCut, &journal)) return;
+
+  if (!SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) return;
 
   mouse::MouseOff();
-  render::DrawSingleHex(w, v.Size(), v.TX, v.TY, h.GX, h.GY, h.GH);
+  render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH);
   render::DrawRaster(w, v.Size());
   mouse::MouseOn();
 }
