@@ -102,7 +102,9 @@ void MakeLand(model::World& w, Cells& cells) {
   int made = 0;
   for (int c = 0; c < continents && made < target; ++c) {
     const int size = target / continents * (50 + Random(100)) / 100;
-    std::vector<int> frontier{Random(cells.Count())};
+    // The first continent lies where the map window starts.
+    const int start = c == 0 ? cells.Index({1, 1, 27}) : Random(cells.Count());
+    std::vector<int> frontier{start};
     for (int grown = 0; grown < size && !frontier.empty();) {
       const int pick = Random(static_cast<int>(frontier.size()));
       const int i = frontier[pick];
@@ -192,21 +194,24 @@ int NearestPlace(Cells& cells, int from, int maxSteps) {
   return NoCell;
 }
 
+// Great hexes between a and b, across the world's edges.
+int Distance(const model::World& w, const HexRef& a, const HexRef& b) {
+  const int dx = std::abs(a.GX - b.GX), dy = std::abs(a.GY - b.GY);
+  return std::min(dx, w.MapXSize - dx) + std::min(dy, w.MapYSize - dy);
+}
+
 std::vector<int> MakePlaces(model::World& w, Cells& cells, std::vector<int>& capitals) {
   std::vector<int> places;
-  // Three capitals as far apart as a few tries find.
+  // Three capitals as far apart as a few tries find, the first near the
+  // window's start.
   for (int e = 0; e < 3; ++e) {
     int best = NoCell, bestDistance = -1;
     for (int attempt = 0; attempt < 200; ++attempt) {
       const int at = Random(cells.Count());
       if (!cells.Land(at)) continue;
-      int distance = 1 << 20;
-      for (int c : capitals) {
-        const HexRef a = cells.Ref(at), b = cells.Ref(c);
-        const int dx = std::abs(a.GX - b.GX), dy = std::abs(a.GY - b.GY);
-        distance =
-            std::min(distance, std::min(dx, w.MapXSize - dx) + std::min(dy, w.MapYSize - dy));
-      }
+      int distance = capitals.empty() ? -Distance(w, cells.Ref(at), {1, 1, 27}) : 1 << 20;
+      for (int c : capitals)
+        distance = std::min(distance, Distance(w, cells.Ref(at), cells.Ref(c)));
       if (distance > bestDistance) {
         best = at;
         bestDistance = distance;

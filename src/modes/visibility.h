@@ -35,7 +35,7 @@ constexpr std::size_t VisibBit(int mapXSize, int gx, int gy, int smHex) {
 // The state of the player-map generator.  While the generator runs, the
 // world's blocks hold the player's working map and OrigMap the full map as
 // loaded.  Invariant: a small hex of the working map carries the hidden mark
-// '#' as its owner exactly when its bit is clear.
+// as its owner exactly when its bit is clear.
 struct PlayerMapState {
   model::World& Map;
   std::array<model::CourierKarte, model::MaxMaps + 1> OrigMap;

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// False when the file cannot be written; a partly written file is removed.
+// False when the file cannot be written (any old file of that name stays).
 bool WritePng(const std::string& path, const IndexedImage& image);
 
 // The PNG file's bytes; empty when the image has no pixels or colour numbers

@@ -23,14 +23,16 @@ using Box = Area;
 struct Button {
   Box Area;
   std::string_view Label;
-  int LabelX, LabelY;
 };
 
-constexpr Button ViewerExitFace{ViewerExitButton, "Exit", 610, 417};
-constexpr Button LineFace{LineButton, "Line", 610, 267};
-constexpr Button FillFace{FillButton, "Fill", 610, 307};
-constexpr Button SaveFace{SaveButton, "Save", 610, 397};
-constexpr Button ExitFace{ExitButton, "Exit", 610, 437};
+constexpr Button ViewerExitFace{ViewerExitButton, "Exit"};
+constexpr Button LineFace{LineButton, "Line"};
+constexpr Button FillFace{FillButton, "Fill"};
+constexpr Button SaveFace{SaveButton, "Save"};
+constexpr Button ExitFace{ExitButton, "Exit"};
+
+// A label is centred on the button's middle column, 12 pixels below its top.
+constexpr int LabelDrop = 12;
 
 void FillBox(const Box& b) {
   shell::SetFillColor(DarkGrey);
@@ -49,7 +51,9 @@ void DrawButtons(std::initializer_list<const Button*> buttons) {
   graph::SetColor(White);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  for (const Button* b : buttons) graph::OutTextXY(b->LabelX, b->LabelY, b->Label);
+  for (const Button* b : buttons) {
+    graph::OutTextXY((b->Area.X1 + b->Area.X2) / 2, b->Area.Y1 + LabelDrop, b->Label);
+  }
 }
 
 long Round(long double v) {

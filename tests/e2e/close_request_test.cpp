@@ -37,7 +37,7 @@ screens::Image CoordinateLine(int font, int size,
 }
 
 TEST(CloseRequest, WithoutUnsavedWorkTheProgramEndsAtOnce) {
-  const model::World w = editor_e2e::LandWorld(4, 3, Tiefland);
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
   struct Case {
     const char* Name;
     std::string Script;
@@ -62,7 +62,7 @@ TEST(CloseRequest, WithoutUnsavedWorkTheProgramEndsAtOnce) {
 }
 
 TEST(CloseRequest, UnsavedWorkIsAskedForOnTheCoordinateLine) {
-  const model::World w = editor_e2e::LandWorld(4, 3, Tiefland);
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
   EditorSession s(w);
   s.SelectTerrain(Hochland);
   s.ClickHex({1, 1, 1});
@@ -87,7 +87,7 @@ TEST(CloseRequest, UnsavedWorkIsAskedForOnTheCoordinateLine) {
 }
 
 TEST(CloseRequest, EveryEditingModeAsksAndJEndsIt) {
-  const model::World w = editor_e2e::LandWorld(4, 3, Tiefland);
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
   const char* const modes[] = {
       "type 3\nline welt.map\nclick 100 100\n",
       "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\n",
@@ -110,7 +110,7 @@ TEST(CloseRequest, EveryEditingModeAsksAndJEndsIt) {
 }
 
 TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
-  const model::World w = editor_e2e::LandWorld(4, 3, Tiefland);
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
   EditorSession s(w);
   s.SelectTerrain(Hochland);
   s.ClickHex({1, 1, 1});

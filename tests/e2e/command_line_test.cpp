@@ -38,10 +38,11 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
   run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(4, 2)));
   run.WriteFile("kurz.map", std::string(30, '\0'));
   run.WriteFile("fremd.vis", std::string(2 + 6 * 8, '\0'));  // a 0 x 0 map's
-  run.WriteFile("vorher/A.vis", "");
   std::filesystem::create_directory(run.Path("vorher"));
   run.WriteFile("vorher/A.vis", std::string("\x02\x01", 2));  // a 2 x 1 map's, and short
   std::filesystem::create_directory(run.Path("leer"));
+  std::filesystem::create_directories(
+      run.Path("ordner/A.vis"));  // a folder where the file would be
   const std::string see = " (see tarchart ";
   const Refusal refusals[] = {
       {{"stats"}, "tarchart: stats: a file name is missing" + see + "stats --help)\n"},
@@ -99,6 +100,8 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: fehlt: is not a folder\n"},
       {{"turn", "welt.map", "--previous", "vorher", "--out", "neu", "--empires", "A"},
        "tarchart: vorher/A.vis: is not a visibility file of a 4 x 2 map\n"},
+      {{"turn", "welt.map", "--previous", "ordner", "--out", "neu", "--empires", "A"},
+       "tarchart: ordner/A.vis: cannot be read\n"},
       {{"turn", "welt.map", "--previous", "leer", "--out", "welt.map", "--empires", "A"},
        "tarchart: welt.map: is not a folder\n"},
       {{"turn", "welt.map", "--previous", "leer", "--out", "fehlt/neu", "--empires", "A"},

@@ -11,6 +11,7 @@
 #include "e2e/editor_session.h"
 #include "model/map_image.h"
 #include "shell/graphics.h"
+#include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
 
@@ -30,7 +31,7 @@ constexpr Mode Modes[] = {
 
 // Runs a mode with the given steps in it and gives the run.
 void RunMode(scriptrun::ScriptRun& run, const Mode& mode, const std::string& steps) {
-  run.WriteFile("welt.map", model::EncodeMap(editor_e2e::LandWorld(6, 4, 0x22)));
+  run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(6, 4, 0x22)));
   EXPECT_EQ(run.Run(std::string(mode.Enter) + steps + "type x\nmove 0 0\ntype 9\n"), 0)
       << mode.Name << "\n"
       << run.Stderr;

@@ -67,7 +67,7 @@ TEST(TerrainEditor, PaintsSeaAndLandAndClearsEverythingTheHexCarried) {
 }
 
 TEST(TerrainEditor, NewPlaceKeepsTheMineTakesTheOwnerAndNamesHoldFortyCharacters) {
-  model::World start = LandWorld(6, 4, Tiefland);
+  model::World start = fixture::BlankWorld(6, 4, Tiefland);
   const HexRef hex{3, 2, 26};
   At(start, hex).Orte = model::OrteWord(0, Gold);
   At(start, hex).Besitzer = 'D';
@@ -103,7 +103,7 @@ TEST(TerrainEditor, NewPlaceKeepsTheMineTakesTheOwnerAndNamesHoldFortyCharacters
 
 TEST(TerrainEditor, PaintingOverAPlaceFreesItsNumberAndAFullTableRefusesNewPlaces) {
   // Every number the editor gives out is taken but 77.
-  model::World start = LandWorld(6, 4, Hochland);
+  model::World start = fixture::BlankWorld(6, 4, Hochland);
   for (int n = 1; n <= 998; ++n) start.Orte[n].OrtType = n == 77 ? 0 : Burg;
   const HexRef first{1, 1, 30}, second{2, 3, 12}, third{4, 2, 5};
 
@@ -132,7 +132,7 @@ TEST(TerrainEditor, PaintingOverAPlaceFreesItsNumberAndAFullTableRefusesNewPlace
 }
 
 TEST(TerrainEditor, SidesWallsMinesAndWasteLandGoOnLandOnly) {
-  model::World start = LandWorld(6, 4, Tiefland);
+  model::World start = fixture::BlankWorld(6, 4, Tiefland);
   const HexRef hex{2, 2, 26}, sea = Next(start, hex, NW), other{3, 2, 17};
   At(start, sea).Terrain = PackEis;
   const HexRef east = Next(start, hex, E), southEast = Next(start, hex, SE),
@@ -174,7 +174,7 @@ TEST(TerrainEditor, SidesWallsMinesAndWasteLandGoOnLandOnly) {
 }
 
 TEST(TerrainEditor, TheSelectionIsOneRingOfThirtyEightEntries) {
-  model::World start = LandWorld(6, 4, Hochland);
+  model::World start = fixture::BlankWorld(6, 4, Hochland);
   const HexRef a{2, 2, 26}, b{3, 2, 20}, c{1, 3, 8};
 
   EditorSession s(start);
@@ -255,7 +255,7 @@ TEST(TerrainEditor, EverySelectionNameIsWhiteOnBlack) {
 }
 
 TEST(TerrainEditor, TheTextSettingsComeBackAfterTheNameField) {
-  model::World start = LandWorld(4, 4, Tiefland);
+  model::World start = fixture::BlankWorld(4, 4, Tiefland);
   const HexRef mine{2, 2, 20}, place{3, 2, 33};
   EditorSession s(start);
   s.Select(model::CatMine, Gold);
@@ -310,7 +310,7 @@ TEST(TerrainEditor, TheToolsStartOnlyWhileATerrainIsChosen) {
                                 "type F", "click 610 270", "click 610 310"};
   for (const std::string& tool : starts) {
     SCOPED_TRACE(tool);
-    const model::World start = LandWorld(4, 4, Tiefland);
+    const model::World start = fixture::BlankWorld(4, 4, Tiefland);
     const HexRef hex{2, 2, 20};
     EditorSession s(start);
     s.Select(model::CatWall, 1);

@@ -21,6 +21,7 @@
 #include "render/screens.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -46,11 +47,7 @@ model::World LocalsWorld(uint8_t x = 8, uint8_t y = 6) {
   return w;
 }
 
-std::string HexPoint(const model::World& w, const MapView& v, int gx, int gy, int n) {
-  const geometry::Point g = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, gx, gy);
-  const geometry::Point o = geometry::SmallHexOffset(v.Size(), n);
-  return std::to_string(g.X + o.X + 10) + " " + std::to_string(g.Y + o.Y + 10);
-}
+using testing_support::HexPoint;
 
 const char* const Box = "click 620 300";
 const char* const SaveButton = "click 610 400";

@@ -12,6 +12,7 @@
 #include "model/terrain_catalogue.h"
 #include "modes/fill_tool.h"
 #include "modes/terrain_edits.h"
+#include "support/map_fixture.h"
 #include "support/script_run.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr uint8_t Tiefland = 0x22, Hochland = 0x42, Wasser = 0x00;
 
 // Lowland with a lake, a castle with its mine, a road between two hexes.
 model::World EditWorld() {
-  model::World w = editor_e2e::LandWorld(6, 4, Tiefland);
+  model::World w = fixture::BlankWorld(6, 4, Tiefland);
   for (int gh = 1; gh <= 48; ++gh) model::Cell(w, 4, 3, gh).Terrain = Wasser;
   model::Cell(w, 2, 2, 20).Orte = model::OrteWord(17, 3);
   w.Orte[17] = {1, 'B', "Eichenburg", 2, 2, 20};

@@ -18,6 +18,7 @@
 #include "render/screens.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -53,12 +54,7 @@ model::World ViewerWorld() {
   return w;
 }
 
-// Screen point of the centre of small hex n of great hex (gx, gy).
-std::string HexPoint(const model::World& w, const MapView& v, int gx, int gy, int n) {
-  const geometry::Point g = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, gx, gy);
-  const geometry::Point o = geometry::SmallHexOffset(v.Size(), n);
-  return std::to_string(g.X + o.X + 10) + " " + std::to_string(g.Y + o.Y + 10);
-}
+using testing_support::HexPoint;
 
 // The panel's text lines as the viewer writes them.
 struct Panel {

@@ -39,11 +39,11 @@ TEST_F(VisibilityFile, IsTheTwoSizesThenTheBitmap) {
   EXPECT_EQ(expected.size(), 2u + 6u * 4u * 3u);
 
   ASichtbarFeld back;
-  EXPECT_EQ(ReadVisibilityFile(dir / "turn", 4, 3, back), VisibilityRead::Loaded);
+  EXPECT_EQ(DecodeVisibility(expected, 4, 3, back), VisibilityFit::Fits);
   EXPECT_EQ(back, v);
 }
 
-TEST_F(VisibilityFile, IsReadOnlyWhenMadeForThisMapsSize) {
+TEST(VisibilityDecode, FitsOnlyWhenMadeForThisMapsSize) {
   const ASichtbarFeld v = Pattern(16, 10);
   std::vector<uint8_t> good{16, 10};
   good.insert(good.end(), v.begin(), v.end());
@@ -55,35 +55,27 @@ TEST_F(VisibilityFile, IsReadOnlyWhenMadeForThisMapsSize) {
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
-    VisibilityRead result;
+    VisibilityFit result;
   };
   const Case cases[] = {
-      {"exact", good, VisibilityRead::Loaded},
+      {"exact", good, VisibilityFit::Fits},
       {"extra bytes after the bitmap", with([](auto& b) {
          b.insert(b.end(), {1, 2, 3});
        }),
-       VisibilityRead::Loaded},
-      {"another width", with([](auto& b) { b[0] = 14; }), VisibilityRead::Refused},
-      {"another height", with([](auto& b) { b[1] = 9; }), VisibilityRead::Refused},
-      {"one byte short", with([](auto& b) { b.pop_back(); }), VisibilityRead::Refused},
-      {"sizes only", {16, 10}, VisibilityRead::Refused},
-      {"one byte", {16}, VisibilityRead::Refused},
-      {"empty", {}, VisibilityRead::Refused},
+       VisibilityFit::Fits},
+      {"another width", with([](auto& b) { b[0] = 14; }), VisibilityFit::OtherSize},
+      {"another height", with([](auto& b) { b[1] = 9; }), VisibilityFit::OtherSize},
+      {"another size, and short", {4, 2, 0}, VisibilityFit::OtherSize},
+      {"one byte short", with([](auto& b) { b.pop_back(); }), VisibilityFit::TooShort},
+      {"sizes only", {16, 10}, VisibilityFit::TooShort},
+      {"one byte", {16}, VisibilityFit::TooShort},
+      {"empty", {}, VisibilityFit::TooShort},
   };
   for (const Case& c : cases) {
-    fixture::WriteBytes(dir / "last", c.bytes);
     ASichtbarFeld got(3, 0xEE);
-    EXPECT_EQ(ReadVisibilityFile(dir / "last", 16, 10, got), c.result) << c.what;
-    EXPECT_EQ(got, c.result == VisibilityRead::Loaded ? v : ASichtbarFeld(3, 0xEE)) << c.what;
+    EXPECT_EQ(DecodeVisibility(c.bytes, 16, 10, got), c.result) << c.what;
+    EXPECT_EQ(got, c.result == VisibilityFit::Fits ? v : ASichtbarFeld(3, 0xEE)) << c.what;
   }
-  ASichtbarFeld got;
-  EXPECT_EQ(ReadVisibilityFile(dir / "nowhere", 16, 10, got), VisibilityRead::Missing);
-  // Neither a folder nor a pipe is a file of last turn's data; reading the
-  // pipe would wait for ever.
-  fs::create_directory(dir / "folder");
-  EXPECT_EQ(ReadVisibilityFile(dir / "folder", 16, 10, got), VisibilityRead::Missing);
-  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-  EXPECT_EQ(ReadVisibilityFile(dir / "pipe", 16, 10, got), VisibilityRead::Missing);
 }
 
 TEST_F(VisibilityFile, AFailedWriteSaysSoAndLeavesTheNameAlone) {
@@ -171,35 +163,26 @@ TEST_F(PlayerMapFile, AFailedSaveLeavesTheNameAlone) {
   EXPECT_TRUE(fs::is_directory(dir / "taken"));
 }
 
-using FileNames = InTemporaryDirectory;
-
-TEST_F(FileNames, AreTheSameFileHoweverTheyAreWritten) {
-  fs::create_directory(dir / "dir");
-  fixture::WriteBytes(dir / "map", {1, 2});
-  fixture::WriteBytes(dir / "other", {1, 2});
-  fs::create_hard_link(dir / "map", dir / "dir/hard");
-  fs::create_symlink("../map", dir / "dir/soft");
-  // Names relative to the working directory, as typed, and one absolute.
-  const std::string at = fs::relative(dir.Path()).string() + "/";
-  struct Case {
-    std::string a, b;
-    bool same;
-  };
-  const Case cases[] = {
-      {at + "map", at + "map", true},
-      {at + "map", at + "./map", true},
-      {at + "map", at + "dir/../map", true},
-      {at + "map", dir / "map", true},
-      {at + "map", at + "dir/hard", true},
-      {at + "map", at + "dir/soft", true},
-      {at + "map", at + "other", false},
-      {at + "map", at + "dir", false},
-      {at + "new", at + "./new", true},  // neither exists yet
-      {at + "new", at + "dir/../new", true},
-      {at + "new", at + "newer", false},
-      {at + "map", "", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " vs " << c.b;
+// Only blank and A..Z are owners to the game; the hidden mark and any other
+// byte a full map may carry reach the player as no owner.  The full map in
+// memory keeps them.
+TEST(PlayerMapOwners, AnOwnerThatIsNoEmpireIsWrittenAsBlank) {
+  const char owners[] = {'#', '?', 'a', '\0', '\xFF', '[', '@', ' ', 'A', 'Z'};
+  model::World w = fixture::BlankWorld(2, 1);
+  for (int n = 0; n < 10; ++n) {
+    model::Cell(w, 1, 1, n + 1) = {0x22, static_cast<uint16_t>(n + 1), 0, 0, 0, owners[n]};
+    w.Orte[n + 1] = {1, owners[n], "Ort", 1, 1, static_cast<uint8_t>(n + 1)};
+  }
+  PlayerMapState s{w, {}, ASichtbarFeld(VisibSize(2, 1), 0xFF), 'K'};
+  BuildWorkingMap(s);
+  const model::World out = PlayerMapWorld(s);
+  for (int n = 0; n < 10; ++n) {
+    const char expected = n < 7 ? ' ' : owners[n];
+    EXPECT_EQ(model::Cell(out, 1, 1, n + 1).Besitzer, expected) << n;
+    EXPECT_EQ(out.Orte[n + 1].Besitzer, expected) << n;
+    EXPECT_EQ(s.OrigMap[0].Map[n].Besitzer, owners[n]) << n;
+    EXPECT_EQ(w.Orte[n + 1].Besitzer, owners[n]) << n;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "geometry/hex_neighbours.h"
 #include "model/terrain_catalogue.h"
+#include "support/map_fixture.h"
 
 namespace modes {
 namespace {
@@ -20,11 +21,7 @@ model::HexFeld& At(model::World& w, const HexRef& h) {
 struct EditWorld : testing::Test {
   model::World w;
   HexRef middle{3, 2, 23};  // two of its neighbours lie in the great hex to the lower left
-  void SetUp() override {
-    model::SetUpBlocks(w, 4, 3);
-    for (auto& block : w.Map)
-      for (auto& cell : block.Map) cell.Terrain = Tiefland;
-  }
+  void SetUp() override { w = fixture::BlankWorld(4, 3, Tiefland); }
 };
 
 TEST_F(EditWorld, PaintingFreesThePlaceAndClearsEverythingOnTheHex) {
@@ -202,8 +199,7 @@ TEST_F(EditWorld, RoadsAndRiversGoOnBothHexesOfTheSideBetweenLandOnly) {
 }
 
 TEST(WrappedHex, BringsUnwrappedHitsIntoTheWorld) {
-  model::World w;
-  model::SetUpBlocks(w, 6, 4);
+  model::World w = fixture::BlankWorld(6, 4);
   EXPECT_EQ(WrappedHex(w, {7, 5, 3}), (HexRef{1, 1, 3}));
   EXPECT_EQ(WrappedHex(w, {12, 8, 48}), (HexRef{6, 4, 48}));
   EXPECT_EQ(WrappedHex(w, {2, 3, 1}), (HexRef{2, 3, 1}));

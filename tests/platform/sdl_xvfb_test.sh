@@ -43,6 +43,7 @@ move 600 10
 screenshot start.png
 type +
 type 3
+type 9
 click 100 120
 move 600 10
 screenshot clicked.png
@@ -60,33 +61,48 @@ xdotool windowsize --sync "$window" 1300 1000
 xdotool windowfocus --sync "$window"
 read -r left top < <(xdotool getwindowgeometry "$window" |
   sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
-# The pointer stays off the window but to click, so no arrow is in a picture.
 xdotool mousemove 0 0
 
 # Waits until the window shows the script runner's picture (doubled, with
 # bars of 10 and 20 pixels); on a timeout it keeps both pictures and fails.
+# With a screen pixel X Y the arrow is expected there: its box is left out of
+# the comparison, and its black tip and white inside must be in place.
 shows() {
-  convert "$1" -scale 200% -bordercolor black -border 10x20 expected.png
-  local differ=""
+  local mask=() tip=""
+  if [ $# -eq 3 ]; then
+    local x=$((10 + 2 * $2)) y=$((20 + 2 * $3))
+    mask=(-fill black -draw "rectangle $x,$y $((x + 21)),$((y + 33))")
+    tip="p{$x,$y}=srgb(0,0,0) p{$((x + 2)),$((y + 4))}=srgb(255,255,255)"
+  fi
+  convert "$1" -scale 200% -bordercolor black -border 10x20 "${mask[@]}" expected.png
+  local differ="" arrow=""
   for _ in $(seq 100); do
     xwd -silent -id "$window" >window.xwd
     convert xwd:window.xwd window.png
-    differ="$(compare -metric AE expected.png window.png null: 2>&1 || true)"
-    [ "$differ" = 0 ] && return 0
+    differ="$(convert window.png "${mask[@]}" - | compare -metric AE expected.png - null: 2>&1 || true)"
+    [ -n "$tip" ] && arrow="$(convert window.png -format \
+      "p{$x,$y}=%[pixel:p{$x,$y}] p{$((x + 2)),$((y + 4))}=%[pixel:p{$((x + 2)),$((y + 4))}]" info:)"
+    [ "$differ" = 0 ] && [ "$arrow" = "$tip" ] && return 0
     sleep 0.2
   done
   cp window.png "$OLDPWD/xvfb-window.png"
   cp expected.png "$OLDPWD/xvfb-expected.png"
-  echo "the window does not show $1: $differ pixels differ (see xvfb-window.png," \
-    "xvfb-expected.png in $OLDPWD)" >&2
+  echo "the window does not show $1: $differ pixels differ${tip:+, arrow: $arrow}" \
+    "(see xvfb-window.png, xvfb-expected.png in $OLDPWD)" >&2
   exit 1
 }
 
+# The real pointer rests over the window while the viewer starts: the arrow
+# must be drawn where it is, not in the middle of the screen.
+xdotool mousemove $((left + 10 + 2 * 300)) $((top + 20 + 2 * 100))
 xdotool type --delay 30 '2w.map'
 xdotool key Return
-shows start.png
-# The keypad as Num Lock off delivers it: zoom in, scroll down-right.
+shows start.png 300 100
+xdotool mousemove 0 0
+# The keypad with Num Lock off (zoom in, scroll down-right) and on (scroll
+# up-right, once: its digit comes as a key and as text).
 xdotool key KP_Add KP_Next
+xdotool key Num_Lock KP_9 Num_Lock
 xdotool mousemove $((left + 10 + 2 * 100)) $((top + 20 + 2 * 120)) click 1
 xdotool mousemove 0 0
 shows clicked.png

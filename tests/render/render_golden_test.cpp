@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +24,7 @@
 #include "render/screens.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
+#include "support/map_fixture.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ struct Lcg {
 };
 
 // Only terrains that are one outline and one flood fill.
-std::unique_ptr<model::World> PlainWorld() {
+model::World PlainWorld() {
   constexpr std::array<uint8_t, 11> plains{0x00, 0x01, 0x06, 0x22, 0x23, 0x24,
                                            0x25, 0x42, 0x62, 0x88, 0x8A};
-  auto w = render_test::MakeWorld(model::MaxMapXSize, model::MaxMapYSize);
-  for (auto& block : w->Map) {
+  auto w = fixture::BlankWorld(model::MaxMapXSize, model::MaxMapYSize);
+  for (auto& block : w.Map) {
     for (size_t i = 0; i < block.Map.size(); ++i) block.Map[i].Terrain = plains[i % plains.size()];
   }
   return w;
@@ -54,11 +54,11 @@ std::unique_ptr<model::World> PlainWorld() {
 // Every terrain code (ringed ones, the samples, unknown codes such as the unexplored 0xA0,
 // the waste-land mark), hidden hexes, every place kind, every mine code, and
 // rivers, walls and roads in every combination of sides.
-std::unique_ptr<model::World> RichWorld() {
-  auto w = render_test::MakeWorld(model::MaxMapXSize, model::MaxMapYSize);
-  for (int i = 1; i <= model::Places; ++i) w->Orte[i].OrtType = static_cast<uint8_t>(i % 7);
+model::World RichWorld() {
+  auto w = fixture::BlankWorld(model::MaxMapXSize, model::MaxMapYSize);
+  for (int i = 1; i <= model::Places; ++i) w.Orte[i].OrtType = static_cast<uint8_t>(i % 7);
   unsigned k = 0;
-  for (auto& block : w->Map) {
+  for (auto& block : w.Map) {
     for (model::HexFeld& f : block.Map) {
       f.Terrain = static_cast<uint8_t>(k % 256);
       const unsigned place = k % 5 == 0 ? 0 : k % 1003 + 1;  // beyond 1000 names no place
@@ -74,21 +74,21 @@ std::unique_ptr<model::World> RichWorld() {
 }
 
 const model::World& Plain() {
-  static const auto w = PlainWorld();
-  return *w;
+  static const model::World w = PlainWorld();
+  return w;
 }
 const model::World& Rich() {
-  static const auto w = RichWorld();
-  return *w;
+  static const model::World w = RichWorld();
+  return w;
 }
 const model::World& Tiny() {
-  static const auto w = [] {
-    auto t = render_test::MakeWorld(2, 1, 0x27);
-    model::Cell(*t, 1, 1, 5).Terrain = 0x44;
-    model::Cell(*t, 2, 1, 30).Besitzer = model::HiddenMark;
+  static const model::World w = [] {
+    model::World t = fixture::BlankWorld(2, 1, 0x27);
+    model::Cell(t, 1, 1, 5).Terrain = 0x44;
+    model::Cell(t, 2, 1, 30).Besitzer = model::HiddenMark;
     return t;
   }();
-  return *w;
+  return w;
 }
 
 int Size(int step) {

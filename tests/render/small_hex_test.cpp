@@ -13,6 +13,7 @@
 #include "render/drawing_fixture.h"
 #include "render/hex_outline.h"
 #include "shell/graphics.h"
+#include "support/map_fixture.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class SmallHexTest : public render_test::DrawingTest {
     DrawingTest::TearDown();
   }
   void Draw(int size, int x, int y, const model::HexFeld& f) {
-    render::DrawSmallHex(*world_, size, x, y, f);
+    render::DrawSmallHex(world_, size, x, y, f);
   }
   static model::HexFeld Hex(uint8_t terrain, uint16_t orte = 0) {
     model::HexFeld f;
@@ -48,7 +49,7 @@ class SmallHexTest : public render_test::DrawingTest {
     const auto& p = platform::TheMachine().Graphics.Pixels;
     return {p.begin(), p.end()};
   }
-  std::unique_ptr<model::World> world_ = render_test::MakeWorld(2, 1);
+  model::World world_ = fixture::BlankWorld(2, 1);
 };
 
 TEST_F(SmallHexTest, TerrainColours) {
@@ -111,7 +112,7 @@ TEST_F(SmallHexTest, WasteLandIsColouredAsItsTerrainWithABlackSpot) {
 }
 
 TEST_F(SmallHexTest, HiddenMarkShowsOnlyTerrainAndHatching) {
-  world_->Orte[5].OrtType = 2;
+  world_.Orte[5].OrtType = 2;
   model::HexFeld full = Hex(0x32, MineWord(3) + 5);
   full.Fluesse = 0x3F;
   full.Waelle = 0x3F;
@@ -163,7 +164,7 @@ const std::vector<PlaceCase>& PlaceCases() {
 TEST_F(SmallHexTest, PlaceSymbolsFromThePlaceTable) {
   for (const PlaceCase& c : PlaceCases()) {
     graph::ClearDevice();
-    world_->Orte[17].OrtType = static_cast<uint8_t>(c.Kind);
+    world_.Orte[17].OrtType = static_cast<uint8_t>(c.Kind);
     Draw(66, 300, 200, Hex(0x22, 17));
     SCOPED_TRACE(testing::Message() << "kind " << c.Kind);
     for (auto [x, y] : c.Red) EXPECT_EQ(Pixel(x, y), 4) << x << "," << y;
@@ -184,8 +185,8 @@ TEST_F(SmallHexTest, SamplesCarryThePlaceKindThemselves) {
 TEST_F(SmallHexTest, NoSymbolWithoutAPlaceOfAKnownKind) {
   Draw(66, 300, 200, Hex(0x22));
   const std::vector<uint8_t> plain = Image();
-  world_->Orte[3].OrtType = 7;
-  world_->Orte[1000].OrtType = 0;
+  world_.Orte[3].OrtType = 7;
+  world_.Orte[1000].OrtType = 0;
   // A free entry, an unknown kind, and numbers beyond the place table.
   for (uint16_t orte : {1000, 3, 1001, 1023}) {
     graph::ClearDevice();
@@ -235,7 +236,7 @@ TEST_F(SmallHexTest, MineColours) {
 }
 
 TEST_F(SmallHexTest, PlaceAndMineTogether) {
-  world_->Orte[5].OrtType = 2;
+  world_.Orte[5].OrtType = 2;
   Draw(66, 300, 200, Hex(0x22, MineWord(2) + 5));
   EXPECT_EQ(Pixel(311, 213), 4);
   EXPECT_EQ(Pixel(289, 189), 14);

@@ -103,11 +103,11 @@ std::string Differences(const platform::Surface& s, int dx, int dy) {
 
 class SurfaceTest : public render_test::DrawingTest {
  protected:
-  std::unique_ptr<model::World> world_ = render_test::MakeWorld(2, 1);
+  model::World world_ = fixture::BlankWorld(2, 1);
 };
 
 TEST_F(SurfaceTest, ASceneGivesTheScreensPixelsWhereverItIsDrawn) {
-  for (int i = 1; i <= model::Places; ++i) world_->Orte[i].OrtType = static_cast<uint8_t>(i % 7);
+  for (int i = 1; i <= model::Places; ++i) world_.Orte[i].OrtType = static_cast<uint8_t>(i % 7);
   struct Case {
     const char* Name;
     int Width, Height;
@@ -123,14 +123,14 @@ TEST_F(SurfaceTest, ASceneGivesTheScreensPixelsWhereverItIsDrawn) {
     SCOPED_TRACE(c.Name);
     graph::InitGraph(graph::VGA, graph::VGAHi, "");
     platform::SeedRandom(3);
-    DrawScene(*world_, c.Left, c.Top, 0, 0);
+    DrawScene(world_, c.Left, c.Top, 0, 0);
 
     platform::Surface surface(c.Width, c.Height);
     const int dx = c.AtFarCorner ? c.Width - 640 : 0, dy = c.AtFarCorner ? c.Height - 480 : 0;
     {
       graph::TargetScope scope(surface.View());
       platform::SeedRandom(3);
-      DrawScene(*world_, c.Left, c.Top, dx, dy);
+      DrawScene(world_, c.Left, c.Top, dx, dy);
     }
     EXPECT_EQ(Differences(surface, dx, dy), "");
     if (c.AtFarCorner) {
@@ -187,7 +187,7 @@ TEST_F(SurfaceTest, AnEmptySurfaceTakesNothing) {
   graph::TargetScope scope(surface.View());
   model::HexFeld f;
   f.Terrain = 0x22;
-  render::DrawSmallHex(*world_, 20, 0, 0, f);
+  render::DrawSmallHex(world_, 20, 0, 0, f);
   graph::ClearDevice();
   graph::ClearViewPort();
   graph::Bar(0, 0, 10, 10);

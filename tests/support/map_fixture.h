@@ -15,11 +15,22 @@
 
 namespace fixture {
 
-// An empty world of the given size: water everywhere, no owners, free places.
-inline model::World BlankWorld(uint8_t mapXSize, uint8_t mapYSize) {
+// An empty world of the given size: every small hex of one terrain (water
+// unless another is given), no owners, free places.
+inline model::World BlankWorld(int mapXSize, int mapYSize, uint8_t terrain = 0) {
   model::World w;
-  model::SetUpBlocks(w, mapXSize, mapYSize);
+  model::SetUpBlocks(w, static_cast<uint8_t>(mapXSize), static_cast<uint8_t>(mapYSize));
+  for (auto& block : w.Map)
+    for (auto& cell : block.Map) cell.Terrain = terrain;
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(w.Orte[i]);
+  return w;
+}
+
+// Only the size of a world, without its blocks: all that geometry reads.
+inline model::World WorldOfSize(int mapXSize, int mapYSize) {
+  model::World w;
+  w.MapXSize = static_cast<uint8_t>(mapXSize);
+  w.MapYSize = static_cast<uint8_t>(mapYSize);
   return w;
 }
 

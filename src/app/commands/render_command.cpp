@@ -10,6 +10,7 @@
 #include "geometry/hex_layout.h"
 #include "modes/player_map_file.h"
 #include "modes/visibility.h"
+#include "platform/files.h"
 #include "render/world_picture.h"
 #include "shell/graphics.h"
 
@@ -37,30 +38,29 @@ constexpr OptionSpec Options[] = {{"--output", true},
                                   {"--empire", true},
                                   {"--visibility", true}};
 
+constexpr CommandLine Line{"render", Help, Options, 1};
+
 }  // namespace
 
 int Render(std::span<const char* const> args) {
-  const auto a = ParseArguments("render", args, Options, 1);
+  const auto a = ParseArguments(Line, args);
   if (!a) return BadUsage;
-  if (a->Help) {
-    std::cout << Help;
-    return Success;
-  }
-  if (!a->Has("--output")) return UsageError("render", "-o FILE.png is missing");
+  if (a->Help) return Success;
+  if (!a->Has("--output")) return UsageError(Line.Command, "-o FILE.png is missing");
   const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
-  if (!zoom) return UsageError("render", "--zoom must be a zoom step 0..7");
+  if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
   if (a->Has("--empire") != a->Has("--visibility"))
-    return UsageError("render", "--empire and --visibility go together");
+    return UsageError(Line.Command, "--empire and --visibility go together");
   std::optional<char> empire;
   if (a->Has("--empire")) {
     empire = ParseEmpire(a->Get("--empire"));
-    if (!empire) return UsageError("render", "--empire must be a letter A..Z");
+    if (!empire) return UsageError(Line.Command, "--empire must be a letter A..Z");
   }
 
   auto w = ReadMap(a->Positional[0]);
   if (!w) return BadUsage;
   const std::string out = a->Get("--output");
-  if (modes::SameFile(out, a->Positional[0]))
+  if (platform::SameFile(out, a->Positional[0]))
     return FileError(out, "is the map itself, which the picture would replace");
   if (empire) {
     const std::string file = a->Get("--visibility");
@@ -71,8 +71,7 @@ int Render(std::span<const char* const> args) {
       case modes::VisibilityRead::Missing:
         return FileError(file, "cannot be opened as a visibility file");
       case modes::VisibilityRead::Refused:
-        return FileError(file, "is not a visibility file of a " + std::to_string(w->MapXSize) +
-                                   " x " + std::to_string(w->MapYSize) + " map");
+        return FileError(file, VisibilityRefusal(*w));
     }
     // The world's blocks become the player's working map; the full map that
     // the generator keeps beside it is not needed here.
