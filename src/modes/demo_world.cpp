@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,12 +164,18 @@ std::string PlaceName(const model::World& w) {
   return name;
 }
 
-// A place on land with no other place within two steps; 0 when the spot
-// does not suit.
-uint16_t TryPlace(model::World& w, Cells& cells, int at, uint8_t kind) {
-  if (!cells.Land(at)) return 0;
+// Land with no place within two steps.
+bool Free(Cells& cells, int at) {
+  if (!cells.Land(at)) return false;
   for (int i : cells.Reach(at, 2, [](int) { return true; }))
-    if (model::PlaceNumber(cells.At(i).Orte) != 0) return 0;
+    if (model::PlaceNumber(cells.At(i).Orte) != 0) return false;
+  return true;
+}
+
+// A place of the kind on a free spot, with a name; 0 when the spot does not
+// suit.
+uint16_t TryPlace(model::World& w, Cells& cells, int at, uint8_t kind) {
+  if (!Free(cells, at)) return 0;
   uint16_t number = 0;
   if (SetPlace(w, cells.Ref(at), kind, number) != PlaceClick::Created) return 0;
   w.Orte[number].Name = PlaceName(w);
@@ -205,10 +212,10 @@ std::vector<int> MakePlaces(model::World& w, Cells& cells, std::vector<int>& cap
   // Three capitals as far apart as a few tries find, the first near the
   // window's start.
   for (int e = 0; e < 3; ++e) {
-    int best = NoCell, bestDistance = -1;
+    int best = NoCell, bestDistance = std::numeric_limits<int>::min();
     for (int attempt = 0; attempt < 200; ++attempt) {
       const int at = Random(cells.Count());
-      if (!cells.Land(at)) continue;
+      if (!Free(cells, at)) continue;
       int distance = capitals.empty() ? -Distance(w, cells.Ref(at), {1, 1, 27}) : 1 << 20;
       for (int c : capitals)
         distance = std::min(distance, Distance(w, cells.Ref(at), cells.Ref(c)));

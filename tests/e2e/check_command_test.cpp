@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "e2e/menu_screen.h"
 #include "geometry/hex_neighbours.h"
 #include "model/map_image.h"
 #include "model/world.h"
@@ -124,10 +125,15 @@ TEST(CheckCommand, SoundWorldsHaveNoFindings) {
   for (auto& h : p.Map[0].Map) h.Terrain = model::Unexplored;
   run.WriteFile("spieler.map", model::EncodeMap(p));
   EXPECT_EQ(run.RunArguments({"check", "spieler.map"}), 0) << run.Stdout;
-  // The generated world is sound at every size.
+  // The generated world is sound at every size,
   for (const char* size : {"2x1", "20x12", "42x27"}) {
     ASSERT_EQ(run.RunArguments({"demo", "demo.map", "--size", size, "--force"}), 0) << run.Stderr;
     EXPECT_EQ(run.RunArguments({"check", "demo.map"}), 0) << size << ":\n" << run.Stdout;
+    // with its three empires.
+    ASSERT_EQ(run.RunArguments({"stats", "demo.map", "--format", "csv"}), 0);
+    std::string empires;
+    for (const std::string& row : e2e::DumpRows(run.Stdout)) empires += row[0];
+    EXPECT_EQ(empires, "eABC") << size;
   }
 }
 

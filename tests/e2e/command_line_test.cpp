@@ -50,6 +50,8 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
       {{"stats", "welt.map", "--colour"},
        "tarchart: stats: unknown option --colour" + see + "stats --help)\n"},
       {{"stats", "welt.map", "-x"}, "tarchart: stats: unknown option -x" + see + "stats --help)\n"},
+      {{"stats", "welt.map", "-o", "x"},
+       "tarchart: stats: unknown option -o" + see + "stats --help)\n"},
       {{"stats", "welt.map", "--empire"},
        "tarchart: stats: --empire needs a value" + see + "stats --help)\n"},
       {{"stats", "welt.map", "--empire", "AB"},

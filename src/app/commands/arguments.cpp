@@ -48,7 +48,8 @@ std::optional<Arguments> ParseArguments(const CommandLine& line,
     }
     const OptionSpec* spec = Find(options, name);
     if (!spec) {
-      UsageError(command, "unknown option " + std::string(name));
+      const std::string_view typed = args[i];
+      UsageError(command, "unknown option " + std::string(typed.substr(0, typed.find('='))));
       return std::nullopt;
     }
     if (out.Has(spec->Name)) {
