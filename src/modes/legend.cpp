@@ -79,9 +79,13 @@ void DrawLegend(const std::vector<std::string>& modeKeys) {
 
 void ShowLegend(const std::vector<std::string>& modeKeys) {
   const SavedScreen saved;
+  // The river's sample speckles with random numbers; the place numbers
+  // given out later must not depend on a look at the legend.
+  const platform::SplitMix64 random = platform::RandomState();
   mouse::MouseOff();
   DrawLegend(modeKeys);
   mouse::MouseOn();
+  platform::SetRandomState(random);
 
   const platform::CloseRequest& close = platform::TheMachine().Close;
   int mx, my;

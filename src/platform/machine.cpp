@@ -56,5 +56,11 @@ uint32_t Random(uint32_t n) {
 void SeedRandom(uint64_t seed) {
   generator = SplitMix64(seed);
 }
+SplitMix64 RandomState() {
+  return generator;
+}
+void SetRandomState(const SplitMix64& state) {
+  generator = state;
+}
 
 }  // namespace platform

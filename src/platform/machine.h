@@ -8,6 +8,7 @@
 #include "platform/framebuffer.h"
 #include "platform/key_queue.h"
 #include "platform/mouse_driver.h"
+#include "platform/random.h"
 #include "platform/text_screen.h"
 
 namespace platform {
@@ -56,5 +57,10 @@ void RequestClose(Machine& m);
 // own generator (platform/random.h); SeedRandom starts its sequence anew.
 uint32_t Random(uint32_t n);
 void SeedRandom(uint64_t seed);
+// The generator as it stands, and putting it back: what draws random
+// numbers for its looks alone (the legend's samples) leaves the numbers that
+// come after it as they were.
+SplitMix64 RandomState();
+void SetRandomState(const SplitMix64& state);
 
 }  // namespace platform

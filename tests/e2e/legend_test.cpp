@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "e2e/editor_session.h"
 #include "model/map_image.h"
+#include "model/terrain_catalogue.h"
 #include "shell/graphics.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
@@ -59,6 +62,27 @@ TEST(Legend, AnyKeyOrClickGivesTheModeBackAsItWas) {
                 "");
     }
   }
+}
+
+TEST(Legend, PlacesMadeAfterALookAtTheLegendGetTheSameNumbers) {
+  std::vector<uint8_t> saved[2];
+  for (int look = 0; look < 2; ++look) {
+    editor_e2e::EditorSession s(fixture::BlankWorld(4, 3, 0x22));
+    s.Select(model::CatRiver, 1);  // the sample hex draws its speckles
+    if (look) {
+      s.Add("key F1");
+      s.Add("key Esc");
+    }
+    s.Select(model::CatPlace, 1);
+    for (uint8_t gh : {1, 2, 3}) {
+      s.ClickHex({1, 1, gh});
+      s.Enter();
+    }
+    s.Save();
+    s.Finish();
+    saved[look] = s.Run().ReadBytes("welt.map");
+  }
+  EXPECT_EQ(saved[0], saved[1]);
 }
 
 TEST(Legend, TheViewersLegendShowsTheSamplesAndTheCommonKeys) {
