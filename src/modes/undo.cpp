@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace modes {
 
 namespace {
@@ -34,7 +33,7 @@ void Journal::Commit(const model::World& w) {
   std::erase_if(open_.Cells,
                 [&](const CellChange& c) { return c.Value == w.Map[c.Karte].Map[c.Start]; });
   std::erase_if(open_.Places, [&](const PlaceChange& p) { return p.Value == w.Orte[p.Number]; });
-  noted_.clear();
+  noted_ = {};  // its buckets too: a fill of the world noted every small hex
   if (open_.Cells.empty() && open_.Places.empty()) return;
   open_.Cells.shrink_to_fit();
   open_.Places.shrink_to_fit();
@@ -55,18 +54,19 @@ void Journal::Exchange(model::World& w, Step& s, std::vector<HexRef>& changed) {
 }
 
 bool Journal::Undo(model::World& w, std::vector<HexRef>& changed) {
-  if (done_.empty()) return false;
-  Exchange(w, done_.back(), changed);
-  undone_.push_back(std::move(done_.back()));
-  done_.pop_back();
-  return true;
+  return Move(w, done_, undone_, changed);
 }
 
 bool Journal::Redo(model::World& w, std::vector<HexRef>& changed) {
-  if (undone_.empty()) return false;
-  Exchange(w, undone_.back(), changed);
-  done_.push_back(std::move(undone_.back()));
-  undone_.pop_back();
+  return Move(w, undone_, done_, changed);
+}
+
+bool Journal::Move(model::World& w, std::vector<Step>& from, std::vector<Step>& to,
+                   std::vector<HexRef>& changed) {
+  if (from.empty()) return false;
+  Exchange(w, from.back(), changed);
+  to.push_back(std::move(from.back()));
+  from.pop_back();
   return true;
 }
 

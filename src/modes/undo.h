@@ -59,6 +59,9 @@ class Journal {
   // Swaps the step's values with the world's, so that the same step, kept
   // on the other stack, takes the world back again.
   static void Exchange(model::World& w, Step& s, std::vector<HexRef>& changed);
+  // Exchanges the last step of from and moves it to to.
+  static bool Move(model::World& w, std::vector<Step>& from, std::vector<Step>& to,
+                   std::vector<HexRef>& changed);
   uint64_t Current() const { return done_.empty() ? 0 : done_.back().Id; }
 
   Step open_;
