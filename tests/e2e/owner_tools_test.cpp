@@ -14,6 +14,7 @@
 #include "modes/line_tool.h"
 #include "modes/navigation.h"
 #include "modes/terrain_edits.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -39,10 +40,7 @@ model::World OwnerWorld() {
 }
 
 geometry::Point Centre(const model::World& w, const HexRef& h) {
-  const MapView v;
-  const geometry::Point g = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, h.GX, h.GY);
-  const geometry::Point o = geometry::SmallHexOffset(v.Size(), h.GH);
-  return {g.X + o.X + 10, g.Y + o.Y + 10};
+  return testing_support::HexCentre(w, MapView{}, h.GX, h.GY, h.GH);
 }
 
 std::string At(const geometry::Point& p) {

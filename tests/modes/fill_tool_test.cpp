@@ -182,8 +182,7 @@ TEST(FloodOwner, GivesTheOwnerToTheConnectedLandOfThePressedOwner) {
   const uint8_t codes[] = {Wasser, 0x01, 0x10, Tiefland, Hochland, Tiefland | model::WasteMark};
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
-    model::World w;
-    model::SetUpBlocks(w, 16, 10);
+    model::World w = fixture::BlankWorld(16, 10);
     for (const HexRef& h : AllHexes(w)) {
       model::HexFeld& cell = At(w, h);
       cell.Terrain = codes[random() % 6 < 2 ? random() % 3 : 3 + random() % 3];
@@ -209,8 +208,7 @@ TEST(FloodOwner, GivesTheOwnerToTheConnectedLandOfThePressedOwner) {
 TEST(FloodOwner, ReachesAroundTheWorldAndStopsAtSea) {
   // Land of owner A in a band across the left and right edges, the rest
   // sea of owner A: the sea keeps its owner.
-  model::World w;
-  model::SetUpBlocks(w, 30, 4);
+  model::World w = fixture::BlankWorld(30, 4);
   for (const HexRef& h : AllHexes(w)) {
     At(w, h).Besitzer = 'A';
     At(w, h).Terrain = h.GX <= 2 || h.GX >= 29 ? Tiefland : Wasser;
