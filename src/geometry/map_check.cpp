@@ -38,7 +38,7 @@ std::array<bool, 256> KnownTerrains() {
 }
 
 bool ValidOwner(char c) {
-  return c == ' ' || (c >= 'A' && c <= 'Z');
+  return c == ' ' || model::IsEmpire(c);
 }
 
 std::string OwnerByte(char c) {

@@ -101,7 +101,7 @@ std::optional<char> ParseEmpire(std::string_view text) {
   if (text.size() != 1) return std::nullopt;
   char c = text[0];
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  if (c < 'A' || c > 'Z') return std::nullopt;
+  if (!model::IsEmpire(c)) return std::nullopt;
   return c;
 }
 
