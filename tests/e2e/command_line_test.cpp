@@ -87,6 +87,14 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: fremd.vis: is not a visibility file of a 4 x 2 map\n"},
       {{"render", "welt.map", "-o", "./welt.map"},
        "tarchart: ./welt.map: is the map itself, which the picture would replace\n"},
+      {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "v.vis", "-o"},
+       "tarchart: render: -o is given twice" + see + "render --help)\n"},
+      {{"render", "welt.map", "--empire", "A", "--visibility", "v.vis", "-o"},
+       "tarchart: render: -o needs a value" + see + "render --help)\n"},
+      {{"render", "welt.map", "--output="},
+       "tarchart: render: --output needs a value" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "./v.vis", "--empire", "A", "--visibility", "v.vis"},
+       "tarchart: ./v.vis: is the visibility file, which the picture would replace\n"},
       {{"render", "welt.map", "-o", "fehlt/w.png"},
        "tarchart: fehlt/w.png: cannot be written: No such file or directory\n"},
       {{"turn", "welt.map", "--out", "neu"},
@@ -124,6 +132,8 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
       {{"demo", "welt.map"}, "tarchart: welt.map: exists already (--force replaces it)\n"},
   };
   const std::vector<uint8_t> map = run.ReadBytes("welt.map");
+  run.WriteFile("v.vis", "\x04\x02" + std::string(6 * 8, '\0'));  // the 4 x 2 map's
+  const std::vector<uint8_t> visibility = run.ReadBytes("v.vis");
   for (const Refusal& r : refusals) {
     std::string line;
     for (const std::string& a : r.Arguments) line += a + " ";
@@ -134,6 +144,7 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
   }
   // Nothing was written by any of them.
   EXPECT_EQ(run.ReadBytes("welt.map"), map);
+  EXPECT_EQ(run.ReadBytes("v.vis"), visibility);
   for (const char* name : {"w.png", "neu", "d.map"}) EXPECT_FALSE(run.Exists(name)) << name;
 }
 
