@@ -130,6 +130,8 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: demo: --size must be an even width 2..42, \"x\" and a height 1..27" + see +
            "demo --help)\n"},
       {{"demo", "welt.map"}, "tarchart: welt.map: exists already (--force replaces it)\n"},
+      {{"demo", "leer"}, "tarchart: leer: cannot be written: Is a directory\n"},
+      {{"demo", "leer", "--force"}, "tarchart: leer: cannot be written: Is a directory\n"},
   };
   const std::vector<uint8_t> map = run.ReadBytes("welt.map");
   run.WriteFile("v.vis", "\x04\x02" + std::string(6 * 8, '\0'));  // the 4 x 2 map's
