@@ -3,13 +3,16 @@
 // line, and the generated world.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "model/map_image.h"
+#include "support/child_process.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -148,6 +151,23 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
   EXPECT_EQ(run.ReadBytes("welt.map"), map);
   EXPECT_EQ(run.ReadBytes("v.vis"), visibility);
   for (const char* name : {"w.png", "neu", "d.map"}) EXPECT_FALSE(run.Exists(name)) << name;
+}
+
+// The largest picture needs some hundred megabytes; without them render
+// fails with its line and leaves nothing behind.
+TEST(CommandLine, APictureThatFindsNoMemoryFailsWithItsLine) {
+  ScriptRun run;
+  run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(42, 27)));
+  testing_support::RunInChild([&] {
+    const rlimit limit{200 << 20, 200 << 20};
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    if (run.RunArguments({"check", "welt.map"}) != 0)
+      testing_support::SkipChild("the program does not start under a memory limit here");
+    EXPECT_EQ(run.RunArguments({"render", "welt.map", "-o", "w.png", "--zoom", "7"}), 2);
+    EXPECT_EQ(run.Stderr, "tarchart: render: not enough memory\n");
+  });
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.Dir()), {}), 1)
+      << "only the map is there";
 }
 
 TEST(CommandLine, AnOutFolderThatHoldsTheMapUnderAPlayerMapsNameIsRefused) {
