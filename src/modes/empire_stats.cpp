@@ -20,7 +20,7 @@ std::string Letters(const std::array<bool, 26>& owns) {
 }
 
 void Mark(std::array<bool, 26>& owns, char c) {
-  if (c >= 'A' && c <= 'Z') owns[c - 'A'] = true;
+  if (model::IsEmpire(c)) owns[c - 'A'] = true;
 }
 
 // The number right-aligned to width, or just its digits when longer.

@@ -109,7 +109,7 @@ bool AskQuestions(const model::World& w, const std::string& mapName, Answers& a,
   console::Write("Welche Spielerkarte erzeugen : ");
   const char typed = console::ReadFirstChar();
   a.Kennung = console::UpCase(typed);
-  if (a.Kennung < 'A' || a.Kennung > 'Z') {
+  if (!model::IsEmpire(a.Kennung)) {
     if (typed != '\r')
       TellAtMenu(Refusal("Kennung " + std::string(1, typed), "kein Buchstabe A-Z"));
     return false;

@@ -36,7 +36,7 @@ void ChooseIdentifier(char& curSCut) {
   graph::OutTextXY(render::PromptText.X, render::PromptText.Y, "Neue Reichskennung :"_cp);
 
   const char key = console::UpCase(console::ReadKey());
-  if (key == ' ' || (key >= 'A' && key <= 'Z')) {
+  if (key == ' ' || model::IsEmpire(key)) {
     shell::SetFillColor(8);
     render::FillArea(render::IdentifierBox);
     graph::SetColor(7);

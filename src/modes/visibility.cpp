@@ -36,7 +36,7 @@ void BuildWorkingMap(PlayerMapState& s) {
     for (std::size_t count = 0; count < orig.Map.size(); ++count) {
       const int feld = static_cast<int>(count);
       block.Map[count] =
-          HexVisible(s, cx, feld) ? orig.Map[count] : HiddenHex(orig.Map[count].Terrain);
+          HexVisible(s, cx, feld) ? ShownHex(orig.Map[count]) : HiddenHex(orig.Map[count].Terrain);
     }
   }
 }
@@ -44,7 +44,7 @@ void BuildWorkingMap(PlayerMapState& s) {
 void RevealHex(PlayerMapState& s, int karte, int feld) {
   const std::size_t n = BitOf(s, karte, feld);
   s.VisibMap[n / 8] = static_cast<uint8_t>(s.VisibMap[n / 8] | 1 << (n % 8));
-  s.Map.Map[karte].Map[feld] = s.OrigMap[karte].Map[feld];
+  s.Map.Map[karte].Map[feld] = ShownHex(s.OrigMap[karte].Map[feld]);
 }
 
 void ConcealHex(PlayerMapState& s, int karte, int feld) {

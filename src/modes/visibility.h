@@ -43,6 +43,20 @@ struct PlayerMapState {
   char Kennung = ' ';
 };
 
+// The owner a player is shown: an empire, or none for a blank and for any
+// other byte a full map may hold (the hidden mark among them).
+constexpr char PlayerOwner(char besitzer) {
+  return model::IsEmpire(besitzer) ? besitzer : ' ';
+}
+
+// The record of an explored small hex in the working map: the full map's,
+// with the owner as the player is shown it, so that only the unexplored
+// carry the hidden mark.
+constexpr model::HexFeld ShownHex(model::HexFeld full) {
+  full.Besitzer = PlayerOwner(full.Besitzer);
+  return full;
+}
+
 // The record of an unexplored small hex in the working map: the terrain
 // stays, everything on it and its owner are gone.
 constexpr model::HexFeld HiddenHex(uint8_t terrain) {
@@ -56,7 +70,7 @@ bool HexVisible(const PlayerMapState& s, int karte, int feld);
 void BuildWorkingMap(PlayerMapState& s);
 
 // Sets the bit of small hex feld of block karte and shows the full map's
-// record in the working map.
+// record in the working map (ShownHex).
 void RevealHex(PlayerMapState& s, int karte, int feld);
 // Clears its bit and leaves only the full map's terrain.
 void ConcealHex(PlayerMapState& s, int karte, int feld);

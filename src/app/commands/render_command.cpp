@@ -64,6 +64,8 @@ int Render(std::span<const char* const> args) {
     return FileError(out, "is the map itself, which the picture would replace");
   if (empire) {
     const std::string file = a->Get("--visibility");
+    if (platform::SameFile(out, file))
+      return FileError(out, "is the visibility file, which the picture would replace");
     modes::ASichtbarFeld bits;
     switch (modes::ReadVisibilityFile(file, w->MapXSize, w->MapYSize, bits)) {
       case modes::VisibilityRead::Loaded:
