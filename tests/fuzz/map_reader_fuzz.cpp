@@ -10,6 +10,7 @@
 #include "fuzz_check.h"
 #include "model/map_image.h"
 #include "model/world.h"
+#include "support/map_fixture.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ std::vector<uint8_t> AsWritten(const uint8_t* data, std::size_t size) {
 
 // The world that must survive a refused image untouched.
 model::World Sentinel() {
-  model::World w;
-  model::SetUpBlocks(w, 2, 1);
+  model::World w = fixture::BlankWorld(2, 1);
   w.Map[0].Map[5].Terrain = 7;
   w.Orte[3].Name = "Wacht";
   return w;
