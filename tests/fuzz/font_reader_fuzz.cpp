@@ -2,39 +2,16 @@
 // over it or takes it, and writes every character with it at every size,
 // anchored anywhere on the screen, without drawing outside the screen.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "fuzz_check.h"
 #include "graph/graph.h"
 #include "graph/graph_text.h"
+#include "support/scratch_dir.h"
 
 namespace {
-
-// The font lies in a folder of its own, removed when the fuzzer ends.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tarchart-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  const std::filesystem::path& Dir() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
-};
 
 std::string EveryCharacter() {
   std::string text;
@@ -45,14 +22,12 @@ std::string EveryCharacter() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const Scratch scratch;
+  static const testing_support::ScratchDir scratch;
   static const std::string text = EveryCharacter();
-  const std::string file = (scratch.Dir() / graph::detail::TriplexFile).string();
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  fuzz::Require(f && std::fwrite(data, 1, size, f) == size && std::fclose(f) == 0,
-                "the fuzzer can write its file");
+  static const std::string file = scratch / graph::detail::TriplexFile;
+  fuzz::WriteInput(file, data, size);
 
-  graph::InitGraph(graph::VGA, graph::VGAHi, scratch.Dir().string());
+  graph::InitGraph(graph::VGA, graph::VGAHi, scratch.Path().string());
   struct Writing {
     int Size, Justify, X, Y;
   };

@@ -3,56 +3,27 @@
 // then the file.  The file is loaded exactly when it names that size and
 // holds the whole bitmap; otherwise the bitmap is left alone.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "fuzz_check.h"
 #include "modes/player_map_file.h"
 #include "modes/visibility.h"
-
-namespace {
-
-// The file lives in a folder of its own, removed when the fuzzer ends.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tarchart-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string File() const { return (dir_ / "sicht").string(); }
-
- private:
-  std::filesystem::path dir_;
-};
-
-}  // namespace
+#include "support/scratch_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using fuzz::Require;
-  static const Scratch scratch;
-  static const std::string name = scratch.File();
+  static const testing_support::ScratchDir scratch;
+  static const std::string name = scratch / "sicht";
   if (size < 2) return 0;
   const uint8_t mapXSize = static_cast<uint8_t>(2 + 2 * (data[0] % 21));
   const uint8_t mapYSize = static_cast<uint8_t>(1 + data[1] % 27);
   const uint8_t* file = data + 2;
   const std::size_t fileSize = size - 2;
 
-  std::FILE* f = std::fopen(name.c_str(), "wb");
-  Require(f && std::fwrite(file, 1, fileSize, f) == fileSize && std::fclose(f) == 0,
-          "the fuzzer can write its file");
+  fuzz::WriteInput(name, file, fileSize);
 
   const modes::ASichtbarFeld before{1, 2, 3};
   modes::ASichtbarFeld v = before;
