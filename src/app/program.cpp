@@ -110,7 +110,17 @@ int RunProgram(std::span<const char* const> args) {
   std::signal(SIGXFSZ, SIG_IGN);
   if (args.empty()) return RunWindow();
   std::string_view first = args[0];
-  if (commands::Command command = commands::FindCommand(first)) return command(args.subspan(1));
+  if (commands::Command command = commands::FindCommand(first)) {
+    // A picture of a large world at a large zoom step needs hundreds of
+    // megabytes: without them the command fails with its line, as a failed
+    // write does, instead of aborting.
+    try {
+      return command(args.subspan(1));
+    } catch (const std::bad_alloc&) {
+      std::cerr << "tarchart: " << first << ": not enough memory\n";
+      return 2;
+    }
+  }
   std::size_t expected = first == "--script" ? 2 : 1;
   if (args.size() == expected) {
     if (first == "--help") {

@@ -38,7 +38,7 @@ std::array<bool, 256> KnownTerrains() {
 }
 
 bool ValidOwner(char c) {
-  return c == ' ' || (c >= 'A' && c <= 'Z');
+  return c == ' ' || model::IsEmpire(c);
 }
 
 std::string OwnerByte(char c) {
@@ -120,9 +120,11 @@ class Checker {
       // the land hex, or from the first of the two.
       if (!here) continue;
       if (there && !FirstOf(h, cell, k, n, across)) continue;
+      // What stands on a small hex a player map leaves unexplored is not
+      // known, so a road or river into it is no fault of the map.
       if (seaward)
         Add(h, f.Name, "on " + Side(k) + " towards sea or on sea");
-      else if (!there)
+      else if (!there && across.Terrain != model::Unexplored)
         Add(h, f.Name, "on " + Side(k) + " only: " + Name(n) + " lacks it");
     }
   }

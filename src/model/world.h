@@ -85,6 +85,12 @@ constexpr uint8_t Unexplored = 0xA0;
 // hexes its player has not explored.
 constexpr char HiddenMark = '#';
 
+// An empire's identifier, A..Z.  Besides these only a blank (no owner) means
+// an owner to the game.
+constexpr bool IsEmpire(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
 // One place; 46 bytes in the map file.
 struct Ort {
   uint8_t OrtType = 0;  // 0 free, 1..6 place kind

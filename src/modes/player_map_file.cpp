@@ -8,15 +8,6 @@
 
 namespace modes {
 
-namespace {
-
-// Only blank and the empires' letters mean an owner to the game.
-char PlayerOwner(char besitzer) {
-  return besitzer >= 'A' && besitzer <= 'Z' ? besitzer : ' ';
-}
-
-}  // namespace
-
 std::vector<uint8_t> EncodeVisibility(uint8_t mapXSize, uint8_t mapYSize, const ASichtbarFeld& v) {
   std::vector<uint8_t> out;
   out.reserve(2 + v.size());
@@ -67,8 +58,7 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
         to.Map.push_back({model::Unexplored, 0, 0, 0, 0, ' '});
         continue;
       }
-      to.Map.push_back(block.Map[n]);
-      to.Map.back().Besitzer = PlayerOwner(block.Map[n].Besitzer);
+      to.Map.push_back(ShownHex(block.Map[n]));
       const uint16_t place = model::PlaceNumber(block.Map[n].Orte);
       if (place <= model::Places) shown.set(place);
     }
@@ -78,6 +68,14 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
       out.Orte[i] = s.Map.Orte[i];
       out.Orte[i].Besitzer = PlayerOwner(s.Map.Orte[i].Besitzer);
     }
+  return out;
+}
+
+model::World PlayerPictureWorld(const PlayerMapState& s) {
+  model::World out = PlayerMapWorld(s);
+  for (int k = 0; k <= model::MaxMaps; ++k)
+    for (std::size_t n = 0; n < out.Map[k].Map.size(); ++n)
+      if (!HexVisible(s, k, static_cast<int>(n))) out.Map[k].Map[n].Besitzer = model::HiddenMark;
   return out;
 }
 

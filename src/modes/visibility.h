@@ -13,6 +13,8 @@
 
 namespace modes {
 
+class Journal;
+
 // One bit per small hex: great hexes row by row over the whole world (not by
 // map block), 6 bytes (48 bits) each, small hex n in bit (n - 1) mod 8 of
 // byte (n - 1) div 8.  A set bit means explored.
@@ -41,6 +43,20 @@ struct PlayerMapState {
   char Kennung = ' ';
 };
 
+// The owner a player is shown: an empire, or none for a blank and for any
+// other byte a full map may hold (the hidden mark among them).
+constexpr char PlayerOwner(char besitzer) {
+  return model::IsEmpire(besitzer) ? besitzer : ' ';
+}
+
+// The record of an explored small hex in the working map: the full map's,
+// with the owner as the player is shown it, so that only the unexplored
+// carry the hidden mark.
+constexpr model::HexFeld ShownHex(model::HexFeld full) {
+  full.Besitzer = PlayerOwner(full.Besitzer);
+  return full;
+}
+
 // The record of an unexplored small hex in the working map: the terrain
 // stays, everything on it and its owner are gone.
 constexpr model::HexFeld HiddenHex(uint8_t terrain) {
@@ -54,13 +70,20 @@ bool HexVisible(const PlayerMapState& s, int karte, int feld);
 void BuildWorkingMap(PlayerMapState& s);
 
 // Sets the bit of small hex feld of block karte and shows the full map's
-// record in the working map.
+// record in the working map (ShownHex).
 void RevealHex(PlayerMapState& s, int karte, int feld);
 // Clears its bit and leaves only the full map's terrain.
 void ConcealHex(PlayerMapState& s, int karte, int feld);
 // Reveals a concealed small hex of great hex (gx, gy) and conceals a revealed
-// one.
-void ToggleHex(PlayerMapState& s, int gx, int gy, int gh);
+// one; the journal, when given, notes the record first.
+void ToggleHex(PlayerMapState& s, int gx, int gy, int gh, Journal* journal = nullptr);
+// Sets the bit of small hex gh of great hex (gx, gy) from its record in the
+// working map (clear exactly for the hidden mark), after an undo has put the
+// record back.
+void MatchVisibility(PlayerMapState& s, int gx, int gy, int gh);
+
+// Gives the world its full map back, as it was loaded; the working map goes.
+void ReturnFullMap(PlayerMapState& s);
 
 // Reveals small hex feld of block karte and, below level 2, its neighbours
 // one level further, passing over the small hexes of the empire itself:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -135,6 +136,16 @@ TEST(CheckCommand, SoundWorldsHaveNoFindings) {
     for (const std::string& row : e2e::DumpRows(run.Stdout)) empires += row[0];
     EXPECT_EQ(empires, "eABC") << size;
   }
+  // and so are the player maps of its turn, whose roads and rivers run on
+  // into the unexplored.
+  ASSERT_EQ(run.RunArguments({"demo", "demo.map", "--force"}), 0) << run.Stderr;
+  std::filesystem::create_directory(run.Path("leer"));
+  ASSERT_EQ(
+      run.RunArguments({"turn", "demo.map", "--previous", "leer", "--out", "zug", "--no-pictures"}),
+      0)
+      << run.Stderr;
+  for (const char* empire : {"zug/A.map", "zug/B.map", "zug/C.map"})
+    EXPECT_EQ(run.RunArguments({"check", empire}), 0) << empire << ":\n" << run.Stdout;
 }
 
 TEST(CheckCommand, ARefusedMapIsTold) {

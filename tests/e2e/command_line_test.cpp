@@ -3,13 +3,16 @@
 // line, and the generated world.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "model/map_image.h"
+#include "support/child_process.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -87,6 +90,14 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: fremd.vis: is not a visibility file of a 4 x 2 map\n"},
       {{"render", "welt.map", "-o", "./welt.map"},
        "tarchart: ./welt.map: is the map itself, which the picture would replace\n"},
+      {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "v.vis", "-o"},
+       "tarchart: render: -o is given twice" + see + "render --help)\n"},
+      {{"render", "welt.map", "--empire", "A", "--visibility", "v.vis", "-o"},
+       "tarchart: render: -o needs a value" + see + "render --help)\n"},
+      {{"render", "welt.map", "--output="},
+       "tarchart: render: --output needs a value" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "./v.vis", "--empire", "A", "--visibility", "v.vis"},
+       "tarchart: ./v.vis: is the visibility file, which the picture would replace\n"},
       {{"render", "welt.map", "-o", "fehlt/w.png"},
        "tarchart: fehlt/w.png: cannot be written: No such file or directory\n"},
       {{"turn", "welt.map", "--out", "neu"},
@@ -122,8 +133,12 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: demo: --size must be an even width 2..42, \"x\" and a height 1..27" + see +
            "demo --help)\n"},
       {{"demo", "welt.map"}, "tarchart: welt.map: exists already (--force replaces it)\n"},
+      {{"demo", "leer"}, "tarchart: leer: cannot be written: Is a directory\n"},
+      {{"demo", "leer", "--force"}, "tarchart: leer: cannot be written: Is a directory\n"},
   };
   const std::vector<uint8_t> map = run.ReadBytes("welt.map");
+  run.WriteFile("v.vis", "\x04\x02" + std::string(6 * 8, '\0'));  // the 4 x 2 map's
+  const std::vector<uint8_t> visibility = run.ReadBytes("v.vis");
   for (const Refusal& r : refusals) {
     std::string line;
     for (const std::string& a : r.Arguments) line += a + " ";
@@ -134,7 +149,25 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
   }
   // Nothing was written by any of them.
   EXPECT_EQ(run.ReadBytes("welt.map"), map);
+  EXPECT_EQ(run.ReadBytes("v.vis"), visibility);
   for (const char* name : {"w.png", "neu", "d.map"}) EXPECT_FALSE(run.Exists(name)) << name;
+}
+
+// The largest picture needs some hundred megabytes; without them render
+// fails with its line and leaves nothing behind.
+TEST(CommandLine, APictureThatFindsNoMemoryFailsWithItsLine) {
+  ScriptRun run;
+  run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(42, 27)));
+  testing_support::RunInChild([&] {
+    const rlimit limit{200 << 20, 200 << 20};
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    if (run.RunArguments({"check", "welt.map"}) != 0)
+      testing_support::SkipChild("the program does not start under a memory limit here");
+    EXPECT_EQ(run.RunArguments({"render", "welt.map", "-o", "w.png", "--zoom", "7"}), 2);
+    EXPECT_EQ(run.Stderr, "tarchart: render: not enough memory\n");
+  });
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.Dir()), {}), 1)
+      << "only the map is there";
 }
 
 TEST(CommandLine, AnOutFolderThatHoldsTheMapUnderAPlayerMapsNameIsRefused) {

@@ -22,6 +22,7 @@ std::string EveryCharacter() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  // The font lies in a folder of its own, removed when the fuzzer ends.
   static const testing_support::ScratchDir scratch;
   static const std::string text = EveryCharacter();
   static const std::string file = scratch / graph::detail::TriplexFile;

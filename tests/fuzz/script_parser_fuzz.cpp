@@ -75,6 +75,9 @@ std::string WrittenBack(const std::vector<Step>& steps) {
       case Op::Release:
         out += std::string(s.Kind == Op::Press ? "press " : "release ") + ButtonName(s.Button);
         break;
+      case Op::Close:
+        out += "close";
+        break;
       case Op::Screenshot:
       case Op::TextDump:
         out += std::string(s.Kind == Op::Screenshot ? "screenshot " : "textdump ") + s.Text;
@@ -109,6 +112,8 @@ void CheckStep(const Step& s, int lines) {
       Require(s.Button == MouseDriver::Left || s.Button == MouseDriver::Right ||
                   s.Button == MouseDriver::Middle,
               "a button is left, right or middle");
+      break;
+    case Op::Close:
       break;
     case Op::Screenshot:
     case Op::TextDump:

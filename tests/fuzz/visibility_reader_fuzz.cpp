@@ -15,6 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using fuzz::Require;
+  // The file lives in a folder of its own, removed when the fuzzer ends.
   static const testing_support::ScratchDir scratch;
   static const std::string name = scratch / "sicht";
   if (size < 2) return 0;

@@ -5,9 +5,11 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "geometry/hex_neighbours.h"
+#include "modes/undo.h"
 #include "support/map_fixture.h"
 
 namespace modes {
@@ -72,8 +74,8 @@ std::set<Hex> WithinTwo(const model::World& w, const std::vector<Hex>& starts) {
   return seen;
 }
 
-// The working map shows the full map exactly where the bit is set, and the
-// hidden terrain elsewhere.
+// The working map shows the full map exactly where the bit is set (owners
+// as the player is shown them), and the hidden terrain elsewhere.
 void ExpectInvariant(const PlayerMapState& s) {
   for (int gx = 1; gx <= s.Map.MapXSize; ++gx)
     for (int gy = 1; gy <= s.Map.MapYSize; ++gy)
@@ -81,7 +83,8 @@ void ExpectInvariant(const PlayerMapState& s) {
         model::CellAddress a = model::Address(s.Map, gx, gy, gh);
         const model::HexFeld& orig = s.OrigMap[a.Karte].Map[a.Start];
         const model::HexFeld& shown = s.Map.Map[a.Karte].Map[a.Start];
-        const model::HexFeld expected = BitSet(s, gx, gy, gh) ? orig : HiddenHex(orig.Terrain);
+        const model::HexFeld expected =
+            BitSet(s, gx, gy, gh) ? ShownHex(orig) : HiddenHex(orig.Terrain);
         ASSERT_EQ(shown, expected) << Name({gx, gy, gh});
       }
 }
@@ -154,6 +157,38 @@ TEST(WorkingMap, RevealAndConcealOneHex) {
   EXPECT_EQ(w.Map[a.Karte].Map[a.Start], HiddenHex(orig.Terrain));
   EXPECT_TRUE(Revealed(s).empty());
   ExpectInvariant(s);
+}
+
+// A full map may hold owner bytes that are no empire, the hidden mark among
+// them.  On an explored small hex the working map shows no owner for them,
+// so that it never looks unexplored, and a toggle undone keeps its bit; the
+// full map keeps the bytes.
+TEST(WorkingMap, AnExploredOwnerThatIsNoEmpireIsShownAsNone) {
+  for (const char owner : {model::HiddenMark, '?', 'a', '\0', '\xFF'}) {
+    SCOPED_TRACE(static_cast<int>(owner));
+    model::World w = FullMap(2, 1);
+    model::Cell(w, 1, 1, 7).Besitzer = owner;
+    const model::CellAddress a = model::Address(w, 1, 1, 7);
+    PlayerMapState s = StateOver(w, ASichtbarFeld(VisibSize(2, 1), 0xFF));
+    EXPECT_EQ(w.Map[a.Karte].Map[a.Start].Besitzer, ' ');
+    EXPECT_EQ(s.OrigMap[a.Karte].Map[a.Start].Besitzer, owner);
+
+    Journal journal;
+    ToggleHex(s, 1, 1, 7, &journal);
+    journal.Commit(w);
+    ToggleHex(s, 1, 1, 7, &journal);
+    journal.Commit(w);
+    EXPECT_EQ(w.Map[a.Karte].Map[a.Start].Besitzer, ' ') << "revealed again";
+    std::vector<HexRef> changed;
+    for (int step = 0; step < 2; ++step) {
+      ASSERT_TRUE(journal.Undo(w, changed));
+      for (const HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
+    }
+    EXPECT_TRUE(BitSet(s, 1, 1, 7)) << "undone to explored";
+    ExpectInvariant(s);
+    ReturnFullMap(s);
+    EXPECT_EQ(model::Cell(w, 1, 1, 7).Besitzer, owner);
+  }
 }
 
 // The empire's small hexes for each world: great-hex corners, block corners
@@ -259,6 +294,45 @@ TEST(Propagation, KeepsLastTurnsBitsAndIsIdempotent) {
   PropagateVisibility(s);
   EXPECT_EQ(s.VisibMap, once);
   EXPECT_EQ(w.Map, workingOnce);
+}
+
+TEST(WorkingMap, TogglesUndoneAndRedoneTakeTheirBitsAlong) {
+  model::World w = FullMap(16, 10);
+  PlayerMapState s = StateOver(w);
+  PropagateVisibility(s);
+  Journal journal;
+  const Hex toggled[] = {{1, 1, 1}, {15, 9, 48}, {3, 2, 20}, {1, 1, 1}};
+  std::vector<std::pair<model::World, ASichtbarFeld>> states{{w, s.VisibMap}};
+  for (const auto& [gx, gy, gh] : toggled) {
+    ToggleHex(s, gx, gy, gh, &journal);
+    journal.Commit(w);
+    states.push_back({w, s.VisibMap});
+  }
+  std::vector<HexRef> changed;
+  for (std::size_t i = states.size() - 1; i > 0; --i) {
+    ASSERT_TRUE(journal.Undo(w, changed));
+    for (const HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
+    EXPECT_TRUE(w == states[i - 1].first) << "undone to " << i - 1;
+    EXPECT_EQ(s.VisibMap, states[i - 1].second) << "undone to " << i - 1;
+  }
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    ASSERT_TRUE(journal.Redo(w, changed));
+    for (const HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
+    EXPECT_TRUE(w == states[i].first) << "redone to " << i;
+    EXPECT_EQ(s.VisibMap, states[i].second) << "redone to " << i;
+  }
+}
+
+TEST(WorkingMap, TheFullMapComesBackAsItWasLoaded) {
+  model::World w = FullMap(16, 10);
+  model::Cell(w, 2, 2, 2).Besitzer = Empire;
+  const model::World full = w;
+  PlayerMapState s = StateOver(w);
+  PropagateVisibility(s);
+  ToggleHex(s, 5, 5, 5);
+  ASSERT_FALSE(w == full);  // the world holds the working map meanwhile
+  ReturnFullMap(s);
+  EXPECT_TRUE(w == full);
 }
 
 }  // namespace

@@ -24,13 +24,7 @@
 
 namespace {
 
-struct Lcg {
-  uint64_t State;
-  int Next(int lo, int hi) {
-    State = State * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + static_cast<int>((State >> 33) % static_cast<uint64_t>(hi - lo + 1));
-  }
-};
+using render_test::Lcg;
 
 // Small hexes of every size up to 90 with random fields, great-hex outlines,
 // lines, circles, fills and text, placed from (left, top) over 660 x 540

@@ -46,24 +46,31 @@ std::optional<Arguments> ParseArguments(const CommandLine& line,
       name = arg.substr(0, equals);
       value = arg.substr(equals + 1);
     }
+    // Messages name the option as it was typed ("-o", not "--output").
+    const std::string_view typedArg = args[i];
+    const std::string typed(typedArg.substr(0, typedArg.find('=')));
     const OptionSpec* spec = Find(options, name);
     if (!spec) {
-      const std::string_view typed = args[i];
-      UsageError(command, "unknown option " + std::string(typed.substr(0, typed.find('='))));
+      UsageError(command, "unknown option " + typed);
       return std::nullopt;
     }
     if (out.Has(spec->Name)) {
-      UsageError(command, std::string(name) + " is given twice");
+      UsageError(command, typed + " is given twice");
       return std::nullopt;
     }
     if (spec->TakesValue && !inlineValue) {
       if (i + 1 == args.size()) {
-        UsageError(command, std::string(name) + " needs a value");
+        UsageError(command, typed + " needs a value");
         return std::nullopt;
       }
       value = args[++i];
     } else if (!spec->TakesValue && inlineValue) {
-      UsageError(command, std::string(name) + " takes no value");
+      UsageError(command, typed + " takes no value");
+      return std::nullopt;
+    }
+    // An empty value names no file, letter or number.
+    if (spec->TakesValue && value.empty()) {
+      UsageError(command, typed + " needs a value");
       return std::nullopt;
     }
     out.Options.emplace(spec->Name, value);
@@ -101,7 +108,7 @@ std::optional<char> ParseEmpire(std::string_view text) {
   if (text.size() != 1) return std::nullopt;
   char c = text[0];
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  if (c < 'A' || c > 'Z') return std::nullopt;
+  if (!model::IsEmpire(c)) return std::nullopt;
   return c;
 }
 
@@ -130,7 +137,7 @@ std::string VisibilityRefusal(const model::World& w) {
 
 bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes) {
   if (platform::WriteFileAtomically(file, bytes)) return true;
-  FileError(file, std::string("cannot be written: ") + std::strerror(errno));
+  FileError(file, "cannot be written: " + platform::WriteErrorText(errno));
   return false;
 }
 

@@ -1,6 +1,7 @@
 // tarchart demo OUT.map [--seed N] [--size WxH]: a generated world to try
 // the program on.
 
+#include <cerrno>
 #include <charconv>
 #include <iostream>
 #include <string>
@@ -57,7 +58,11 @@ int Demo(std::span<const char* const> args) {
   if (!width || !height || *width % 2 != 0)
     return UsageError(Line.Command, "--size must be an even width 2..42, \"x\" and a height 1..27");
   const std::string& out = a->Positional[0];
-  if (!a->Has("--force") && platform::TargetOf(out) != platform::WriteTarget::Free)
+  // What no write replaces is refused as such, before --force is asked.
+  const platform::WriteTarget target = platform::TargetOf(out);
+  if (target == platform::WriteTarget::Refused)
+    return FileError(out, "cannot be written: " + platform::WriteErrorText(errno));
+  if (target == platform::WriteTarget::Plain && !a->Has("--force"))
     return FileError(out, "exists already (--force replaces it)");
   const model::World w =
       modes::DemoWorld(*seed, static_cast<uint8_t>(*width), static_cast<uint8_t>(*height));
