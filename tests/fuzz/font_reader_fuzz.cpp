@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "fuzz_check.h"
@@ -26,10 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The font lies in a folder of its own, removed when the fuzzer ends.
   static const testing_support::ScratchDir scratch;
   static const std::string text = EveryCharacter();
-  const std::string file = (scratch.Path() / graph::detail::TriplexFile).string();
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  fuzz::Require(f && std::fwrite(data, 1, size, f) == size && std::fclose(f) == 0,
-                "the fuzzer can write its file");
+  static const std::string file = scratch / graph::detail::TriplexFile;
+  fuzz::WriteInput(file, data, size);
 
   graph::InitGraph(graph::VGA, graph::VGAHi, scratch.Path().string());
   struct Writing {

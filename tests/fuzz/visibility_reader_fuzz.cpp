@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "fuzz_check.h"
@@ -25,9 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const uint8_t* file = data + 2;
   const std::size_t fileSize = size - 2;
 
-  std::FILE* f = std::fopen(name.c_str(), "wb");
-  Require(f && std::fwrite(file, 1, fileSize, f) == fileSize && std::fclose(f) == 0,
-          "the fuzzer can write its file");
+  fuzz::WriteInput(name, file, fileSize);
 
   const modes::ASichtbarFeld before{1, 2, 3};
   modes::ASichtbarFeld v = before;

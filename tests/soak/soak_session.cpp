@@ -136,16 +136,23 @@ const std::vector<std::string> Widths{"2", "4", "8",  "16",  "42", "  6", "$A",
 const std::vector<std::string> Heights{"1", "5", "9", "10", "27", "0", "28", "-1", ""};
 
 // Writes the script of one session.  It follows what the program does with
-// each answer (a refused map brings the menu back, a place asks for its
-// name, a tool waits for the mouse), so that the keys and clicks after it
-// reach the question or the mode they are meant for.
+// each answer and event (a refused map brings the menu back, a place asks
+// for its name, a tool waits for the mouse, the legend for a key), so that
+// the keys and clicks after it reach the question or the mode they are
+// meant for.
 class Writer {
  public:
   Writer(uint64_t seed, int session) : random_(seed, session) {}
 
   Script Session(int events) {
-    while (script_.Events < events) MenuCommand();
-    if (random_.Chance(70)) Line("type 9");
+    while (script_.Events < events && !closed_) MenuCommand();
+    if (closed_) return script_;
+    // The menu's way out, the window's, or none: the script is used up.
+    const int roll = random_.Below(100);
+    if (roll < 50)
+      Line("type 9");
+    else if (roll < 70)
+      Line("close");
     return script_;
   }
 
@@ -199,7 +206,8 @@ class Writer {
         return Line("type 7");
       default:
         // Any key that starts no command.
-        return AnyKey("123456789");
+        AnyKey("123456789");
+        return;
     }
   }
 
@@ -297,22 +305,28 @@ class Writer {
 
   // Any single key but those listed, a path separator or a dot: a name typed
   // by chance stays in the folder and is never hidden (only the temporaries
-  // of a save start with a dot).
-  void AnyKey(std::string_view avoid) {
+  // of a save start with a dot).  Gives the name of a named key, empty for
+  // any other.
+  std::string AnyKey(std::string_view avoid) {
     auto allowed = [&](int b) {
       return b != 0 && b != '/' && b != '\\' && b != '.' &&
              avoid.find(static_cast<char>(b)) == std::string_view::npos;
     };
     int b = 0;
     switch (random_.Below(4)) {
-      case 0:
-        return Line("key " + random_.Pick(NamedKeys));
+      case 0: {
+        const std::string& name = random_.Pick(NamedKeys);
+        Line("key " + name);
+        return name;
+      }
       case 1:
         while (!allowed(b)) b = random_.Between(1, 255);
-        return Line("key #" + std::to_string(b));
+        Line("key #" + std::to_string(b));
+        return "";
       default:
         while (!allowed(b)) b = random_.Between(33, 126);
-        return Line(std::string("type ") + static_cast<char>(b));
+        Line(std::string("type ") + static_cast<char>(b));
+        return "";
     }
   }
 
@@ -322,6 +336,13 @@ class Writer {
   void Visit(Mode mode) {
     mode_ = mode;
     for (int n = random_.Between(3, 60); n > 0; --n) GraphicsEvent();
+    // Closing the window ends the session; a mode with unsaved changes asks
+    // first (and goes on when declined).
+    if (random_.Chance(3)) {
+      closed_ = true;
+      Line("close");
+      return Line(random_.Chance(70) ? "type j" : "type n");
+    }
     if (random_.Chance(60)) return Line("type X");
     const render::Area& exit = mode == Mode::Viewer ? render::ViewerExitButton : render::ExitButton;
     Click(Centre(exit));
@@ -387,7 +408,8 @@ class Writer {
     if (roll < 62) return Click(Centre(render::SaveButton));
     if (roll < 70) return ModeEvent();
     if (roll < 76) return TypeName();
-    if (roll < 84) return AnyKey("XxLlFf");
+    if (roll < 79) return Line(random_.Chance(60) ? "key #26" : "key #25");  // undo, redo
+    if (roll < 84) return KeyPressed(AnyKey("XxLlFf"));
     if (roll < 88) return OtherButtonClick(ScreenPoint());
     if (roll < 92) return Line(Words("move", {random_.Below(640), random_.Below(480)}));
     return Click(ScreenPoint());
@@ -456,9 +478,24 @@ class Writer {
     }
   }
 
+  // What a named key sets going in a mode.
+  void KeyPressed(const std::string& name) {
+    // The legend stands until a key.
+    if (name == "F1") return Line("key Space");
+    if (mode_ != Mode::Editor) return;
+    // The cursor keys step the editor's selection as its arrows do.
+    const int step = name == "Up"     ? -1
+                     : name == "Down" ? 1
+                     : name == "PgUp" ? -5
+                     : name == "PgDn" ? 5
+                                      : 0;
+    selected_ = (selected_ + step + RingSize) % RingSize;
+  }
+
   Random random_;
   Script script_;
   int fresh_ = 0;
+  bool closed_ = false;
   Mode mode_ = Mode::Viewer;
   int selected_ = 0;
   std::vector<Sized> maps_{
