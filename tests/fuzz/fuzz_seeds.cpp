@@ -68,7 +68,7 @@ void ScriptSeeds(const fs::path& root) {
        "key F10\nkey #0\nkey #255\nkey up\n"},
       {"mouse",
        "move 0 0\nmove 639 479\npress\nrelease\npress right\nrelease right\npress middle\n"
-       "release middle\nclick 240 240\ndrag 20 30 400 410\n"},
+       "release middle\nclick 240 240\ndrag 20 30 400 410\nclose\n"},
       {"checks",
        "screenshot bild.png\ntextdump text.txt\npixel 10 10 15\nexpect 2     * * *   TARVOLAN\n"
        "expect 25\n"},
