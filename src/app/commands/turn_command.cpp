@@ -1,6 +1,6 @@
 // tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]
-//               [--no-pictures]: every empire's player map, picture, statistics and visibility
-//               file.
+// [--no-pictures]: every empire's player map, picture, statistics and
+// visibility file.
 
 #include <cerrno>
 #include <filesystem>
