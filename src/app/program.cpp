@@ -114,12 +114,19 @@ int RunProgram(std::span<const char* const> args) {
     // A picture of a large world at a large zoom step needs hundreds of
     // megabytes: without them the command fails with its line, as a failed
     // write does, instead of aborting.
+    int code;
     try {
-      return command(args.subspan(1));
+      code = command(args.subspan(1));
     } catch (const std::bad_alloc&) {
       std::cerr << "tarchart: " << first << ": not enough memory\n";
       return 2;
     }
+    // Figures that never reached their file (a full disk) are no success.
+    if (!std::cout.flush()) {
+      std::cerr << "tarchart: " << first << ": the standard output cannot be written\n";
+      return 2;
+    }
+    return code;
   }
   std::size_t expected = first == "--script" ? 2 : 1;
   if (args.size() == expected) {

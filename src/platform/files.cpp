@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -144,7 +145,12 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
   if (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused) return false;
   fs::path directory = target.parent_path();
   if (directory.empty()) directory = ".";
-  std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  // The temporary is named after the target, cut so that a target of the
+  // longest name a folder takes still gets one.
+  std::string base = target.filename().string();
+  constexpr std::size_t Marks = 8;  // "." before, ".XXXXXX" after
+  if (base.size() > NAME_MAX - Marks) base.resize(NAME_MAX - Marks);
+  std::string temporary = (directory / ("." + base + ".XXXXXX")).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -168,6 +170,25 @@ TEST(CommandLine, APictureThatFindsNoMemoryFailsWithItsLine) {
   });
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.Dir()), {}), 1)
       << "only the map is there";
+}
+
+// Figures written to a full disk are a failure, not a success.
+TEST(CommandLine, AnOutputThatCannotBeWrittenFails) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ScriptRun run;
+  model::World w = fixture::BlankWorld(4, 2);
+  model::Cell(w, 1, 1, 1) = {0x22, 0, 0, 0, 0, 'A'};  // figures for stats
+  model::Cell(w, 1, 1, 2).Besitzer = '?';             // a finding for check
+  run.WriteFile("welt.map", model::EncodeMap(w));
+  for (const char* command : {"stats welt.map", "check welt.map", "check --help"}) {
+    SCOPED_TRACE(command);
+    const std::string line = "cd '" + run.Dir().string() + "' && '" + TARCHART_BINARY + "' " +
+                             command + " >/dev/full 2>err.txt";
+    const int status = std::system(line.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(run.ReadFile("err.txt").rfind("tarchart: ", 0), 0u) << run.ReadFile("err.txt");
+  }
 }
 
 TEST(CommandLine, AnOutFolderThatHoldsTheMapUnderAPlayerMapsNameIsRefused) {

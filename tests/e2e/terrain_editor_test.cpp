@@ -2,6 +2,7 @@
 // and the keys, checked field by field in the map file it saved.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "e2e/editor_session.h"
 #include "geometry/hex_neighbours.h"
+#include "support/child_process.h"
 
 namespace editor_e2e {
 namespace {
@@ -324,15 +326,13 @@ TEST(TerrainEditor, TheToolsStartOnlyWhileATerrainIsChosen) {
 }
 
 TEST(TerrainEditor, AFailedSaveKeepsTheFileAndTheChangesAndSaysSo) {
-  // The map is reached through a link to a name so long that no temporary
-  // file can be made beside it, whoever runs the test.
+  // The run may write files smaller than the map only, so that every save
+  // fails, whoever runs the test, while the screenshots still fit.
+  constexpr rlim_t Limit = 40'000;
   const model::World start = fixture::BlankWorld(4, 4);
   EditorSession s(start);
-  const std::filesystem::path dir = s.Run().Dir();
-  const std::string longName(249, 'k');
-  std::filesystem::rename(dir / EditorSession::MapName, dir / longName);
-  std::filesystem::create_symlink(longName, dir / EditorSession::MapName);
-  const std::vector<uint8_t> original = s.Run().ReadBytes(longName);
+  const std::vector<uint8_t> original = s.Run().ReadBytes(EditorSession::MapName);
+  ASSERT_GT(original.size(), Limit);
 
   s.SelectTerrain(Tiefland);
   s.ClickHex({1, 1, 1});
@@ -341,9 +341,12 @@ TEST(TerrainEditor, AFailedSaveKeepsTheFileAndTheChangesAndSaysSo) {
   s.TakeScreenshot("failed.png");
   s.ClickHex({2, 2, 2});  // the editor goes on
   s.Save();
-  ExpectSameWorld(start, s.Finish());
-  EXPECT_EQ(s.Run().ReadBytes(longName), original);
-  EXPECT_TRUE(std::filesystem::is_symlink(dir / EditorSession::MapName));
+  testing_support::RunInChild([&] {
+    const rlimit limit{Limit, Limit};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    ExpectSameWorld(start, s.Finish());
+  });
+  EXPECT_EQ(s.Run().ReadBytes(EditorSession::MapName), original);
 
   // Only the coordinate line changed: the message replaced the coordinates.
   const Screenshot before = s.Shot("before.png"), failed = s.Shot("failed.png");

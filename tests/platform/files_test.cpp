@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -170,6 +171,15 @@ TEST(WriteTarget, AWriteIntoAMissingFolderFails) {
   EXPECT_EQ(errno, ENOENT);
   EXPECT_FALSE(WriteFileAtomically("", NewBytes));
   EXPECT_TRUE(Names(dir.Path()).empty());
+}
+
+// The temporary beside the target must fit where the target's name does.
+TEST(WriteTarget, TheLongestNameAFolderTakesIsWritten) {
+  ScratchDir dir;
+  const std::string name = dir / std::string(NAME_MAX, 'k');
+  ASSERT_TRUE(WriteFileAtomically(name, NewBytes)) << std::strerror(errno);
+  ASSERT_TRUE(WriteFileAtomically(name, NewBytes)) << "over the old file";
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{std::string(NAME_MAX, 'k')});
 }
 
 TEST(WriteTarget, ReadOnlyFilesAndFoldersAreNotWrittenAsAnUnprivilegedUser) {

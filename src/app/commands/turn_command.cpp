@@ -1,5 +1,6 @@
-// tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]:
-// every empire's player map, picture, statistics and visibility file.
+// tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]
+// [--no-pictures]: every empire's player map, picture, statistics and
+// visibility file.
 
 #include <cerrno>
 #include <filesystem>
@@ -31,7 +32,8 @@ constexpr std::string_view Help =
     "--previous (none there: nothing explored yet), reveals everything within\n"
     "two small hexes of what the empire owns now, and writes into --out:\n"
     "  L.map  the player map, as menu item 5 saves it\n"
-    "  L.png  its picture (zoom step N, 0..7, default 2), unexplored land hatched\n"
+    "  L.png  its picture (zoom step N, 0..7, default 2; none with --no-pictures),\n"
+    "         the unexplored hatched over black\n"
     "  L.txt  the empire's statistics\n"
     "  L.vis  this turn's visibility file, the --previous of the next turn\n"
     "MAP itself is never written.  --out is made when it does not exist.\n";
