@@ -55,10 +55,9 @@ std::unique_ptr<model::World> RichWorld() {
 
 void MapWindow(benchmark::State& state, const model::World& w) {
   graph::InitGraph(graph::VGA, graph::VGAHi, "");
-  render::Reichskennungen = false;
   const int size = geometry::HexSize[state.range(0)];
   for (auto _ : state) {
-    render::DrawMapWindow(w, size, 2, 3);
+    render::DrawMapWindow(w, size, 2, 3, {});
     benchmark::ClobberMemory();
   }
   graph::CloseGraph();
@@ -82,9 +81,9 @@ void SingleHexRedraw(benchmark::State& state) {
   static const auto w = RichWorld();
   graph::InitGraph(graph::VGA, graph::VGAHi, "");
   const int size = geometry::HexSize[state.range(0)];
-  render::DrawMapWindow(*w, size, 1, 1);
+  render::DrawMapWindow(*w, size, 1, 1, {});
   for (auto _ : state) {
-    render::DrawSingleHex(*w, size, 1, 1, 1, 1, 26);
+    render::DrawSingleHex(*w, size, 1, 1, 1, 1, 26, {});
     render::DrawRaster(*w, size);
     benchmark::ClobberMemory();
   }

@@ -88,7 +88,7 @@ void Toggle(PlayerMapState& s, const MapView& v, int mx, int my) {
   WriteCoordinates(hit, CoordinateStyle::Centred);
   ToggleHex(s, hit.GX, hit.GY, hit.GH);
   mouse::MouseOff();
-  render::DrawSingleHex(s.Map, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH);
+  render::DrawSingleHex(s.Map, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
   render::DrawRaster(s.Map, v.Size());
   mouse::MouseOn();
 }
@@ -106,6 +106,7 @@ void Save(const PlayerMapState& s, const std::string& fileName, bool& failureSho
 void RunScreen(PlayerMapState& s, const std::string& fileName) {
   MapView v;
   v.Zoom = 2;
+  v.Look.Reichskennungen = true;
   bool failureShown = false;
 
   auto click = [&](int mx, int my) {
@@ -120,7 +121,7 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
     }
   };
   RunGraphicalMode(render::ExitButton,
-                   {.DrawScreen = [&] { render::InitPlayerScreen(s.Map, v.Size()); },
+                   {.DrawScreen = [&] { render::InitPlayerScreen(s.Map, v.Size(), v.Look); },
                     .Click = click,
                     .Key = [&](char key) { NavigationKey(s.Map, v, key); }});
 }
@@ -139,7 +140,6 @@ void WriteThisTurn(const PlayerMapState& s, const std::string& newMap) {
 }  // namespace
 
 void PlayerMap(model::World& w) {
-  render::Reichskennungen = true;
   std::string mapName;
   if (!modes::LoadMap(w, mapName)) return;
 

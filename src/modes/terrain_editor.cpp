@@ -40,10 +40,9 @@ class TerrainEditor {
   explicit TerrainEditor(model::World& w) : w_(w) {}
 
   void Run() {
-    render::Reichskennungen = false;
     if (!modes::LoadMap(w_, fileName_)) return;
     RunGraphicalMode(render::ExitButton,
-                     {.DrawScreen = [&] { render::InitEditScreen(w_, view_.Size()); },
+                     {.DrawScreen = [&] { render::InitEditScreen(w_, view_.Size(), view_.Look); },
                       .Click =
                           [&](int mx, int my) {
                             mx_ = mx;
@@ -88,7 +87,7 @@ class TerrainEditor {
     mouse::MouseOff();
     shell::SetFillColor(0);
     graph::Bar(540, 115, 600, 185);
-    render::DrawSmallHex(w_, 64, 570, 150, sample);
+    render::DrawSmallHex(w_, 64, 570, 150, sample, {});
     shell::SetFillColor(0);  // the sample leaves its own fill colour
     graph::Bar(500, 200, 640, 240);
     graph::SetColor(15);

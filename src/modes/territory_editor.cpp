@@ -68,7 +68,7 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut) {
   if (place != 0 && place <= model::Places) w.Orte[place].Besitzer = curSCut;
 
   mouse::MouseOff();
-  render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH);
+  render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
   render::DrawRaster(w, v.Size());
   mouse::MouseOn();
 }
@@ -76,8 +76,8 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut) {
 }  // namespace
 
 void EditLocals(model::World& w) {
-  render::Reichskennungen = true;
   MapView v;
+  v.Look.Reichskennungen = true;
   char curSCut = ' ';
   bool failureShown = false;
   std::string fileName;
@@ -99,9 +99,10 @@ void EditLocals(model::World& w) {
       failureShown = false;
     }
   };
-  RunGraphicalMode(render::ExitButton, {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size()); },
-                                       .Click = click,
-                                       .Key = [&](char key) { NavigationKey(w, v, key); }});
+  RunGraphicalMode(render::ExitButton,
+                   {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size(), v.Look); },
+                    .Click = click,
+                    .Key = [&](char key) { NavigationKey(w, v, key); }});
 }
 
 }  // namespace modes

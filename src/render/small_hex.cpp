@@ -15,8 +15,6 @@
 
 namespace render {
 
-bool Reichskennungen = false;
-
 namespace {
 
 constexpr int White = 15;
@@ -253,7 +251,8 @@ void DrawOwner(char owner, int h, int x, int y) {
 
 }  // namespace
 
-void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain) {
+void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain,
+                  HexLook look) {
   const int h = hexSize;
   const geometry::SmallHexMetrics& m = MetricsOf(h);
   DrawHex(h, x, y, White);
@@ -270,7 +269,7 @@ void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model:
   DrawSideBands(terrain.Fluesse, 4 * h / 5, h, x, y, 1);
   DrawSideBands(terrain.Waelle, (3 * h) >> 2, 4 * h / 5, x, y, 4);
   DrawRoads(terrain.Strassen, h, x, y, m);
-  if (Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
+  if (look.Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
 }
 
 }  // namespace render

@@ -108,15 +108,9 @@ struct Scene {
 
 class RenderGolden : public render_test::DrawingTest {
  protected:
-  void TearDown() override {
-    render::Reichskennungen = false;
-    DrawingTest::TearDown();
-  }
-
   // Each scene starts from a fresh graphics state and the same random numbers.
   static void Check(const Scene& scene) {
     graph::InitGraph(graph::VGA, graph::VGAHi, "");
-    render::Reichskennungen = false;
     platform::SeedRandom(1);
     scene.Draw();
     EXPECT_EQ(ScreenHash(), scene.Hash)
@@ -126,16 +120,17 @@ class RenderGolden : public render_test::DrawingTest {
 
 TEST_F(RenderGolden, MapWindowAtEveryZoomStep) {
   auto plain = [](int step) {
-    return [step] { render::DrawMapWindow(Plain(), Size(step), 2, 3); };
+    return [step] { render::DrawMapWindow(Plain(), Size(step), 2, 3, {}); };
   };
   // Odd scroll columns as well as even ones, owner letters on.
   auto rich = [](int step) {
     return [step] {
-      render::Reichskennungen = true;
-      render::DrawMapWindow(Rich(), Size(step), 1 + step, 27 - step);
+      render::DrawMapWindow(Rich(), Size(step), 1 + step, 27 - step, {.Reichskennungen = true});
     };
   };
-  auto tiny = [](int step) { return [step] { render::DrawMapWindow(Tiny(), Size(step), 1, 1); }; };
+  auto tiny = [](int step) {
+    return [step] { render::DrawMapWindow(Tiny(), Size(step), 1, 1, {}); };
+  };
   const Scene scenes[] = {
       {"plain 0", plain(0), 0xBC62E9201ECF6DFC}, {"plain 1", plain(1), 0xA8957C947830CC58},
       {"plain 2", plain(2), 0x64FD394262BCF41D}, {"plain 3", plain(3), 0x882AE83F031F8C2C},
@@ -153,9 +148,10 @@ TEST_F(RenderGolden, MapWindowAtEveryZoomStep) {
 TEST_F(RenderGolden, SingleHexesOverTheMap) {
   auto redraw = [](int step, int topX, int topY, int gx, int gy, std::array<int, 4> numbers) {
     return [=] {
-      render::Reichskennungen = true;
-      render::DrawMapWindow(Rich(), Size(step), topX, topY);
-      for (int n : numbers) render::DrawSingleHex(Rich(), Size(step), topX, topY, gx, gy, n);
+      constexpr render::HexLook letters{.Reichskennungen = true};
+      render::DrawMapWindow(Rich(), Size(step), topX, topY, letters);
+      for (int n : numbers)
+        render::DrawSingleHex(Rich(), Size(step), topX, topY, gx, gy, n, letters);
       render::DrawRaster(Rich(), Size(step));
     };
   };
@@ -169,10 +165,10 @@ TEST_F(RenderGolden, SingleHexesOverTheMap) {
 
 TEST_F(RenderGolden, Screens) {
   const Scene scenes[] = {
-      {"viewer", [] { render::InitViewScreen(Rich(), Size(2)); }, 0x301EFED43631B05F},
-      {"editor", [] { render::InitEditScreen(Rich(), Size(4)); }, 0xD66BB7A6EFF3CFDE},
-      {"territories", [] { render::InitLocalsScreen(Plain(), Size(5)); }, 0x8FEE0F121F1D9F8A},
-      {"player map", [] { render::InitPlayerScreen(Rich(), Size(7)); }, 0xDF20DD3EC7A971C5},
+      {"viewer", [] { render::InitViewScreen(Rich(), Size(2), {}); }, 0x301EFED43631B05F},
+      {"editor", [] { render::InitEditScreen(Rich(), Size(4), {}); }, 0xD66BB7A6EFF3CFDE},
+      {"territories", [] { render::InitLocalsScreen(Plain(), Size(5), {}); }, 0x8FEE0F121F1D9F8A},
+      {"player map", [] { render::InitPlayerScreen(Rich(), Size(7), {}); }, 0xDF20DD3EC7A971C5},
   };
   for (const Scene& s : scenes) Check(s);
 }
@@ -184,22 +180,21 @@ TEST_F(RenderGolden, LargeSmallHexes) {
       model::HexFeld f;
       f.Terrain = static_cast<uint8_t>(0xE1 + i);
       f.Orte = static_cast<uint16_t>(i + 1);
-      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 100, f);
+      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 100, f, {});
       f.Orte = 0;
-      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 300, f);
+      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 300, f, {});
     }
   };
   auto everyCode = [] {
     for (int code = 0; code < 256; ++code) {
       model::HexFeld f;
       f.Terrain = static_cast<uint8_t>(code);
-      render::DrawSmallHex(Rich(), 27, 14 + 24 * (code % 26), 14 + 24 * (code / 26), f);
+      render::DrawSmallHex(Rich(), 27, 14 + 24 * (code % 26), 14 + 24 * (code / 26), f, {});
     }
   };
   auto features = [] {
     // Every place kind, every mine code and all sides, at the sizes where
     // thick lines and the triplex owner letter begin.
-    render::Reichskennungen = true;
     for (int i = 0; i < 8; ++i) {
       for (int size : {29, 31, 66}) {
         model::HexFeld f;
@@ -210,7 +205,7 @@ TEST_F(RenderGolden, LargeSmallHexes) {
         f.Strassen = 63;
         f.Besitzer = static_cast<char>('M' + i);
         const int y = size == 66 ? 380 : (size == 31 ? 200 : 60);
-        render::DrawSmallHex(Rich(), size, 40 + 80 * i, y, f);
+        render::DrawSmallHex(Rich(), size, 40 + 80 * i, y, f, {.Reichskennungen = true});
       }
     }
   };
@@ -221,11 +216,11 @@ TEST_F(RenderGolden, LargeSmallHexes) {
     f.Orte = 3 << 13 | 2;
     f.Strassen = 63;
     f.Fluesse = 63;
-    render::DrawSmallHex(Rich(), 255, 5, 5, f);
+    render::DrawSmallHex(Rich(), 255, 5, 5, f, {});
     graph::SetViewPort(300, 200, 500, 400, true);
-    render::DrawSmallHex(Rich(), 200, 100, 100, f);
+    render::DrawSmallHex(Rich(), 200, 100, 100, f, {});
     graph::SetViewPort(300, 200, 500, 400, false);
-    render::DrawSmallHex(Rich(), 120, 250, 150, f);
+    render::DrawSmallHex(Rich(), 120, 250, 150, f, {});
   };
   const Scene scenes[] = {
       {"samples", samples, 0xC01D91344A4DDD9D},
