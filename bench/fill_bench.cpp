@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "graph/graph.h"
 #include "model/world.h"
 #include "modes/fill_tool.h"
 #include "modes/navigation.h"
 #include "platform/machine.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace {

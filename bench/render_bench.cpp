@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/world.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "graph/graph.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "modes/modes.h"
-#include "modes/modes.h"
 #include "platform/cp437.h"
 #include "shell/console.h"
 

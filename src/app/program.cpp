@@ -9,12 +9,13 @@
 #include <string_view>
 #include <variant>
 
+#include "app/commands/commands.h"
+#include "app/main_menu.h"
 #include "model/world.h"
 #include "platform/machine.h"
 #include "platform/script/script.h"
 #include "platform/script/script_runner.h"
 #include "platform/sdl/sdl_window.h"
-#include "app/main_menu.h"
 #include "shell/run_error.h"
 
 namespace app {
@@ -23,11 +24,16 @@ namespace {
 
 constexpr std::string_view Usage =
     "Usage: tarchart [--script FILE]\n"
+    "       tarchart COMMAND ARGUMENTS (see tarchart COMMAND --help)\n"
     "The map editor of TARVOLAN.  Without arguments it opens its window.\n"
     "\n"
     "  --script FILE  run without a window, taking keys and mouse from FILE\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
+    "\n"
+    "Commands, which never open a window:\n"
+    "  stats MAP      what each empire holds\n"
+    "  check MAP      faults of a map that loads\n"
     "\n"
     "The environment variable BGIPATH names a directory of replacement fonts.\n";
 
@@ -98,6 +104,7 @@ int RunScript(const std::string& path) {
 int RunProgram(std::span<const char* const> args) {
   if (args.empty()) return RunWindow();
   std::string_view first = args[0];
+  if (commands::Command command = commands::FindCommand(first)) return command(args.subspan(1));
   std::size_t expected = first == "--script" ? 2 : 1;
   if (args.size() == expected) {
     if (first == "--help") {

@@ -11,7 +11,9 @@ namespace geometry {
 
 constexpr int SW = 0, W = 1, NW = 2, NE = 3, E = 4, SE = 5;
 
-constexpr int Opposite(int dir) { return (dir + 3) % 6; }
+constexpr int Opposite(int dir) {
+  return (dir + 3) % 6;
+}
 
 // The neighbour of small hex smHex of great hex (hexX, hexY) in direction
 // dir: its great hex (x, y), wrapped into the world, and its number nh.  A

@@ -1,9 +1,9 @@
 // The map file's bytes, field by field, little-endian.
 
+#include "model/map_image.h"
+
 #include <algorithm>
 #include <utility>
-
-#include "model/map_image.h"
 
 namespace model {
 

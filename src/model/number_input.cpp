@@ -1,6 +1,6 @@
-#include <limits>
-
 #include "model/number_input.h"
+
+#include <limits>
 
 namespace model {
 

@@ -35,9 +35,8 @@ void SetUpBlocks(World& w, uint8_t mapXSize, uint8_t mapYSize) {
 
 CellAddress Address(const World& w, int gx, int gy, int smHex) {
   int karte = (gx - 1) / BlockWidth + MaxMapsX * ((gy - 1) / BlockHeight);
-  int start =
-      (((gy - 1) % BlockHeight) * w.Map[karte].XSize + (gx - 1) % BlockWidth) * SmallHexes +
-      smHex - 1;
+  int start = (((gy - 1) % BlockHeight) * w.Map[karte].XSize + (gx - 1) % BlockWidth) * SmallHexes +
+              smHex - 1;
   return {static_cast<uint8_t>(karte), static_cast<uint16_t>(start)};
 }
 

@@ -31,16 +31,22 @@ struct HexFeld {
   bool operator==(const HexFeld&) const = default;
 };
 
-constexpr uint16_t PlaceNumber(uint16_t orte) { return orte & 0x1FFF; }
-constexpr uint8_t MineCode(uint16_t orte) { return static_cast<uint8_t>(orte >> 13); }
+constexpr uint16_t PlaceNumber(uint16_t orte) {
+  return orte & 0x1FFF;
+}
+constexpr uint8_t MineCode(uint16_t orte) {
+  return static_cast<uint8_t>(orte >> 13);
+}
 // Sea is water (0) and pack ice (1); every other code is land.
-constexpr bool IsLand(uint8_t terrain) { return terrain > 1; }
+constexpr bool IsLand(uint8_t terrain) {
+  return terrain > 1;
+}
 
 // One place; 46 bytes in the map file.
 struct Ort {
   uint8_t OrtType = 0;  // 0 free, 1..6 place kind
   char Besitzer = ' ';
-  std::string Name;     // code page 437, at most 40 characters
+  std::string Name;  // code page 437, at most 40 characters
   uint8_t GrossHexX = 0;
   uint8_t GrossHexY = 0;
   uint8_t KleinHex = 0;
@@ -98,6 +104,8 @@ struct CellPosition {
 CellPosition Position(const World& w, int karte, int feld);
 
 // A free place entry: kind 0, no owner, empty name, position 0.
-inline void FreePlace(Ort& o) { o = Ort{}; }
+inline void FreePlace(Ort& o) {
+  o = Ort{};
+}
 
 }  // namespace model

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "geometry/rounding.h"
+#include "graph/graph.h"
 #include "modes/terrain_edits.h"
 #include "render/map_window.h"
-#include "graph/graph.h"
 #include "shell/mouse.h"
 
 namespace modes {

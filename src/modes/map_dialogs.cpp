@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "model/map_image.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "shell/answers.h"
-#include "platform/cp437.h"
 #include "shell/console.h"
 
 namespace modes {
@@ -33,8 +33,8 @@ bool LoadMap(World& w, std::string& fileName) {
   if (name.empty()) return false;
   std::vector<uint8_t> bytes;
   std::string reason;
-  if (!platform::ReadPlainFile(name, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize), bytes,
-                               reason))
+  if (!platform::ReadPlainFile(name, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize),
+                               bytes, reason))
     return false;
   if (reason.empty() && model::DecodeMap(bytes, w, reason)) {
     if (fileName.empty()) fileName = name;

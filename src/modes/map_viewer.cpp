@@ -5,18 +5,18 @@
 #include <array>
 #include <string>
 
-#include "modes/map_dialogs.h"
+#include "graph/graph.h"
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
+#include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
-#include "render/small_hex.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
-#include "shell/mouse.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
+#include "render/small_hex.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
 
 namespace modes {
 

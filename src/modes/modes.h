@@ -5,7 +5,7 @@
 
 namespace modes {
 
-void NewMap(model::World& w);        // "1": new, empty world, saved at once
+void NewMap(model::World& w);  // "1": new, empty world, saved at once
 
 void DrawChart(model::World& w);    // "2": map viewer
 void EditChart(model::World& w);    // "3": terrain editor

@@ -6,11 +6,11 @@
 
 #include "geometry/hit_test.h"
 #include "geometry/rounding.h"
-#include "render/map_window.h"
 #include "graph/graph.h"
+#include "render/map_window.h"
+#include "render/screen_areas.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
-#include "render/screen_areas.h"
 
 namespace modes {
 

@@ -1,10 +1,10 @@
 // Menu item 1: a new, empty world of a size asked for, saved at once.
 
-#include "shell/answers.h"
 #include "model/number_input.h"
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "platform/cp437.h"
+#include "shell/answers.h"
 #include "shell/console.h"
 
 namespace modes {

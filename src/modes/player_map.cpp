@@ -8,21 +8,20 @@
 #include <string>
 #include <utility>
 
-#include "modes/map_dialogs.h"
-#include "modes/modes.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
+#include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/player_map_file.h"
 #include "modes/visibility.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
+#include "render/screen_areas.h"
+#include "render/screens.h"
 #include "render/small_hex.h"
 #include "shell/console.h"
 #include "shell/mouse.h"
-#include "render/screen_areas.h"
-#include "render/screens.h"
 
 namespace modes {
 
@@ -147,9 +146,7 @@ void PlayerMap(model::World& w) {
   ASichtbarFeld visibMap;
   if (!AskQuestions(w, mapName, a, visibMap)) return;
 
-  PlayerMapState s{w, {}, std::move(visibMap), a.Kennung};
-  BuildWorkingMap(s);
-  PropagateVisibility(s);
+  PlayerMapState s = StartPlayerMap(w, std::move(visibMap), a.Kennung);
   RunScreen(s, a.FileName);
   WriteThisTurn(s, a.NewMap);
   // The world keeps the working map; every mode loads a map before it looks

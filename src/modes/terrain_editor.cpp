@@ -5,23 +5,23 @@
 #include <string>
 
 #include "geometry/hit_test.h"
-#include "modes/map_dialogs.h"
+#include "graph/graph.h"
 #include "model/terrain_catalogue.h"
 #include "modes/event_loop.h"
 #include "modes/fill_tool.h"
 #include "modes/line_tool.h"
+#include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/terrain_edits.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "shell/console.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
-#include "shell/mouse.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
+#include "render/small_hex.h"
+#include "shell/console.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
 
 namespace modes {
 

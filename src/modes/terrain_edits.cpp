@@ -135,6 +135,14 @@ bool AddWall(model::World& w, const HexRef& h, int side) {
   return true;
 }
 
+bool SetOwner(model::World& w, const HexRef& h, char owner) {
+  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+  if (cell.Terrain % 16 < 2) return false;  // land kinds 0 and 1 are water and pack ice
+  cell.Besitzer = owner;
+  if (model::Ort* place = PlaceOf(w, cell)) place->Besitzer = owner;
+  return true;
+}
+
 bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, HexRef& other) {
   model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
   if (!model::IsLand(cell.Terrain)) return false;

@@ -68,6 +68,10 @@ bool SetMine(model::World& w, const HexRef& h, uint8_t mine);
 // False on sea.
 bool AddWall(model::World& w, const HexRef& h, int side);
 
+// Makes owner (a blank or A..Z) the owner of a land small hex and of the
+// place on it; false on sea (nothing changed).
+bool SetOwner(model::World& w, const HexRef& h, char owner);
+
 enum class SideFeature { Road, River };
 // Adds a road or river through side (0..5) of h, kept on both small hexes
 // of the side; only between two land hexes.  The neighbour goes to other.

@@ -3,20 +3,21 @@
 
 #include <string>
 
-#include "modes/map_dialogs.h"
+#include "graph/graph.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
+#include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
+#include "modes/terrain_edits.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "shell/console.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
-#include "shell/mouse.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
+#include "render/small_hex.h"
+#include "shell/console.h"
+#include "shell/graphics.h"
+#include "shell/mouse.h"
 
 namespace modes {
 
@@ -60,12 +61,7 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut) {
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
 
-  model::HexFeld& cell = model::Cell(w, hit.GX, hit.GY, hit.GH);
-  if (cell.Terrain % 16 < 2) return;  // land kinds 0 and 1 are water and pack ice
-  cell.Besitzer = curSCut;
-  // A place number beyond the table is not a place.
-  const uint16_t place = model::PlaceNumber(cell.Orte);
-  if (place != 0 && place <= model::Places) w.Orte[place].Besitzer = curSCut;
+  if (!SetOwner(w, WrappedHex(w, hit), curSCut)) return;
 
   mouse::MouseOff();
   render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);

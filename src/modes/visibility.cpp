@@ -1,5 +1,7 @@
 #include "modes/visibility.h"
 
+#include <utility>
+
 #include "geometry/hex_neighbours.h"
 
 namespace modes {
@@ -79,6 +81,13 @@ void PropagateVisibility(PlayerMapState& s) {
     for (std::size_t count = 0; count < orig.size(); ++count)
       if (orig[count].Besitzer == s.Kennung) MakeVisible(s, cx, static_cast<int>(count), 0);
   }
+}
+
+PlayerMapState StartPlayerMap(model::World& w, ASichtbarFeld visibMap, char kennung) {
+  PlayerMapState s{w, {}, std::move(visibMap), kennung};
+  BuildWorkingMap(s);
+  PropagateVisibility(s);
+  return s;
 }
 
 }  // namespace modes

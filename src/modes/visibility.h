@@ -73,4 +73,8 @@ void MakeVisible(PlayerMapState& s, int karte, int feld, int ebene);
 // to Kennung.  Bits already set stay set.
 void PropagateVisibility(PlayerMapState& s);
 
+// The player map of kennung before any click: the working map built in w
+// for last turn's exploration visibMap, then the propagation.
+PlayerMapState StartPlayerMap(model::World& w, ASichtbarFeld visibMap, char kennung);
+
 }  // namespace modes

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 namespace platform {
 
 namespace {

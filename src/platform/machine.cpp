@@ -33,12 +33,22 @@ Machine& TheMachine() {
   return machine;
 }
 
-void SetBackend(Backend* backend) { current = backend ? backend : &no_backend; }
-Backend& TheBackend() { return *current; }
+void SetBackend(Backend* backend) {
+  current = backend ? backend : &no_backend;
+}
+Backend& TheBackend() {
+  return *current;
+}
 
-void Exit(int code) { throw ExitRequest{code}; }
+void Exit(int code) {
+  throw ExitRequest{code};
+}
 
-uint32_t Random(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(generator); }
-void SeedRandom(uint64_t seed) { generator.seed(seed); }
+uint32_t Random(uint32_t n) {
+  return std::uniform_int_distribution<uint32_t>(0, n - 1)(generator);
+}
+void SeedRandom(uint64_t seed) {
+  generator.seed(seed);
+}
 
 }  // namespace platform

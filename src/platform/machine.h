@@ -29,7 +29,9 @@ Machine& TheMachine();
 void SetBackend(Backend* backend);
 Backend& TheBackend();
 
-inline void Poll(Query q) { TheBackend().Poll(q); }
+inline void Poll(Query q) {
+  TheBackend().Poll(q);
+}
 
 // Thrown to end the program with an exit code; the entry point catches it,
 // so that every owner cleans up on the way out.

@@ -14,11 +14,15 @@ struct MouseDriver {
   int Y = 240;
   uint16_t Buttons = 0;
   int ShowCount = -1;  // pointer visible when 0
+  // Counts resets, so that a backend with a real pointer can put the
+  // driver's pointer where the real one is.
+  unsigned Resets = 0;
 
   void Reset() {
     X = 320;
     Y = 240;
     ShowCount = -1;
+    ++Resets;
   }
   void Show() { ShowCount = std::min(ShowCount + 1, 0); }
   void Hide() { --ShowCount; }

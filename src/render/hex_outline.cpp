@@ -1,8 +1,8 @@
 #include "render/hex_outline.h"
 
 #include "geometry/hex_layout.h"
-#include "render/small_metrics.h"
 #include "graph/graph.h"
+#include "render/small_metrics.h"
 
 namespace render {
 

@@ -9,7 +9,9 @@ namespace render {
 
 struct Area {
   int X1, Y1, X2, Y2;
-  constexpr bool Contains(int mx, int my) const { return shell::CheckMArea(mx, my, X1, Y1, X2, Y2); }
+  constexpr bool Contains(int mx, int my) const {
+    return shell::CheckMArea(mx, my, X1, Y1, X2, Y2);
+  }
 };
 
 // The frame of the map window; the map itself is drawn inside it.

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "geometry/rounding.h"
+#include "graph/graph.h"
 #include "render/hex_outline.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
 #include "render/screen_areas.h"
+#include "render/small_hex.h"
+#include "shell/graphics.h"
 
 namespace render {
 

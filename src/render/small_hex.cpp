@@ -7,10 +7,10 @@
 
 #include "geometry/hex_layout.h"
 #include "geometry/rounding.h"
+#include "graph/graph.h"
 #include "platform/machine.h"
 #include "render/hex_outline.h"
 #include "render/small_metrics.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace render {

@@ -28,6 +28,8 @@ char ReadKey();
 bool KeyPressed();
 
 // Upper case for a..z only.
-constexpr char UpCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+constexpr char UpCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
 }  // namespace console

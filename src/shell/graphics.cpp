@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "graph/graph.h"
 #include "platform/machine.h"
 #include "shell/console.h"
-#include "graph/graph.h"
 
 namespace shell {
 

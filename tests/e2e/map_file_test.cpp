@@ -1,8 +1,7 @@
-#include "model/map_image.h"
-
 #include <gtest/gtest.h>
 
 #include "e2e/menu_screen.h"
+#include "model/map_image.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 

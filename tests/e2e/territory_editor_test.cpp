@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/map_image.h"
 #include "model/world.h"
 #include "modes/navigation.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
 #include "render/screens.h"
+#include "render/small_hex.h"
+#include "shell/graphics.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -110,6 +110,21 @@ TEST(TerritoryEditor, OnlyBlanksAndLettersBecomeTheIdentifier) {
   script += "click " + HexPoint(w, v, 1, 1, 1) + "\n" + SaveButton + "\ntype X";
   ASSERT_EQ(run.Go(script), 0) << run.Run.Stderr;
   model::Cell(w, 1, 1, 1).Besitzer = 'K';
+  EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(w), run.Saved()), "");
+}
+
+// The loop reads a key without a character in two passes; a click on the
+// box right after it must wait for the scan code, which would otherwise be
+// taken as the identifier ("H" for Up).
+TEST(TerritoryEditor, AClickAfterAKeyWithoutACharacterWaitsForItsScanCode) {
+  model::World w = LocalsWorld();
+  const MapView v;
+  LocalsRun run(w);
+  ASSERT_EQ(run.Go("key Up\n" + std::string(Box) + "\ntype b\nclick " + HexPoint(w, v, 1, 1, 1) +
+                   "\n" + SaveButton + "\ntype X"),
+            0)
+      << run.Run.Stderr;
+  model::Cell(w, 1, 1, 1).Besitzer = 'B';
   EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(w), run.Saved()), "");
 }
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/machine.h"
 #include "graph/graph.h"
+#include "platform/machine.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <utility>
 
-#include "platform/machine.h"
 #include "graph/graph.h"
+#include "platform/machine.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "graph/graph.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
-#include "graph/graph.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
+#include "model/map_image.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "model/map_image.h"
 #include "platform/cp437.h"
 #include "support/map_fixture.h"
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "model/number_input.h"
+
+#include <gtest/gtest.h>
 
 namespace model {
 namespace {

@@ -8,8 +8,8 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/machine.h"
 #include "graph/graph.h"
+#include "platform/machine.h"
 
 namespace geometry {
 // Failures name the points, not their bytes.

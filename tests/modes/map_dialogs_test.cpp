@@ -1,12 +1,12 @@
-#include "model/map_image.h"
-#include "platform/files.h"
 #include "modes/map_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/map_image.h"
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "support/map_fixture.h"
 #include "support/text_input.h"

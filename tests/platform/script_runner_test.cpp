@@ -73,6 +73,35 @@ TEST(ScriptRunner, AKeyArrivesOnlyWhenTheQueueIsEmpty) {
   EXPECT_TRUE(r.Finished());
 }
 
+// After `key Up` the program has the 0 but not yet the scan code: a
+// pointer or button step must not reach it before the scan code is read.
+TEST(ScriptRunner, PointerAndButtonStepsWaitForEveryByteOfTheKeysBefore) {
+  for (const char* step : {"move 5 6", "press", "click 5 6", "drag 1 2 3 4"}) {
+    SCOPED_TRACE(step);
+    Runner r(std::string("key Up\n") + step + "\n");
+    auto& m = r.Machine();
+    r.Poll(Query::Key);
+    EXPECT_EQ(m.Keys.Pop(), 0);
+    for (Query q : {Query::MouseButton, Query::Key, Query::MouseButton, Query::MouseButton}) {
+      r.Poll(q);
+      EXPECT_EQ(m.Mouse.X, 320);
+      EXPECT_EQ(m.Mouse.Buttons, 0);
+    }
+    EXPECT_EQ(r.TakeKeys(), "H");
+    r.Poll(Query::MouseButton);
+    r.Poll(Query::MouseButton);
+    EXPECT_TRUE(m.Mouse.X != 320 || m.Mouse.Buttons != 0);
+  }
+
+  // A held button is not let go while a key typed after the press is unread.
+  Runner r("press\ntype a\nrelease\n");
+  for (int i = 0; i < 6; ++i) r.Poll(Query::MouseButton);
+  EXPECT_EQ(r.Machine().Mouse.Buttons, MouseDriver::Left);
+  EXPECT_EQ(r.TakeKeys(), "a");
+  r.Poll(Query::MouseButton);
+  EXPECT_EQ(r.Machine().Mouse.Buttons, 0);
+}
+
 TEST(ScriptRunner, AtMostOneInputStepPerPoll) {
   Runner r("move 10 20\nmove 30 40\npress\n");
   r.Poll(Query::MouseButton);

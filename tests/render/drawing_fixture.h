@@ -9,9 +9,9 @@
 #include <set>
 #include <utility>
 
+#include "graph/graph.h"
 #include "model/world.h"
 #include "platform/machine.h"
-#include "graph/graph.h"
 
 namespace render_test {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "render/drawing_fixture.h"
 #include "graph/graph.h"
+#include "render/drawing_fixture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/small_hex.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace {

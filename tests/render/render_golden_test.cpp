@@ -1,7 +1,8 @@
 // The pixel guard: representative scenes of everything the program draws,
-// each compared by a hash of the whole framebuffer with the image it gave
+// each compared by a hash of the whole framebuffer with the picture it gave
 // when it was last checked by eye.  Any change to a single pixel shows here;
-// a deliberate change to a scene records its new hash below.
+// the hashes are recorded in render_golden_hashes.txt, and a deliberate
+// change is accepted with scripts/accept-pictures.
 
 #include <gtest/gtest.h>
 
@@ -9,34 +10,28 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/world.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/map_window.h"
-#include "render/small_hex.h"
-#include "graph/graph.h"
-#include "shell/graphics.h"
+#include "render/recorded_pictures.h"
 #include "render/screens.h"
+#include "render/small_hex.h"
+#include "shell/graphics.h"
 
 namespace {
 
-// FNV-1a, 64 bits, over the 640 x 480 colour numbers.
-uint64_t ScreenHash() {
-  uint64_t h = 0xCBF29CE484222325ULL;
-  for (uint8_t p : platform::TheMachine().Graphics.Pixels) {
-    h ^= p;
-    h *= 0x100000001B3ULL;
-  }
-  return h;
-}
-
 // A small generator of our own, so that the scenes do not depend on the
-// program's random numbers.
+// program's random numbers.  Each number is drawn into a variable of its own
+// before it is used: the language leaves open in which order the arguments
+// of one call are evaluated, and the scenes must not depend on the compiler.
 struct Lcg {
   uint64_t State;
   int Next(int lo, int hi) {
@@ -103,18 +98,20 @@ int Size(int step) {
 struct Scene {
   std::string_view Name;
   std::function<void()> Draw;
-  uint64_t Hash;
 };
 
 class RenderGolden : public render_test::DrawingTest {
  protected:
-  // Each scene starts from a fresh graphics state and the same random numbers.
-  static void Check(const Scene& scene) {
-    graph::InitGraph(graph::VGA, graph::VGAHi, "");
-    platform::SeedRandom(1);
-    scene.Draw();
-    EXPECT_EQ(ScreenHash(), scene.Hash)
-        << scene.Name << ": 0x" << std::hex << std::uppercase << ScreenHash();
+  // Each scene starts from a fresh graphics state and the same random
+  // numbers, and is recorded as "group: name".
+  static void CheckAll(std::string_view group, std::span<const Scene> scenes) {
+    static pictures::Record record(TARCHART_PICTURE_HASHES);
+    for (const Scene& scene : scenes) {
+      graph::InitGraph(graph::VGA, graph::VGAHi, "");
+      platform::SeedRandom(1);
+      scene.Draw();
+      pictures::Check(record, std::string(group) + ": " + std::string(scene.Name));
+    }
   }
 };
 
@@ -132,17 +129,13 @@ TEST_F(RenderGolden, MapWindowAtEveryZoomStep) {
     return [step] { render::DrawMapWindow(Tiny(), Size(step), 1, 1, {}); };
   };
   const Scene scenes[] = {
-      {"plain 0", plain(0), 0xBC62E9201ECF6DFC}, {"plain 1", plain(1), 0xA8957C947830CC58},
-      {"plain 2", plain(2), 0x64FD394262BCF41D}, {"plain 3", plain(3), 0x882AE83F031F8C2C},
-      {"plain 4", plain(4), 0xFC7AD88C2F6D8C5C}, {"plain 5", plain(5), 0xDCC1ABDB3CF383C},
-      {"plain 6", plain(6), 0x417B96A2B759D30C}, {"plain 7", plain(7), 0x62F890622F7E4C2A},
-      {"rich 0", rich(0), 0xD28D347EA10818DC},   {"rich 1", rich(1), 0xF91E80A73E90B819},
-      {"rich 2", rich(2), 0x8B23B204660E4A22},   {"rich 3", rich(3), 0xB109856AAC81F64},
-      {"rich 4", rich(4), 0xC5232F816C018563},   {"rich 5", rich(5), 0x8FABCD6E70F331F3},
-      {"rich 6", rich(6), 0x91D0D4EAE05996DC},   {"rich 7", rich(7), 0x269D335F43FFC076},
-      {"tiny 0", tiny(0), 0xA9B7903DE2C871FE},   {"tiny 7", tiny(7), 0x3E8FBBD103D61AC3},
+      {"plain 0", plain(0)}, {"plain 1", plain(1)}, {"plain 2", plain(2)}, {"plain 3", plain(3)},
+      {"plain 4", plain(4)}, {"plain 5", plain(5)}, {"plain 6", plain(6)}, {"plain 7", plain(7)},
+      {"rich 0", rich(0)},   {"rich 1", rich(1)},   {"rich 2", rich(2)},   {"rich 3", rich(3)},
+      {"rich 4", rich(4)},   {"rich 5", rich(5)},   {"rich 6", rich(6)},   {"rich 7", rich(7)},
+      {"tiny 0", tiny(0)},   {"tiny 7", tiny(7)},
   };
-  for (const Scene& s : scenes) Check(s);
+  CheckAll("map window", scenes);
 }
 
 TEST_F(RenderGolden, SingleHexesOverTheMap) {
@@ -156,21 +149,21 @@ TEST_F(RenderGolden, SingleHexesOverTheMap) {
     };
   };
   const Scene scenes[] = {
-      {"step 0", redraw(0, 2, 3, 4, 5, {1, 16, 26, 48}), 0xE51701400E53FF52},
-      {"step 4", redraw(4, 1, 1, 2, 2, {4, 22, 31, 44}), 0x773D5A75D362DBA0},
-      {"step 7, at the window's edge", redraw(7, 1, 1, 1, 1, {1, 5, 43, 48}), 0x62552C28CEEE4F4A},
+      {"step 0", redraw(0, 2, 3, 4, 5, {1, 16, 26, 48})},
+      {"step 4", redraw(4, 1, 1, 2, 2, {4, 22, 31, 44})},
+      {"step 7, at the window's edge", redraw(7, 1, 1, 1, 1, {1, 5, 43, 48})},
   };
-  for (const Scene& s : scenes) Check(s);
+  CheckAll("single hexes", scenes);
 }
 
 TEST_F(RenderGolden, Screens) {
   const Scene scenes[] = {
-      {"viewer", [] { render::InitViewScreen(Rich(), Size(2), {}); }, 0x301EFED43631B05F},
-      {"editor", [] { render::InitEditScreen(Rich(), Size(4), {}); }, 0xD66BB7A6EFF3CFDE},
-      {"territories", [] { render::InitLocalsScreen(Plain(), Size(5), {}); }, 0x8FEE0F121F1D9F8A},
-      {"player map", [] { render::InitPlayerScreen(Rich(), Size(7), {}); }, 0xDF20DD3EC7A971C5},
+      {"viewer", [] { render::InitViewScreen(Rich(), Size(2), {}); }},
+      {"editor", [] { render::InitEditScreen(Rich(), Size(4), {}); }},
+      {"territories", [] { render::InitLocalsScreen(Plain(), Size(5), {}); }},
+      {"player map", [] { render::InitPlayerScreen(Rich(), Size(7), {}); }},
   };
-  for (const Scene& s : scenes) Check(s);
+  CheckAll("screens", scenes);
 }
 
 TEST_F(RenderGolden, LargeSmallHexes) {
@@ -223,12 +216,12 @@ TEST_F(RenderGolden, LargeSmallHexes) {
     render::DrawSmallHex(Rich(), 120, 250, 150, f, {});
   };
   const Scene scenes[] = {
-      {"samples", samples, 0xC01D91344A4DDD9D},
-      {"every terrain code", everyCode, 0x96802EF4DC3EF101},
-      {"places, mines and sides", features, 0x9B6C56BAFF6C5B49},
-      {"clipped", clipped, 0xD6F9207A7394FC97},
+      {"samples", samples},
+      {"every terrain code", everyCode},
+      {"places, mines and sides", features},
+      {"clipped", clipped},
   };
-  for (const Scene& s : scenes) Check(s);
+  CheckAll("small hexes", scenes);
 }
 
 TEST_F(RenderGolden, Text) {
@@ -262,12 +255,12 @@ TEST_F(RenderGolden, Text) {
     graph::OutTextXY(-20, -10, "Schnitt");
   };
   const Scene scenes[] = {
-      {"triplex", sizes(graph::TriplexFont), 0x827F4B4AF7EE918B},
-      {"small", sizes(graph::SmallFont), 0x62D1DEB29AB68565},
-      {"default", sizes(0), 0x9C0FC2923CAC0B65},
-      {"justified and clipped", justified, 0x438A0A511768C4EA},
+      {"triplex", sizes(graph::TriplexFont)},
+      {"small", sizes(graph::SmallFont)},
+      {"default", sizes(0)},
+      {"justified and clipped", justified},
   };
-  for (const Scene& s : scenes) Check(s);
+  CheckAll("text", scenes);
 }
 
 TEST_F(RenderGolden, LinesCirclesAndFills) {
@@ -281,12 +274,14 @@ TEST_F(RenderGolden, LinesCirclesAndFills) {
       for (int i = 0; i < 300; ++i) {
         graph::SetColor(1 + i % 15);
         const int span = i % 3 == 0 ? 3000 : 700;
-        graph::Line(r.Next(-span, span), r.Next(-span, span), r.Next(-span, span),
-                    r.Next(-span, span));
+        const int x1 = r.Next(-span, span), y1 = r.Next(-span, span), x2 = r.Next(-span, span),
+                  y2 = r.Next(-span, span);
+        graph::Line(x1, y1, x2, y2);
       }
       for (int i = 0; i < 60; ++i) {
         const int x = r.Next(-50, 650), y = r.Next(-50, 500);
-        graph::Line(x, y, x + r.Next(-8, 8), y + r.Next(-8, 8));
+        const int dx = r.Next(-8, 8), dy = r.Next(-8, 8);
+        graph::Line(x, y, x + dx, y + dy);
       }
     };
   };
@@ -297,8 +292,11 @@ TEST_F(RenderGolden, LinesCirclesAndFills) {
     graph::SetViewPort(20, 20, 619, 459, true);
     graph::SetColor(15);
     for (int i = 0; i < 30; ++i) {
-      graph::Circle(r.Next(-40, 640), r.Next(-40, 480), r.Next(0, 120));
-      graph::Rectangle(r.Next(-40, 640), r.Next(-40, 480), r.Next(-40, 640), r.Next(-40, 480));
+      const int x = r.Next(-40, 640), y = r.Next(-40, 480), radius = r.Next(0, 120);
+      graph::Circle(x, y, radius);
+      const int x1 = r.Next(-40, 640), y1 = r.Next(-40, 480), x2 = r.Next(-40, 640),
+                y2 = r.Next(-40, 480);
+      graph::Rectangle(x1, y1, x2, y2);
     }
     const graph::FillPatternType patterns[] = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
                                                {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},
@@ -306,11 +304,13 @@ TEST_F(RenderGolden, LinesCirclesAndFills) {
                                                {0x0F, 0x0F, 0x0F, 0x0F, 0xF0, 0xF0, 0xF0, 0xF0}};
     for (int i = 0; i < 24; ++i) {
       graph::SetFillPattern(patterns[i % 4], 1 + i % 14);
-      graph::FloodFill(r.Next(0, 600), r.Next(0, 440), 15);
+      const int x = r.Next(0, 600), y = r.Next(0, 440);
+      graph::FloodFill(x, y, 15);
     }
     for (int i = 0; i < 10; ++i) {
       graph::SetColor(1 + i);
-      graph::Circle(r.Next(-40, 640), r.Next(-40, 480), r.Next(0, 200));
+      const int x = r.Next(-40, 640), y = r.Next(-40, 480), radius = r.Next(0, 200);
+      graph::Circle(x, y, radius);
     }
     graph::SetFillPattern(patterns[1], 12);
     graph::Bar(400, 300, 700, 500);
@@ -318,14 +318,11 @@ TEST_F(RenderGolden, LinesCirclesAndFills) {
     graph::Bar(-30, -30, 60, 80);
   };
   const Scene scenes[] = {
-      {"thin, clipped", lines(1, true), 0x3256616B91C21728},
-      {"thin, unclipped", lines(1, false), 0xE2640035439B3F9A},
-      {"two pixels", lines(2, true), 0x64334897FBD2CB},
-      {"thick, clipped", lines(3, true), 0xFEF4709DE0B02EDA},
-      {"thick, unclipped", lines(3, false), 0xDFA8731434760B52},
-      {"circles, rectangles and fills", shapes, 0xE40DE6C4E8DA520A},
+      {"thin, clipped", lines(1, true)},     {"thin, unclipped", lines(1, false)},
+      {"two pixels", lines(2, true)},        {"thick, clipped", lines(3, true)},
+      {"thick, unclipped", lines(3, false)}, {"circles, rectangles and fills", shapes},
   };
-  for (const Scene& s : scenes) Check(s);
+  CheckAll("lines", scenes);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "graph/graph.h"
 #include "platform/machine.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "geometry/hex_layout.h"
 #include "geometry/rounding.h"
+#include "graph/graph.h"
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/hex_outline.h"
-#include "graph/graph.h"
 #include "shell/graphics.h"
 
 namespace {

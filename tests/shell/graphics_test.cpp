@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "graph/graph.h"
 #include "platform/framebuffer.h"
 #include "platform/machine.h"
-#include "graph/graph.h"
 
 namespace {
 

@@ -101,8 +101,10 @@ bool ScriptRunner::ApplyInput(const Step& step, Query q) {
       return true;
     case Op::Move:
     case Op::Press:
-      // Never between the column and the row of one reading of the pointer.
-      if (q == Query::MousePosition) return false;
+      // Never before the program has read every byte of the keys before it
+      // (a key without a character is two), nor between the column and the
+      // row of one reading of the pointer.
+      if (!machine_.Keys.Empty() || q == Query::MousePosition) return false;
       if (step.Kind == Op::Move) {
         mouse.MoveTo(step.X, step.Y);
       } else {
@@ -115,7 +117,9 @@ bool ScriptRunner::ApplyInput(const Step& step, Query q) {
       // so that a tool that declines a press leaves the click to the mode's
       // own loop, as it would be with a real mouse.
       if (mouse.Buttons & step.Button) {
-        if (q != Query::MouseButton || seenDown_[ButtonIndex(step.Button)] < 2) return false;
+        if (!machine_.Keys.Empty() || q != Query::MouseButton ||
+            seenDown_[ButtonIndex(step.Button)] < 2)
+          return false;
         mouse.Buttons &= ~step.Button;
       }
       return true;

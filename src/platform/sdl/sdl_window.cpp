@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "platform/machine.h"
 #include "platform/screen_image.h"
-#include "platform/sdl/keyboard.h"
+#include "platform/sdl/idle_wait.h"
+#include "platform/sdl/placement.h"
 #include "platform/sdl/pointer_arrow.h"
+#include "platform/sdl/video_driver.h"
+#include "platform/sdl/window_input.h"
 #include "platform/text_render.h"
 
 namespace platform::sdl {
@@ -20,8 +22,10 @@ namespace {
 constexpr uint32_t BlinkMs = 267;  // the PC's cursor: 16 frames on, 16 off
 constexpr uint32_t LongestWaitMs = 250;
 
-uint32_t Argb(Rgb c) {
-  return 0xFF000000u | (c.R << 16) | (c.G << 8) | c.B;
+// The screen's texture has no alpha, so that presenting copies it without
+// blending.
+uint32_t Xrgb(Rgb c) {
+  return (c.R << 16) | (c.G << 8) | c.B;
 }
 
 // What the window shows; a frame is presented only when this changes.
@@ -36,24 +40,6 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
-// Where the image lies in the window's drawable area: integer-scaled when
-// it fits, shrunk to fit otherwise, centred with black bars.
-struct Placement {
-  float Scale = 1;
-  float X = 0;
-  float Y = 0;
-};
-
-Placement Place(int outputWidth, int outputHeight, int imageHeight) {
-  float fit = std::min(static_cast<float>(outputWidth) / FrameBuffer::Width,
-                       static_cast<float>(outputHeight) / imageHeight);
-  Placement p;
-  p.Scale = fit >= 1 ? std::floor(fit) : std::max(fit, 0.01f);
-  p.X = std::floor((outputWidth - FrameBuffer::Width * p.Scale) / 2);
-  p.Y = std::floor((outputHeight - imageHeight * p.Scale) / 2);
-  return p;
-}
-
 class Window final : public Backend {
  public:
   ~Window() override {
@@ -67,25 +53,17 @@ class Window final : public Backend {
   bool Open(std::string& error);
 
   void Poll(Query q) override {
+    FollowReset();
     bool events = TakeEvents();
-    if (q == Query::MouseButton) AnswerButtonQuery();
     bool presented = PresentIfDue();
     // Polling loops must not burn a core while nothing happens.
-    if (!events && !presented) SDL_Delay(1);
+    if (!events && !presented) Wait(PollWaitMs(SDL_GetTicks() - input_.LastInput()));
+    if (q == Query::MouseButton) input_.AnswerButtonQuery();
   }
 
   void WaitForInput() override {
     PresentIfDue();
-    uint32_t now = SDL_GetTicks();
-    uint32_t timeout = LongestWaitMs;
-    if (machine_.Active == Screen::Text && Focused()) timeout = BlinkMs - now % BlinkMs;
-    if (!(Current() == shown_) || redraw_)
-      timeout = std::min(timeout, frameMs_ - std::min(frameMs_, now - lastPresent_));
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<uint32_t>(timeout, 1)))) {
-      Handle(event);
-      TakeEvents();
-    }
+    Wait(LongestWaitMs);
     PresentIfDue();
   }
 
@@ -93,6 +71,20 @@ class Window final : public Backend {
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
 
  private:
+  // Waits at most `ms` for an event, less when a frame falls due sooner,
+  // and takes whatever has come.
+  void Wait(uint32_t ms) {
+    uint32_t now = SDL_GetTicks();
+    if (machine_.Active == Screen::Text && Focused()) ms = std::min(ms, BlinkMs - now % BlinkMs);
+    if (!(Current() == shown_) || redraw_)
+      ms = std::min(ms, frameMs_ - std::min(frameMs_, now - lastPresent_));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<uint32_t>(ms, 1)))) {
+      Handle(event);
+      TakeEvents();
+    }
+  }
+
   bool Focused() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
 
   int ImageHeight() const {
@@ -109,7 +101,7 @@ class Window final : public Backend {
     } else {
       s.GraphicsGeneration = machine_.Graphics.Generation;
     }
-    s.Pointer = machine_.Mouse.Visible();
+    s.Pointer = input_.PointerDrawn();
     if (s.Pointer) {
       s.PointerX = machine_.Mouse.X;
       s.PointerY = machine_.Mouse.Y;
@@ -135,60 +127,35 @@ class Window final : public Backend {
       case SDL_WINDOWEVENT:
         redraw_ = true;
         break;
-      case SDL_KEYDOWN:
-        keyboard_.KeyDown(event.key, machine_.Keys);
-        break;
-      case SDL_TEXTINPUT:
-        keyboard_.TextInput(event.text.text, machine_.Keys);
-        break;
-      case SDL_MOUSEMOTION:
-        MovePointer(event.motion.x, event.motion.y);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        MovePointer(event.button.x, event.button.y);
-        uint16_t bit = event.button.button == SDL_BUTTON_LEFT     ? MouseDriver::Left
-                       : event.button.button == SDL_BUTTON_RIGHT  ? MouseDriver::Right
-                       : event.button.button == SDL_BUTTON_MIDDLE ? MouseDriver::Middle
-                                                                  : 0;
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-          machine_.Mouse.Buttons |= bit;
-          unseen_ |= bit;
-          heldBack_ &= ~bit;
-        } else if (unseen_ & bit) {
-          heldBack_ |= bit;
-        } else {
-          machine_.Mouse.Buttons &= ~bit;
-        }
-        break;
-      }
       default:
         break;
     }
+    if (input_.Handle(event, Size(), SDL_GetTicks())) ShowSystemCursor();
   }
 
-  // A click shorter than the program's loop must not be lost: a button
-  // released before any button query saw it down stays down for one query.
-  void AnswerButtonQuery() {
-    machine_.Mouse.Buttons &= ~(heldBack_ & ~unseen_);
-    heldBack_ &= unseen_;
-    unseen_ = 0;
+  WindowSize Size() const {
+    WindowSize size;
+    SDL_GetWindowSize(window_, &size.Width, &size.Height);
+    SDL_GetRendererOutputSize(renderer_, &size.OutputWidth, &size.OutputHeight);
+    return size;
   }
 
-  // Window coordinates to screen pixels 0..639 x 0..479; the text screen's
-  // 400 rows span the same range.
-  void MovePointer(int windowX, int windowY) {
-    int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    float x = windowX * static_cast<float>(outputWidth) / std::max(windowWidth, 1);
-    float y = windowY * static_cast<float>(outputHeight) / std::max(windowHeight, 1);
-    int height = ImageHeight();
-    Placement p = Place(outputWidth, outputHeight, height);
-    float imageX = (x - p.X) / p.Scale;
-    float imageY = (y - p.Y) / p.Scale * FrameBuffer::Height / height;
-    machine_.Mouse.MoveTo(static_cast<int>(std::floor(imageX)),
-                          static_cast<int>(std::floor(imageY)));
+  // The mouse module's reset puts the pointer where the real one was at the
+  // last events taken; the events still waiting move it on from there.
+  void FollowReset() {
+    if (machine_.Mouse.Resets == resetsSeen_) return;
+    resetsSeen_ = machine_.Mouse.Resets;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    input_.FollowReset(SDL_GetMouseFocus() == window_, x, y, Size());
+    ShowSystemCursor();
+  }
+
+  // Over the black bars the system's pointer shows where the real one is.
+  void ShowSystemCursor() {
+    bool over = input_.OverPicture();
+    if (over != cursorHidden_) SDL_ShowCursor(over ? SDL_DISABLE : SDL_ENABLE);
+    cursorHidden_ = over;
   }
 
   bool PresentIfDue() {
@@ -208,15 +175,15 @@ class Window final : public Backend {
     if (what.Active == Screen::Graphics) {
       std::array<uint32_t, 16> colours;
       auto rgb = PaletteRgb(machine_.Graphics.Palette);
-      for (int i = 0; i < 16; ++i) colours[i] = Argb(rgb[i]);
+      for (int i = 0; i < 16; ++i) colours[i] = Xrgb(rgb[i]);
       const auto& pixels = machine_.Graphics.Pixels;
-      for (std::size_t i = 0; i < pixels.size(); ++i) argb_[i] = colours[pixels[i] & 0x0F];
+      for (std::size_t i = 0; i < pixels.size(); ++i) xrgb_[i] = colours[pixels[i] & 0x0F];
       textDrawn_ = false;
     } else {
       UpdateText(what.Cursor);
     }
     SDL_Rect source{0, 0, FrameBuffer::Width, height};
-    SDL_UpdateTexture(screen_, &source, argb_.data(), FrameBuffer::Width * 4);
+    SDL_UpdateTexture(screen_, &source, xrgb_.data(), FrameBuffer::Width * 4);
 
     int outputWidth = 1, outputHeight = 1;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
@@ -253,19 +220,19 @@ class Window final : public Backend {
     ConvertText((cursorY_ - 1) * 16 + 1, 16);
   }
 
-  // Pixel rows first..first+count-1 (1-based) of the text image into ARGB.
+  // Pixel rows first..first+count-1 (1-based) of the text image into XRGB.
   void ConvertText(int first, int count) {
     static const std::array<uint32_t, 16> colours = [] {
       std::array<uint32_t, 16> c{};
       auto rgb = PaletteRgb(StandardPalette);
-      for (int i = 0; i < 16; ++i) c[i] = Argb(rgb[i]);
+      for (int i = 0; i < 16; ++i) c[i] = Xrgb(rgb[i]);
       return c;
     }();
     first = std::clamp(first, 1, TextPixelHeight);
     count = std::clamp(count, 0, TextPixelHeight - first + 1);
     std::size_t begin = static_cast<std::size_t>(first - 1) * TextPixelWidth;
     std::size_t end = begin + static_cast<std::size_t>(count) * TextPixelWidth;
-    for (std::size_t i = begin; i < end; ++i) argb_[i] = colours[text_[i] & 0x0F];
+    for (std::size_t i = begin; i < end; ++i) xrgb_[i] = colours[text_[i] & 0x0F];
   }
 
   bool MakePointer() {
@@ -285,12 +252,12 @@ class Window final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* screen_ = nullptr;
   SDL_Texture* pointer_ = nullptr;
-  Keyboard keyboard_;
-  std::vector<uint32_t> argb_ = std::vector<uint32_t>(FrameBuffer::Width * FrameBuffer::Height);
+  WindowInput input_{machine_};
+  std::vector<uint32_t> xrgb_ = std::vector<uint32_t>(FrameBuffer::Width * FrameBuffer::Height);
   std::vector<uint8_t> text_ = std::vector<uint8_t>(TextPixelWidth * TextPixelHeight);
-  uint16_t unseen_ = 0;     // buttons pressed since the last button query
-  uint16_t heldBack_ = 0;   // their releases, applied at the query after that
-  bool textDrawn_ = false;  // argb_ holds the text screen of textGeneration_
+  unsigned resetsSeen_ = 0;  // the mouse driver's resets followed so far
+  bool cursorHidden_ = true;
+  bool textDrawn_ = false;  // xrgb_ holds the text screen of textGeneration_
   uint64_t textGeneration_ = 0;
   int cursorX_ = 1, cursorY_ = 1;  // where the drawn cursor stands
   Shown shown_;
@@ -300,10 +267,7 @@ class Window final : public Backend {
 };
 
 bool Window::Open(std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
+  if (!StartVideo(error)) return false;
   // Twice the screen's size when the desktop has room for it.
   int scale = 1;
   SDL_Rect usable;
@@ -331,7 +295,7 @@ bool Window::Open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+  screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                               FrameBuffer::Width, FrameBuffer::Height);
   if (!screen_ || !MakePointer()) {
     error = SDL_GetError();

@@ -1,0 +1,129 @@
+#include "app/commands/arguments.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <iostream>
+
+#include "model/map_image.h"
+#include "platform/files.h"
+
+namespace app::commands {
+
+namespace {
+
+const OptionSpec* Find(std::span<const OptionSpec> options, std::string_view name) {
+  for (const OptionSpec& o : options)
+    if (o.Name == name) return &o;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<Arguments> ParseArguments(std::string_view command, std::span<const char* const> args,
+                                        std::span<const OptionSpec> options,
+                                        std::size_t positionalCount) {
+  Arguments out;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg == "--help") {
+      out.Help = true;
+      return out;
+    }
+    // "-o" is the one short option, the output file; a lone "-" is a name.
+    if (arg == "-o") arg = "--output";
+    if (arg.size() < 2 || arg[0] != '-') {
+      out.Positional.emplace_back(arg);
+      continue;
+    }
+    std::string_view name = arg, value;
+    const std::size_t equals = arg.find('=');
+    const bool inlineValue = equals != std::string_view::npos;
+    if (inlineValue) {
+      name = arg.substr(0, equals);
+      value = arg.substr(equals + 1);
+    }
+    const OptionSpec* spec = Find(options, name);
+    if (!spec) {
+      UsageError(command, "unknown option " + std::string(name));
+      return std::nullopt;
+    }
+    if (out.Has(spec->Name)) {
+      UsageError(command, std::string(name) + " is given twice");
+      return std::nullopt;
+    }
+    if (spec->TakesValue && !inlineValue) {
+      if (i + 1 == args.size()) {
+        UsageError(command, std::string(name) + " needs a value");
+        return std::nullopt;
+      }
+      value = args[++i];
+    } else if (!spec->TakesValue && inlineValue) {
+      UsageError(command, std::string(name) + " takes no value");
+      return std::nullopt;
+    }
+    out.Options.emplace(spec->Name, value);
+  }
+  if (out.Positional.size() != positionalCount) {
+    UsageError(command, out.Positional.size() < positionalCount
+                            ? "a file name is missing"
+                            : "unexpected argument \"" + out.Positional[positionalCount] + "\"");
+    return std::nullopt;
+  }
+  return out;
+}
+
+int UsageError(std::string_view command, const std::string& reason) {
+  std::cerr << "tarchart: " << command << ": " << reason << " (see tarchart " << command
+            << " --help)\n";
+  return BadUsage;
+}
+
+int FileError(const std::string& file, const std::string& reason) {
+  std::cerr << "tarchart: " << file << ": " << reason << '\n';
+  return BadUsage;
+}
+
+std::optional<int> ParseNumber(std::string_view text, int lo, int hi) {
+  int n = 0;
+  const char* end = text.data() + text.size();
+  if (text.empty() || text[0] == '-' || text[0] == '+') return std::nullopt;
+  auto [ptr, ec] = std::from_chars(text.data(), end, n);
+  if (ec != std::errc{} || ptr != end || n < lo || n > hi) return std::nullopt;
+  return n;
+}
+
+std::optional<char> ParseEmpire(std::string_view text) {
+  if (text.size() != 1) return std::nullopt;
+  char c = text[0];
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (c < 'A' || c > 'Z') return std::nullopt;
+  return c;
+}
+
+std::optional<model::World> ReadMap(const std::string& file) {
+  std::vector<uint8_t> bytes;
+  std::string reason;
+  errno = 0;
+  if (!platform::ReadPlainFile(file, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize),
+                               bytes, reason)) {
+    FileError(file, std::string("cannot be opened: ") + std::strerror(errno));
+    return std::nullopt;
+  }
+  if (!reason.empty()) {
+    FileError(file, reason);
+    return std::nullopt;
+  }
+  model::World w;
+  if (model::DecodeMap(bytes, w, reason)) return w;
+  FileError(file, "not a map: " + reason);
+  return std::nullopt;
+}
+
+bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes) {
+  if (platform::WriteFileAtomically(file, bytes)) return true;
+  FileError(file, std::string("cannot be written: ") + std::strerror(errno));
+  return false;
+}
+
+}  // namespace app::commands

@@ -1,0 +1,61 @@
+#pragma once
+// The command line of a subcommand: its positional arguments and its
+// options ("--name VALUE", "--name=VALUE" or a bare "--flag"), and the one
+// form every message of the subcommands takes.
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/world.h"
+
+namespace app::commands {
+
+constexpr int Success = 0, Findings = 1, BadUsage = 2;
+
+struct OptionSpec {
+  std::string_view Name;  // with its dashes
+  bool TakesValue;
+};
+
+struct Arguments {
+  std::vector<std::string> Positional;
+  std::map<std::string, std::string, std::less<>> Options;  // a flag holds ""
+  bool Help = false;
+
+  bool Has(std::string_view name) const { return Options.find(name) != Options.end(); }
+  // The option's value, or fallback when it is not given.
+  std::string Get(std::string_view name, std::string fallback = {}) const {
+    auto it = Options.find(name);
+    return it == Options.end() ? fallback : it->second;
+  }
+};
+
+// Parses args against options; on bad usage says why on stderr and gives
+// nothing.  "--help" anywhere sets Help and parses no further.
+std::optional<Arguments> ParseArguments(std::string_view command, std::span<const char* const> args,
+                                        std::span<const OptionSpec> options,
+                                        std::size_t positionalCount);
+
+// "tarchart: COMMAND: reason (see tarchart COMMAND --help)"; gives BadUsage.
+int UsageError(std::string_view command, const std::string& reason);
+// "tarchart: FILE: reason"; gives BadUsage.
+int FileError(const std::string& file, const std::string& reason);
+
+// A whole number lo..hi written as plain digits, or nothing.
+std::optional<int> ParseNumber(std::string_view text, int lo, int hi);
+// An empire letter, a-z taken as A-Z, or nothing.
+std::optional<char> ParseEmpire(std::string_view text);
+
+// Loads and checks a map file as the modes do; on failure says why and gives
+// nothing.
+std::optional<model::World> ReadMap(const std::string& file);
+
+// Writes bytes through the atomic writer; on failure says why (with the
+// system's reason) and gives false.
+bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes);
+
+}  // namespace app::commands

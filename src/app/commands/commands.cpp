@@ -1,0 +1,17 @@
+#include "app/commands/commands.h"
+
+namespace app::commands {
+
+Command FindCommand(std::string_view name) {
+  struct Entry {
+    std::string_view Name;
+    Command Run;
+  };
+  static constexpr Entry Table[] = {
+      {"stats", Stats}, {"check", Check}, {"turn", Turn}, {"demo", Demo}};
+  for (const Entry& e : Table)
+    if (e.Name == name) return e.Run;
+  return nullptr;
+}
+
+}  // namespace app::commands

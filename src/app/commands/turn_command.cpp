@@ -1,0 +1,123 @@
+// tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]:
+// every empire's player map, picture, statistics and visibility file.
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/commands/arguments.h"
+#include "app/commands/commands.h"
+#include "modes/empire_stats.h"
+#include "modes/game_turn.h"
+#include "modes/player_map_file.h"
+
+namespace app::commands {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Help =
+    "Usage: tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]\n"
+    "                    [--no-pictures]\n"
+    "The player maps of a whole turn.  For each empire listed, or else every\n"
+    "letter that owns a small hex, reads last turn's exploration DIR/L.vis of\n"
+    "--previous (none there: nothing explored yet), reveals everything within\n"
+    "two small hexes of what the empire owns now, and writes into --out:\n"
+    "  L.map  the player map, as menu item 5 saves it\n"
+    "  L.png  its picture (zoom step N, 0..7, default 2), unexplored land hatched\n"
+    "  L.txt  the empire's statistics\n"
+    "  L.vis  this turn's visibility file, the --previous of the next turn\n"
+    "MAP itself is never written.  --out is made when it does not exist.\n";
+
+constexpr OptionSpec Options[] = {{"--previous", true},
+                                  {"--out", true},
+                                  {"--empires", true},
+                                  {"--zoom", true},
+                                  {"--no-pictures", false}};
+
+// The letters of "A,C,F" in the order given, each once; empty when one is
+// not a letter.
+std::string ParseEmpires(std::string_view list) {
+  std::string out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = list.find(',', start);
+    const auto letter = ParseEmpire(list.substr(start, comma - start));
+    if (!letter) return {};
+    if (out.find(*letter) == std::string::npos) out += *letter;
+    if (comma == std::string_view::npos) return out;
+    start = comma + 1;
+  }
+}
+
+bool IsFolder(const std::string& name) {
+  std::error_code ec;
+  return fs::is_directory(name, ec);
+}
+
+}  // namespace
+
+int Turn(std::span<const char* const> args) {
+  const auto a = ParseArguments("turn", args, Options, 1);
+  if (!a) return BadUsage;
+  if (a->Help) {
+    std::cout << Help;
+    return Success;
+  }
+  if (!a->Has("--previous")) return UsageError("turn", "--previous DIR is missing");
+  if (!a->Has("--out")) return UsageError("turn", "--out DIR is missing");
+  std::string empires;
+  if (a->Has("--empires")) {
+    empires = ParseEmpires(a->Get("--empires"));
+    if (empires.empty())
+      return UsageError("turn", "--empires must be letters A..Z separated by commas");
+  }
+  const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
+  if (!zoom) return UsageError("turn", "--zoom must be a zoom step 0..7");
+
+  const std::string& mapName = a->Positional[0];
+  const std::string previous = a->Get("--previous"), out = a->Get("--out");
+  const auto full = ReadMap(mapName);
+  if (!full) return BadUsage;
+  if (!IsFolder(previous)) return FileError(previous, "is not a folder");
+  if (!a->Has("--empires")) empires = modes::HexOwners(*full);
+
+  // Everything is read and checked before the first file is written.
+  std::vector<modes::ASichtbarFeld> lastTurns;
+  for (char kennung : empires) {
+    const modes::TurnFiles files = modes::TurnFileNames(out, kennung);
+    for (const std::string& file : files.All())
+      if (modes::SameFile(file, mapName))
+        return FileError(out, "holds the map itself, which " + file + " would replace");
+    const std::string last = modes::TurnFileNames(previous, kennung).Visibility;
+    modes::ASichtbarFeld bits(modes::VisibSize(full->MapXSize, full->MapYSize), 0);
+    if (modes::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits) ==
+        modes::VisibilityRead::Refused)
+      return FileError(last, "is not a visibility file of a " + std::to_string(full->MapXSize) +
+                                 " x " + std::to_string(full->MapYSize) + " map");
+    lastTurns.push_back(std::move(bits));
+  }
+  std::error_code ec;
+  if (!IsFolder(out) && !fs::create_directory(out, ec))
+    return FileError(out, "cannot be made: " + (ec ? ec.message() : "not a folder"));
+
+  const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
+  for (std::size_t i = 0; i < empires.size(); ++i) {
+    const char kennung = empires[i];
+    const modes::TurnFiles files = modes::TurnFileNames(out, kennung);
+    const modes::EmpireTurn t =
+        modes::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, {});
+    if (!t.FailedFile.empty())
+      return FileError(t.FailedFile, std::string("cannot be written: ") + std::strerror(errno));
+    std::cerr << "tarchart: turn: empire " << kennung << ": " << t.Explored << " of " << smallHexes
+              << " small hexes explored\n";
+  }
+  return Success;
+}
+
+}  // namespace app::commands

@@ -1,0 +1,38 @@
+#pragma once
+// A whole turn of the game master: for each empire the player map, this
+// turn's visibility file and the statistics, made exactly as the
+// player-map generator makes them when the user clicks nothing but "Save"
+// and "Exit".
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/world.h"
+#include "modes/visibility.h"
+
+namespace modes {
+
+// The files of one empire in a folder: <L>.map, <L>.png, <L>.txt, <L>.vis.
+struct TurnFiles {
+  std::string Map, Picture, Stats, Visibility;
+  std::vector<std::string> All() const { return {Map, Picture, Stats, Visibility}; }
+};
+TurnFiles TurnFileNames(const std::string& folder, char kennung);
+
+// The picture of a player's working map, encoded; empty when it cannot be
+// made.  Left empty, no picture is written.
+using TurnPicture = std::function<std::vector<uint8_t>(const model::World& workingMap)>;
+
+struct EmpireTurn {
+  std::string FailedFile;    // empty when every file was written; errno tells why
+  std::size_t Explored = 0;  // small hexes the player has explored now
+};
+
+// Builds the player map of kennung from the full map and last turn's
+// exploration, and writes its files.  The full map is not changed.
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
+                          const TurnFiles& files, const TurnPicture& picture);
+
+}  // namespace modes

@@ -1,0 +1,57 @@
+#include "platform/sdl/window_input.h"
+
+#include "platform/text_render.h"
+
+namespace platform::sdl {
+
+bool WindowInput::Handle(const SDL_Event& event, const WindowSize& size, uint32_t now) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      keyboard_.KeyDown(event.key, machine_.Keys);
+      break;
+    case SDL_TEXTINPUT:
+      keyboard_.TextInput(event.text.text, machine_.Keys);
+      break;
+    case SDL_MOUSEMOTION:
+      MovePointer(event.motion.x, event.motion.y, size);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      MovePointer(event.button.x, event.button.y, size);
+      uint16_t bit = DriverButton(event.button.button);
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        buttons_.Press(bit, machine_.Mouse);
+      else
+        buttons_.Release(bit, machine_.Mouse);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event != SDL_WINDOWEVENT_LEAVE) return false;
+      overPicture_ = false;
+      break;
+    default:
+      return false;
+  }
+  lastInput_ = now;
+  return true;
+}
+
+void WindowInput::FollowReset(bool inWindow, int windowX, int windowY, const WindowSize& size) {
+  if (inWindow)
+    MovePointer(windowX, windowY, size);
+  else
+    overPicture_ = false;
+}
+
+void WindowInput::MovePointer(int windowX, int windowY, const WindowSize& size) {
+  ScreenPoint p = WindowToScreen(windowX, windowY, size, ImageHeight());
+  // Over the bars the program reads the nearest edge of the picture.
+  machine_.Mouse.MoveTo(p.X, p.Y);
+  overPicture_ = p.OverPicture;
+}
+
+int WindowInput::ImageHeight() const {
+  return machine_.Active == Screen::Graphics ? FrameBuffer::Height : TextPixelHeight;
+}
+
+}  // namespace platform::sdl

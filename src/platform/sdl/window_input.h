@@ -1,0 +1,47 @@
+#pragma once
+// The window's input events fed into the machine: keys into the keyboard
+// queue, the pointer and the buttons into the mouse driver.  Kept apart from
+// the window so that hand-made events can drive it.
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/machine.h"
+#include "platform/sdl/buttons.h"
+#include "platform/sdl/keyboard.h"
+#include "platform/sdl/placement.h"
+
+namespace platform::sdl {
+
+class WindowInput {
+ public:
+  explicit WindowInput(Machine& machine) : machine_(machine) {}
+
+  // False for events that are not input (the window's own are the
+  // window's business).  `now`: SDL's milliseconds at the event.
+  bool Handle(const SDL_Event& event, const WindowSize& size, uint32_t now);
+  void AnswerButtonQuery() { buttons_.AnswerQuery(machine_.Mouse); }
+
+  // After the driver's reset the pointer is where the real one is, when that
+  // is over the window; otherwise it stays in the middle, not drawn, until
+  // the real pointer comes in.
+  void FollowReset(bool inWindow, int windowX, int windowY, const WindowSize& size);
+  // Whether the driver's pointer is to be drawn: shown by the driver and the
+  // real pointer over the picture, so that the two are never apart.
+  bool PointerDrawn() const { return machine_.Mouse.Visible() && overPicture_; }
+  bool OverPicture() const { return overPicture_; }
+  uint32_t LastInput() const { return lastInput_; }
+
+ private:
+  void MovePointer(int windowX, int windowY, const WindowSize& size);
+  int ImageHeight() const;
+
+  Machine& machine_;
+  Keyboard keyboard_;
+  Buttons buttons_;
+  bool overPicture_ = false;
+  uint32_t lastInput_ = 0;
+};
+
+}  // namespace platform::sdl

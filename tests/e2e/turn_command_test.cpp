@@ -1,0 +1,112 @@
+// tarchart turn through the executable: each empire's player map and
+// visibility file are byte for byte what menu item 5 writes for the same
+// answers with nothing clicked but "Save" and "Exit", over two turns.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "model/map_image.h"
+#include "model/world.h"
+#include "support/map_fixture.h"
+#include "support/script_run.h"
+
+namespace {
+
+using scriptrun::ScriptRun;
+
+const std::string Save = "click 600 400\n";
+// The mode looks at the keyboard once more after the click on "Exit".
+const std::string Exit = "click 600 440\nmove 600 440\n";
+
+// Menu item 5 for each empire, answering with the player map p<L>.map, last
+// turn's file (none when last is empty) and this turn's file.
+std::string MenuTurns(const std::string& empires, const std::string& last,
+                      const std::string& next) {
+  std::string script;
+  for (char e : empires) {
+    const std::string l(1, e);
+    script += "type 5\nline welt.map\nline " + l + "\nline p" + l + ".map\nline " +
+              (last.empty() ? "" : l + last) + "\nline " + l + next + "\n" + Save + Exit;
+  }
+  return script + "type 9\n";
+}
+
+std::set<std::string> FilesIn(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(TurnCommand, PlayerMapsAndVisibilityAreThoseOfTheMenuOverTwoTurns) {
+  ScriptRun run;
+  ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--seed", "3"}), 0) << run.Stderr;
+  std::filesystem::create_directory(run.Path("t0"));
+  const std::string empires = "ABC";
+
+  for (int turn = 1; turn <= 2; ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    if (turn == 2) {
+      // The empires move between the turns: A takes what B held.
+      model::World w;
+      std::string reason;
+      ASSERT_TRUE(model::DecodeMap(run.ReadBytes("welt.map"), w, reason)) << reason;
+      for (auto& block : w.Map)
+        for (auto& h : block.Map)
+          if (h.Besitzer == 'B') h.Besitzer = 'A';
+      run.WriteFile("welt.map", model::EncodeMap(w));
+    }
+    const std::vector<uint8_t> full = run.ReadBytes("welt.map");
+    const std::string out = "t" + std::to_string(turn);
+    ASSERT_EQ(run.RunArguments({"turn", "welt.map", "--previous", "t" + std::to_string(turn - 1),
+                                "--out", out, "--empires", "A,b,C,A", "--no-pictures"}),
+              0)
+        << run.Stderr;
+    EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 3) << run.Stderr;
+    EXPECT_EQ(FilesIn(run.Path(out)),
+              (std::set<std::string>{"A.map", "A.txt", "A.vis", "B.map", "B.txt", "B.vis", "C.map",
+                                     "C.txt", "C.vis"}));
+    ASSERT_EQ(run.Run(MenuTurns(empires, turn == 1 ? "" : std::to_string(turn - 1) + ".vis",
+                                std::to_string(turn) + ".vis")),
+              0)
+        << run.Stderr;
+    for (char e : empires) {
+      const std::string l(1, e);
+      EXPECT_EQ(fixture::FirstDifference(run.ReadBytes("p" + l + ".map"),
+                                         run.ReadBytes(out + "/" + l + ".map")),
+                "")
+          << l;
+      EXPECT_EQ(run.ReadBytes(l + std::to_string(turn) + ".vis"),
+                run.ReadBytes(out + "/" + l + ".vis"))
+          << l;
+      EXPECT_FALSE(run.ReadBytes(out + "/" + l + ".vis").empty());
+    }
+    EXPECT_EQ(run.ReadBytes("welt.map"), full) << "the full map must stay";
+  }
+}
+
+TEST(TurnCommand, EveryOwnerByDefaultAndMissingFilesMeanNothingExplored) {
+  model::World w = fixture::BlankWorld(4, 2);
+  model::Cell(w, 1, 1, 1).Besitzer = 'Q';
+  model::Cell(w, 4, 2, 48).Besitzer = 'D';
+  w.Orte[3] = {1, 'Z', "Nur ein Ort", 2, 1, 1};  // owns a place, but no small hex
+  ScriptRun run;
+  run.WriteFile("welt.map", model::EncodeMap(w));
+  std::filesystem::create_directory(run.Path("leer"));
+  ASSERT_EQ(
+      run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", "neu", "--no-pictures"}),
+      0)
+      << run.Stderr;
+  EXPECT_EQ(FilesIn(run.Path("neu")),
+            (std::set<std::string>{"D.map", "D.txt", "D.vis", "Q.map", "Q.txt", "Q.vis"}));
+  EXPECT_EQ(run.Stderr,
+            "tarchart: turn: empire D: 19 of 384 small hexes explored\n"
+            "tarchart: turn: empire Q: 19 of 384 small hexes explored\n");
+  EXPECT_EQ(run.ReadFile("neu/Q.txt").substr(0, 26), "\nStatistik für Spieler Q\n");
+}
+
+}  // namespace
