@@ -1,0 +1,164 @@
+// Recording drawings on a scratch picture and copying them.
+
+#include "graph/graph_stamp.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graph/graph.h"
+#include "graph/graph_state.h"
+#include "platform/surface.h"
+
+namespace graph {
+
+namespace {
+
+int lineByLine = 0;
+
+// Runs inside small hexes are a few pixels long: a call costs more than
+// the loop, which the compiler keeps in registers.
+void Paint(uint8_t* p, int n, uint8_t c) {
+  if (n >= 32) {
+    std::memset(p, c, static_cast<std::size_t>(n));
+  } else {
+    for (int i = 0; i < n; ++i) p[i] = c;
+  }
+}
+
+bool Holds(const uint8_t* p, int n, uint8_t c) {
+  if (n >= 32) return std::memchr(p, c, static_cast<std::size_t>(n)) != nullptr;
+  bool found = false;
+  for (int i = 0; i < n; ++i) found |= p[i] == c;
+  return found;
+}
+
+// Draws on a blank picture with the anchor at its middle; the library's
+// state is given back afterwards.
+platform::Surface Scratch(int reach, const std::function<void()>& draw) {
+  const detail::State saved = detail::Current();
+  platform::Surface scratch(2 * reach + 1, 2 * reach + 1);
+  {
+    TargetScope scope(scratch.View());
+    detail::Current().ViewPort = {reach, reach, 2 * reach, 2 * reach};
+    detail::Current().Clip = false;
+    draw();
+  }
+  detail::Current() = saved;
+  return scratch;
+}
+
+}  // namespace
+
+Stamp Stamp::Record(int reach, const std::function<void()>& draw) {
+  const platform::Surface scratch = Scratch(reach, draw);
+  Stamp stamp;
+  bool any = false;
+  for (int y = 0; y < scratch.Height; ++y) {
+    for (int x = 0; x < scratch.Width;) {
+      if (scratch.At(x, y) == 0) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < scratch.Width && scratch.At(end, y) != 0) ++end;
+      stamp.runs_.push_back({y - reach, x - reach, end - x});
+      const int left = x - reach, right = end - 1 - reach, row = y - reach;
+      if (!any) stamp.left_ = left, stamp.right_ = right, stamp.top_ = row, any = true;
+      stamp.left_ = std::min(stamp.left_, left), stamp.right_ = std::max(stamp.right_, right);
+      stamp.bottom_ = row;
+      x = end;
+    }
+  }
+  return stamp;
+}
+
+Stamp Stamp::RecordFill(int reach, const std::function<void()>& outline) {
+  constexpr uint8_t Border = 15, Inside = 1;
+  const platform::Surface scratch = Scratch(reach, [&] {
+    outline();
+    if (GetPixel(0, 0) == Border) return;
+    SetFillPattern({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, Inside);
+    FloodFill(0, 0, Border);
+  });
+  Stamp stamp;
+  if (scratch.At(reach, reach) != Inside) return stamp;
+  for (int y = 0; y < scratch.Height; ++y) {
+    for (int x = 0; x < scratch.Width;) {
+      if (scratch.At(x, y) != Inside) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < scratch.Width && scratch.At(end, y) == Inside) ++end;
+      stamp.runs_.push_back({y - reach, x - reach, end - x});
+      x = end;
+    }
+  }
+  // A fill that reached the picture's edge was not held by the outline.
+  const Run& first = stamp.runs_.front();
+  const Run& last = stamp.runs_.back();
+  stamp.top_ = first.Dy - 1, stamp.bottom_ = last.Dy + 1;
+  stamp.left_ = reach, stamp.right_ = -reach;
+  for (const Run& r : stamp.runs_) {
+    stamp.left_ = std::min(stamp.left_, r.Dx - 1);
+    stamp.right_ = std::max(stamp.right_, r.Dx + r.Length);
+  }
+  stamp.fills_ =
+      stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
+  return stamp;
+}
+
+LineByLine::LineByLine() {
+  ++lineByLine;
+}
+LineByLine::~LineByLine() {
+  --lineByLine;
+}
+
+bool Stamp::Fits(long long ax, long long ay) const {
+  if (lineByLine > 0) return false;
+  const detail::Area a = detail::DrawArea();
+  return a.X1 <= ax + left_ && ax + right_ <= a.X2 && a.Y1 <= ay + top_ && ay + bottom_ <= a.Y2;
+}
+
+bool Stamp::Put(int x, int y, int color) const {
+  const detail::State& s = detail::Current();
+  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
+  if (!Fits(ax, ay)) return false;
+  const platform::SurfaceView t = detail::Target();
+  uint8_t* const anchor = t.Row(static_cast<int>(ay)) + ax;
+  const std::ptrdiff_t width = t.Width;
+  const auto c = static_cast<uint8_t>(color & 15);
+  for (const Run& r : runs_) Paint(anchor + r.Dy * width + r.Dx, r.Length, c);
+  detail::Touch();
+  return true;
+}
+
+bool Stamp::Fill(int x, int y, int border) const {
+  const detail::State& s = detail::Current();
+  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
+  if (!fills_ || !Fits(ax, ay)) return false;
+  const platform::SurfaceView t = detail::Target();
+  uint8_t* const anchor = t.Row(static_cast<int>(ay)) + ax;
+  const std::ptrdiff_t width = t.Width;
+  const auto edge = static_cast<uint8_t>(border & 15);
+  for (const Run& r : runs_) {
+    if (Holds(anchor + r.Dy * width + r.Dx, r.Length, edge)) return false;
+  }
+  const auto color = static_cast<uint8_t>(s.FillColor);
+  if (detail::IsSolid(s.FillPattern)) {
+    for (const Run& r : runs_) Paint(anchor + r.Dy * width + r.Dx, r.Length, color);
+  } else {
+    // The pattern is anchored to the target, as the flood fill paints it.
+    for (const Run& r : runs_) {
+      uint8_t* p = anchor + r.Dy * width + r.Dx;
+      const long long px = ax + r.Dx;
+      const uint8_t bits = s.FillPattern[(ay + r.Dy) & 7];
+      for (int i = 0; i < r.Length; ++i) p[i] = (bits >> (7 - ((px + i) & 7))) & 1 ? color : 0;
+    }
+  }
+  detail::Touch();
+  return true;
+}
+
+}  // namespace graph

@@ -1,0 +1,62 @@
+#pragma once
+// Stamps: the pixels that one drawing sets, recorded once relative to an
+// anchor point, so that the same drawing anywhere else is a copy of them.
+// Lines and flood fills set the same pixels wherever they are drawn, so a
+// stamp gives exactly what drawing again would, as long as nothing of it
+// would be clipped; where something would, the stamp draws nothing and says
+// so, and the caller draws in full.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace graph {
+
+class Stamp {
+ public:
+  Stamp() = default;
+
+  // What draw() sets when the anchor is (0, 0) of the viewport, on a blank
+  // picture reaching `reach` pixels from the anchor each way, in the line
+  // thickness in force.  The library's state is as it was afterwards.
+  static Stamp Record(int reach, const std::function<void()>& draw);
+  // What FloodFill(0, 0, 15) fills after outline() has drawn a closed
+  // outline in colour 15 around the anchor.  When the anchor lies on the
+  // outline the stamp fills nothing and always leaves the fill to the caller.
+  static Stamp RecordFill(int reach, const std::function<void()>& outline);
+
+  // Sets the pixels in the colour with the anchor at (x, y) of the viewport
+  // and returns true, when every one of them lies in the drawing area;
+  // otherwise sets none and returns false.
+  bool Put(int x, int y, int color) const;
+  // For a fill stamp, when its outline has just been drawn with the anchor
+  // at (x, y) in the border colour: paints what FloodFill(x, y, border)
+  // would and returns true, when the outline and all inside it lie in the
+  // drawing area and nothing inside is of the border colour; otherwise
+  // paints nothing and returns false.
+  bool Fill(int x, int y, int border) const;
+
+ private:
+  struct Run {
+    int Dy, Dx, Length;
+  };
+  std::vector<Run> runs_;
+  // The box of the pixels relative to the anchor; for a fill, of the
+  // outline around them.
+  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+  bool fills_ = false;
+
+  bool Fits(long long ax, long long ay) const;
+};
+
+// While one lives, no stamp copies anything, so that every drawing is made
+// line by line: what the stamps are compared with.
+class LineByLine {
+ public:
+  LineByLine();
+  ~LineByLine();
+  LineByLine(const LineByLine&) = delete;
+  LineByLine& operator=(const LineByLine&) = delete;
+};
+
+}  // namespace graph
