@@ -69,6 +69,9 @@ Stamp Stamp::Record(int reach, const std::function<void()>& draw) {
       x = end;
     }
   }
+  // A drawing that reached the picture's edge may have been cut there.
+  stamp.usable_ = !any || (stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach &&
+                           stamp.bottom_ < reach);
   return stamp;
 }
 
@@ -103,7 +106,7 @@ Stamp Stamp::RecordFill(int reach, const std::function<void()>& outline) {
     stamp.left_ = std::min(stamp.left_, r.Dx - 1);
     stamp.right_ = std::max(stamp.right_, r.Dx + r.Length);
   }
-  stamp.fills_ =
+  stamp.usable_ =
       stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
   return stamp;
 }
@@ -116,7 +119,7 @@ LineByLine::~LineByLine() {
 }
 
 bool Stamp::Fits(long long ax, long long ay) const {
-  if (lineByLine > 0) return false;
+  if (!usable_ || lineByLine > 0) return false;
   const detail::Area a = detail::DrawArea();
   return a.X1 <= ax + left_ && ax + right_ <= a.X2 && a.Y1 <= ay + top_ && ay + bottom_ <= a.Y2;
 }
@@ -137,7 +140,7 @@ bool Stamp::Put(int x, int y, int color) const {
 bool Stamp::Fill(int x, int y, int border) const {
   const detail::State& s = detail::Current();
   const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
-  if (!fills_ || !Fits(ax, ay)) return false;
+  if (!Fits(ax, ay)) return false;
   const platform::SurfaceView t = detail::Target();
   uint8_t* const anchor = t.Row(static_cast<int>(ay)) + ax;
   const std::ptrdiff_t width = t.Width;

@@ -44,7 +44,9 @@ class Stamp {
   // The box of the pixels relative to the anchor; for a fill, of the
   // outline around them.
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
-  bool fills_ = false;
+  // A stamp that was never recorded, or whose drawing did not stay inside
+  // its picture, copies nothing.
+  bool usable_ = false;
 
   bool Fits(long long ax, long long ay) const;
 };

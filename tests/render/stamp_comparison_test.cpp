@@ -12,6 +12,7 @@
 #include "graph/graph.h"
 #include "graph/graph_stamp.h"
 #include "model/world.h"
+#include "platform/cp437.h"
 #include "platform/machine.h"
 #include "render/drawing_fixture.h"
 #include "render/map_window.h"
@@ -103,6 +104,31 @@ TEST_F(StampComparison, SmallHexesAnywhere) {
         graph::SetLineStyle(graph::SolidLn, 0, r.Next(0, 4) == 0 ? r.Next(2, 3) : 1);
         render::DrawSmallHex(*world, size, x, y, RandomHex(r),
                              {.Reichskennungen = r.Next(0, 1) == 1});
+      }
+    });
+  }
+}
+
+TEST_F(StampComparison, Texts) {
+  // Every font, size and justification, inside and across the edges of
+  // viewports; each text twice, the second time from what the first left.
+  const std::string letters = "Aa Zz#?.0123456789 WMgjy" + "äöüÄÖÜß"_cp.str();
+  for (uint64_t seed = 1; seed <= 600; ++seed) {
+    ExpectSameEitherWay(seed, [&] {
+      Lcg r{seed};
+      if (r.Next(0, 1) == 0) {
+        const int x1 = r.Next(0, 400), y1 = r.Next(0, 300);
+        graph::SetViewPort(x1, y1, x1 + r.Next(0, 239), y1 + r.Next(0, 179), r.Next(0, 3) != 0);
+      }
+      for (int n = 0; n < 8; ++n) {
+        graph::SetTextStyle(r.Next(0, 2), graph::HorizDir, r.Next(1, 10));
+        graph::SetTextJustify(r.Next(0, 2), r.Next(0, 2));
+        graph::SetColor(r.Next(1, 15));
+        std::string text;
+        for (int k = r.Next(1, 6); k > 0; --k) text += letters[r.Next(0, letters.size() - 1)];
+        const int x = r.Next(-80, 700), y = r.Next(-60, 540);
+        graph::OutTextXY(x, y, text);
+        graph::OutTextXY(x + r.Next(-3, 3), y + r.Next(-3, 3), text);
       }
     });
   }
