@@ -15,23 +15,6 @@ namespace {
 
 int lineByLine = 0;
 
-// Runs inside small hexes are a few pixels long: a call costs more than
-// the loop, which the compiler keeps in registers.
-void Paint(uint8_t* p, int n, uint8_t c) {
-  if (n >= 32) {
-    std::memset(p, c, static_cast<std::size_t>(n));
-  } else {
-    for (int i = 0; i < n; ++i) p[i] = c;
-  }
-}
-
-bool Holds(const uint8_t* p, int n, uint8_t c) {
-  if (n >= 32) return std::memchr(p, c, static_cast<std::size_t>(n)) != nullptr;
-  bool found = false;
-  for (int i = 0; i < n; ++i) found |= p[i] == c;
-  return found;
-}
-
 // Draws on a blank picture with the anchor at its middle; the library's
 // state is given back afterwards.
 platform::Surface Scratch(int reach, const std::function<void()>& draw) {
@@ -124,15 +107,34 @@ bool Stamp::Fits(long long ax, long long ay) const {
   return a.X1 <= ax + left_ && ax + right_ <= a.X2 && a.Y1 <= ay + top_ && ay + bottom_ <= a.Y2;
 }
 
+const Stamp::Layout& Stamp::LaidOut(int width) const {
+  // Runs of a small hex are a few pixels long; only longer ones are worth
+  // a call.
+  constexpr int ShortRun = 16;
+  if (layout_.Width != width) {
+    layout_ = Layout{width, {}, {}};
+    for (const Run& r : runs_) {
+      const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
+      if (r.Length >= ShortRun) {
+        layout_.Long.push_back({offset, r.Length});
+      } else {
+        for (int i = 0; i < r.Length; ++i) layout_.Pixels.push_back(offset + i);
+      }
+    }
+  }
+  return layout_;
+}
+
 bool Stamp::Put(int x, int y, int color) const {
   const detail::State& s = detail::Current();
   const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
   if (!Fits(ax, ay)) return false;
   const platform::SurfaceView t = detail::Target();
   uint8_t* const anchor = t.Row(static_cast<int>(ay)) + ax;
-  const std::ptrdiff_t width = t.Width;
+  const Layout& layout = LaidOut(t.Width);
   const auto c = static_cast<uint8_t>(color & 15);
-  for (const Run& r : runs_) Paint(anchor + r.Dy * width + r.Dx, r.Length, c);
+  for (const std::ptrdiff_t o : layout.Pixels) anchor[o] = c;
+  for (const Layout::Span& r : layout.Long) std::memset(anchor + r.Offset, c, r.Length);
   detail::Touch();
   return true;
 }
@@ -143,18 +145,22 @@ bool Stamp::Fill(int x, int y, int border) const {
   if (!Fits(ax, ay)) return false;
   const platform::SurfaceView t = detail::Target();
   uint8_t* const anchor = t.Row(static_cast<int>(ay)) + ax;
-  const std::ptrdiff_t width = t.Width;
+  const Layout& layout = LaidOut(t.Width);
   const auto edge = static_cast<uint8_t>(border & 15);
-  for (const Run& r : runs_) {
-    if (Holds(anchor + r.Dy * width + r.Dx, r.Length, edge)) return false;
+  bool blocked = false;
+  for (const std::ptrdiff_t o : layout.Pixels) blocked |= anchor[o] == edge;
+  for (const Layout::Span& r : layout.Long) {
+    blocked |= std::memchr(anchor + r.Offset, edge, r.Length) != nullptr;
   }
+  if (blocked) return false;
   const auto color = static_cast<uint8_t>(s.FillColor);
   if (detail::IsSolid(s.FillPattern)) {
-    for (const Run& r : runs_) Paint(anchor + r.Dy * width + r.Dx, r.Length, color);
+    for (const std::ptrdiff_t o : layout.Pixels) anchor[o] = color;
+    for (const Layout::Span& r : layout.Long) std::memset(anchor + r.Offset, color, r.Length);
   } else {
     // The pattern is anchored to the target, as the flood fill paints it.
     for (const Run& r : runs_) {
-      uint8_t* p = anchor + r.Dy * width + r.Dx;
+      uint8_t* p = anchor + static_cast<std::ptrdiff_t>(r.Dy) * t.Width + r.Dx;
       const long long px = ax + r.Dx;
       const uint8_t bits = s.FillPattern[(ay + r.Dy) & 7];
       for (int i = 0; i < r.Length; ++i) p[i] = (bits >> (7 - ((px + i) & 7))) & 1 ? color : 0;

@@ -6,6 +6,7 @@
 // would be clipped; where something would, the stamp draws nothing and says
 // so, and the caller draws in full.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -48,7 +49,21 @@ class Stamp {
   // its picture, copies nothing.
   bool usable_ = false;
 
+  // The runs as offsets from the anchor on a target of one width: short
+  // ones pixel by pixel, which costs no loop per run.
+  struct Layout {
+    int Width = -1;
+    std::vector<std::ptrdiff_t> Pixels;
+    struct Span {
+      std::ptrdiff_t Offset;
+      int Length;
+    };
+    std::vector<Span> Long;
+  };
+  mutable Layout layout_;
+
   bool Fits(long long ax, long long ay) const;
+  const Layout& LaidOut(int width) const;
 };
 
 // While one lives, no stamp copies anything, so that every drawing is made
