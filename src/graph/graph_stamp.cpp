@@ -101,25 +101,23 @@ LineByLine::~LineByLine() {
   --lineByLine;
 }
 
-bool Stamp::Fits(long long ax, long long ay) const {
+inline bool Stamp::Fits(long long ax, long long ay) const {
   if (!usable_ || lineByLine > 0) return false;
   const detail::Area a = detail::DrawArea();
   return a.X1 <= ax + left_ && ax + right_ <= a.X2 && a.Y1 <= ay + top_ && ay + bottom_ <= a.Y2;
 }
 
-const Stamp::Layout& Stamp::LaidOut(int width) const {
+const Stamp::Layout& Stamp::LayOut(int width) const {
   // Runs of a small hex are a few pixels long; only longer ones are worth
   // a call.
   constexpr int ShortRun = 16;
-  if (layout_.Width != width) {
-    layout_ = Layout{width, {}, {}};
-    for (const Run& r : runs_) {
-      const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
-      if (r.Length >= ShortRun) {
-        layout_.Long.push_back({offset, r.Length});
-      } else {
-        for (int i = 0; i < r.Length; ++i) layout_.Pixels.push_back(offset + i);
-      }
+  layout_ = Layout{width, {}, {}};
+  for (const Run& r : runs_) {
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
+    if (r.Length >= ShortRun) {
+      layout_.Long.push_back({offset, r.Length});
+    } else {
+      for (int i = 0; i < r.Length; ++i) layout_.Pixels.push_back(offset + i);
     }
   }
   return layout_;

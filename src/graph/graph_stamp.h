@@ -63,7 +63,10 @@ class Stamp {
   mutable Layout layout_;
 
   bool Fits(long long ax, long long ay) const;
-  const Layout& LaidOut(int width) const;
+  const Layout& LaidOut(int width) const {
+    return layout_.Width == width ? layout_ : LayOut(width);
+  }
+  const Layout& LayOut(int width) const;
 };
 
 // While one lives, no stamp copies anything, so that every drawing is made

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "geometry/hex_layout.h"
@@ -134,42 +135,14 @@ int PlaceKind(const model::World& w, const model::HexFeld& t) {
 }
 
 void DrawPlace(int kind, int h, int x, int y) {
-  const int a = h / 6, b = h / 5, t = h / 7;
-  const int px = x + a, py = y + b;  // P
-  const int qx = x + a, qy = y + a;  // Q
   graph::SetColor(4);
   shell::SetFillColor(4);
-  auto ring = [&] {
-    for (int r = a; r <= b; ++r) graph::Circle(px, py, r);
-  };
-  switch (kind) {
-    case 1:
-      ring();
-      break;
-    case 2:
-      graph::Circle(px, py, h >> 3);
-      graph::FloodFill(px, py, 4);
-      break;
-    case 3:
-      ring();
-      graph::Circle(px, py, h / 12);
-      graph::FloodFill(px, py, 4);
-      break;
-    case 4:
-      graph::Rectangle(qx - t, qy - t, qx + t, qy + t);
-      graph::FloodFill(px, py, 4);
-      break;
-    case 5:
-      for (int j = h / 10; j <= h / 7; ++j) graph::Rectangle(qx - j, qy - j, qx + j, qy + j);
-      break;
-    case 6:
-      graph::Line(qx - t, qy - t, qx + t, qy - t);
-      graph::Line(qx - t, qy - t, qx, qy + t);
-      graph::Line(qx + t, qy - t, qx, qy + t);
-      graph::FloodFill(qx, qy, 4);
-      break;
-    default:
-      break;
+  if (kind < 1 || kind > PlaceKinds) return;
+  const SmallHexStamps& stamps = Stamps(h);
+  if (!stamps.Places[kind - 1].Put(x, y, 4)) StrokePlace(kind, h, x, y);
+  if (const std::optional<geometry::Point> seed = PlaceFillSeed(kind, h)) {
+    const int sx = x + seed->X, sy = y + seed->Y;
+    if (!stamps.PlaceFills[kind - 1].Fill(sx, sy, 4)) graph::FloodFill(sx, sy, 4);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "graph/graph.h"
 #include "render/hex_outline.h"
@@ -30,6 +31,15 @@ SmallHexStamps Record(int h) {
   // The fill is held by the innermost ring alone.
   const int innermost = h / 6 > 0 ? h - 2 * (h / 6) : h;
   s.InsideRings = graph::Stamp::RecordFill(reach, [innermost] { DrawHex(innermost, 0, 0, 15); });
+  for (int kind = 1; kind <= PlaceKinds; ++kind) {
+    s.Places[kind - 1] = record([h, kind] { StrokePlace(kind, h, 0, 0); });
+    if (const std::optional<geometry::Point> seed = PlaceFillSeed(kind, h)) {
+      s.PlaceFills[kind - 1] = graph::Stamp::RecordFill(reach, [h, kind, seed] {
+        graph::SetColor(15);
+        StrokePlace(kind, h, -seed->X, -seed->Y);
+      });
+    }
+  }
   for (int k = 0; k < 6; ++k) {
     s.Rivers[k] = record([h, k] { StrokeBand(RiverBand(h).From, RiverBand(h).To, 0, 0, k); });
     s.Walls[k] = record([h, k] { StrokeBand(WallBand(h).From, WallBand(h).To, 0, 0, k); });

@@ -82,4 +82,51 @@ void StrokeRoad(int h, int x, int y, int k) {
   graph::Line(x, y, ends[k].X, ends[k].Y);
 }
 
+void StrokePlace(int kind, int h, int x, int y) {
+  const int a = h / 6, b = h / 5, t = h / 7;
+  const int px = x + a, py = y + b;  // P
+  const int qx = x + a, qy = y + a;  // Q
+  auto ring = [&] {
+    for (int r = a; r <= b; ++r) graph::Circle(px, py, r);
+  };
+  switch (kind) {
+    case 1:
+      ring();
+      break;
+    case 2:
+      graph::Circle(px, py, h >> 3);
+      break;
+    case 3:
+      ring();
+      graph::Circle(px, py, h / 12);
+      break;
+    case 4:
+      graph::Rectangle(qx - t, qy - t, qx + t, qy + t);
+      break;
+    case 5:
+      for (int j = h / 10; j <= h / 7; ++j) graph::Rectangle(qx - j, qy - j, qx + j, qy + j);
+      break;
+    case 6:
+      graph::Line(qx - t, qy - t, qx + t, qy - t);
+      graph::Line(qx - t, qy - t, qx, qy + t);
+      graph::Line(qx + t, qy - t, qx, qy + t);
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<geometry::Point> PlaceFillSeed(int kind, int h) {
+  switch (kind) {
+    case 2:
+    case 3:
+    case 4:
+      return geometry::Point{h / 6, h / 5};  // P
+    case 6:
+      return geometry::Point{h / 6, h / 6};  // Q
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace render

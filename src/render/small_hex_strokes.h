@@ -3,6 +3,8 @@
 // and line thickness in force, at centre (x, y) of the viewport.  The small
 // hex draws them directly, or from stamps recorded from them.
 
+#include <optional>
+
 #include "geometry/hex_layout.h"
 
 namespace render {
@@ -19,6 +21,16 @@ void StrokeSpokes(int h, int mx, int my);
 void StrokeBand(int from, int to, int x, int y, int k);
 // The road from the centre towards side k.
 void StrokeRoad(int h, int x, int y, int k);
+
+// The place kinds 1..6: "Burg", "Stadt", "Festungstadt", "Hauptstadt",
+// "Festungshauptstadt", "Ruine".
+constexpr int PlaceKinds = 6;
+// The lines and circles of the symbol of a place kind, right of and below
+// the centre.
+void StrokePlace(int kind, int h, int x, int y);
+// Where the symbol is filled from, relative to the centre; nothing for the
+// kinds that are not filled.
+std::optional<geometry::Point> PlaceFillSeed(int kind, int h);
 
 // The sizes of the river and the wall bands of a small hex of size h.
 struct BandSizes {
