@@ -6,6 +6,7 @@
 #include "bench_worlds.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
+#include "graph/graph_stamp.h"
 #include "model/world.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
@@ -30,8 +31,21 @@ void RichMapWindow(benchmark::State& state) {
   MapWindow(state, bench_worlds::Rich());
 }
 
+// The same, every part drawn line by line instead of copied from stamps.
+void PlainMapWindowLineByLine(benchmark::State& state) {
+  graph::LineByLine lineByLine;
+  MapWindow(state, bench_worlds::Plain());
+}
+
+void RichMapWindowLineByLine(benchmark::State& state) {
+  graph::LineByLine lineByLine;
+  MapWindow(state, bench_worlds::Rich());
+}
+
 BENCHMARK(PlainMapWindow)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RichMapWindow)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainMapWindowLineByLine)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RichMapWindowLineByLine)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // One small hex in the middle of the window, then the raster over it.
 void SingleHexRedraw(benchmark::State& state) {

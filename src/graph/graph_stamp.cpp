@@ -101,6 +101,50 @@ LineByLine::~LineByLine() {
   --lineByLine;
 }
 
+// The loops take everything they use into locals first: a byte store may
+// change any byte, so the compiler would read the rest again after each.
+void Stamp::SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c) {
+  const std::ptrdiff_t* const pixelsEnd = layout.Pixels.data() + layout.Pixels.size();
+  for (const std::ptrdiff_t* o = layout.Pixels.data(); o != pixelsEnd; ++o) anchor[*o] = c;
+  const Layout::Span* const spansEnd = layout.Long.data() + layout.Long.size();
+  const uint64_t word = c * 0x0101010101010101ULL;
+  for (const Layout::Span* r = layout.Long.data(); r != spansEnd; ++r) {
+    uint8_t* const p = anchor + r->Offset;
+    if (r->Length <= 16) {
+      // Two stores that overlap cover 8..16 pixels.
+      std::memcpy(p, &word, 8);
+      std::memcpy(p + r->Length - 8, &word, 8);
+    } else {
+      std::memset(p, c, static_cast<std::size_t>(r->Length));
+    }
+  }
+}
+
+bool Stamp::Holds(const uint8_t* anchor, const Layout& layout, uint8_t c) {
+  bool found = false;
+  const std::ptrdiff_t* const pixelsEnd = layout.Pixels.data() + layout.Pixels.size();
+  for (const std::ptrdiff_t* o = layout.Pixels.data(); o != pixelsEnd; ++o)
+    found |= anchor[*o] == c;
+  const Layout::Span* const spansEnd = layout.Long.data() + layout.Long.size();
+  const uint64_t word = c * 0x0101010101010101ULL;
+  // A byte of c is a zero byte of the word xor c in every byte.
+  auto hasC = [word](const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    v ^= word;
+    return ((v - 0x0101010101010101ULL) & ~v & 0x8080808080808080ULL) != 0;
+  };
+  for (const Layout::Span* r = layout.Long.data(); r != spansEnd; ++r) {
+    const uint8_t* const p = anchor + r->Offset;
+    if (r->Length <= 16) {
+      found |= hasC(p) || hasC(p + r->Length - 8);
+    } else {
+      found |= std::memchr(p, c, static_cast<std::size_t>(r->Length)) != nullptr;
+    }
+  }
+  return found;
+}
+
 inline bool Stamp::Fits(long long ax, long long ay) const {
   if (!usable_ || lineByLine > 0) return false;
   const detail::Area a = detail::DrawArea();
@@ -110,7 +154,7 @@ inline bool Stamp::Fits(long long ax, long long ay) const {
 const Stamp::Layout& Stamp::LayOut(int width) const {
   // Runs of a small hex are a few pixels long; only longer ones are worth
   // a call.
-  constexpr int ShortRun = 16;
+  constexpr int ShortRun = 8;
   layout_ = Layout{width, {}, {}};
   for (const Run& r : runs_) {
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
@@ -131,8 +175,7 @@ bool Stamp::Put(int x, int y, int color) const {
   uint8_t* const anchor = t.Row(static_cast<int>(ay)) + ax;
   const Layout& layout = LaidOut(t.Width);
   const auto c = static_cast<uint8_t>(color & 15);
-  for (const std::ptrdiff_t o : layout.Pixels) anchor[o] = c;
-  for (const Layout::Span& r : layout.Long) std::memset(anchor + r.Offset, c, r.Length);
+  SetPixels(anchor, layout, c);
   detail::Touch();
   return true;
 }
@@ -145,16 +188,10 @@ bool Stamp::Fill(int x, int y, int border) const {
   uint8_t* const anchor = t.Row(static_cast<int>(ay)) + ax;
   const Layout& layout = LaidOut(t.Width);
   const auto edge = static_cast<uint8_t>(border & 15);
-  bool blocked = false;
-  for (const std::ptrdiff_t o : layout.Pixels) blocked |= anchor[o] == edge;
-  for (const Layout::Span& r : layout.Long) {
-    blocked |= std::memchr(anchor + r.Offset, edge, r.Length) != nullptr;
-  }
-  if (blocked) return false;
+  if (Holds(anchor, layout, edge)) return false;
   const auto color = static_cast<uint8_t>(s.FillColor);
   if (detail::IsSolid(s.FillPattern)) {
-    for (const std::ptrdiff_t o : layout.Pixels) anchor[o] = color;
-    for (const Layout::Span& r : layout.Long) std::memset(anchor + r.Offset, color, r.Length);
+    SetPixels(anchor, layout, color);
   } else {
     // The pattern is anchored to the target, as the flood fill paints it.
     for (const Run& r : runs_) {

@@ -63,6 +63,8 @@ class Stamp {
   mutable Layout layout_;
 
   bool Fits(long long ax, long long ay) const;
+  static void SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c);
+  static bool Holds(const uint8_t* anchor, const Layout& layout, uint8_t c);
   const Layout& LaidOut(int width) const {
     return layout_.Width == width ? layout_ : LayOut(width);
   }

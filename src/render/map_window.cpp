@@ -7,6 +7,7 @@
 #include "graph/graph.h"
 #include "render/hex_outline.h"
 #include "render/small_hex.h"
+#include "render/small_hex_stamps.h"
 #include "shell/graphics.h"
 
 namespace render {
@@ -167,9 +168,11 @@ void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int h
   const int x = centre.X + WindowLeft + offset.X;
   const int y = centre.Y + WindowTop + offset.Y;
   // Colour 3 is never drawn by a small hex: a border for blackening it.
-  DrawHex(hexSize, x, y, 3);
+  const SmallHexStamps& stamps = StampsOf(hexSize, graph::GetLineThickness());
+  graph::SetColor(3);
+  if (!stamps.Outline.Put(x, y, 3)) DrawHex(hexSize, x, y, 3);
   shell::SetFillColor(0);
-  graph::FloodFill(x, y, 3);
+  if (!stamps.Inside.Fill(x, y, 3)) graph::FloodFill(x, y, 3);
   DrawSmallHex(w, hexSize, x, y, records[hexNr - 1], look);
 }
 
