@@ -38,7 +38,7 @@ inline std::unique_ptr<model::World> RichWorld() {
       model::HexFeld& f = block.Map[i];
       f.Terrain = ringed[i % ringed.size()];
       if (i % 2) continue;
-      f.Orte = static_cast<uint16_t>((i % 7) << 13 | (i % 1000 + 1));
+      f.Orte = model::OrteWord(i % 1000 + 1, i % 7);
       f.Fluesse = static_cast<uint8_t>(i % 64);
       f.Waelle = static_cast<uint8_t>((i / 3) % 64);
       f.Strassen = static_cast<uint8_t>((i / 5) % 64);

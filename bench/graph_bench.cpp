@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "graph/graph.h"
+#include "render/screen_areas.h"
 
 namespace {
 
 void SmallHexWindow(benchmark::State& state) {
   graph::InitGraph(graph::VGA, graph::VGAHi, "");
-  graph::SetViewPort(10, 10, 469, 469, true);
+  const render::Area& m = render::MapWindow;
+  graph::SetViewPort(m.X1, m.Y1, m.X2, m.Y2, true);
   // Size 7: width 6, half width 3, row step 6; vertices as the map draws them.
   constexpr int hs1 = 6, hs2 = 3, hs3 = 6, hs4 = 1, hs5 = 3, h = 7;
   int color = 0;

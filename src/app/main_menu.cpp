@@ -3,6 +3,7 @@
 #include <string>
 
 #include "modes/modes.h"
+#include "modes/refusals.h"
 #include "platform/cp437.h"
 #include "shell/console.h"
 
@@ -26,19 +27,37 @@ const std::string MenuRows[] = {
     "        9. Program beenden               ",
 };
 
-void ShowMenu() {
+// Why the last command gave up stands under the menu until the next key.
+constexpr int NoticeRow = 15;
+
+// The menu, and under it the line the last command left; its length.
+std::size_t ShowMenu() {
   console::ClrScr();
   for (const std::string& row : MenuRows) {
     console::Write(row);
     console::WriteLn();
   }
+  const std::string notice = modes::TakeMenuNotice();
+  if (!notice.empty()) {
+    console::GotoXY(1, NoticeRow);
+    console::Write(notice);
+    console::GotoXY(1, NoticeRow - 1);
+  }
+  return notice.size();
 }
 
 // Waits for one of the menu keys; every other key, and a key without a
-// character with its scan code, is passed over.
-char MenuKey() {
+// character with its scan code, is passed over.  The first key clears the
+// notice of the given length.
+char MenuKey(std::size_t notice) {
   for (;;) {
     char key = console::ReadKey();
+    if (notice > 0) {
+      console::GotoXY(1, NoticeRow);
+      console::Write(std::string(notice, ' '));
+      console::GotoXY(1, NoticeRow - 1);
+      notice = 0;
+    }
     if (key == 0)
       console::ReadKey();
     else if ((key >= '1' && key <= '7') || key == '9')
@@ -50,8 +69,7 @@ char MenuKey() {
 
 void RunMainMenu(model::World& w) {
   for (;;) {
-    ShowMenu();
-    switch (MenuKey()) {
+    switch (MenuKey(ShowMenu())) {
       case '1':
         modes::NewMap(w);
         break;

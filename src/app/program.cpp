@@ -1,6 +1,6 @@
 #include "app/program.h"
 
-#include <cstdio>
+#include <csignal>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "app/commands/commands.h"
 #include "app/main_menu.h"
 #include "model/world.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/script/script.h"
 #include "platform/script/script_runner.h"
@@ -32,8 +34,12 @@ constexpr std::string_view Usage =
     "  --version      show the version and exit\n"
     "\n"
     "Commands, which never open a window:\n"
-    "  stats MAP      what each empire holds\n"
-    "  check MAP      faults of a map that loads\n"
+    "  render MAP -o FILE.png  the whole world as one picture\n"
+    "  stats MAP               what each empire holds\n"
+    "  check MAP               faults of a map that loads\n"
+    "  turn MAP --previous DIR --out DIR\n"
+    "                          every empire's player map of a turn\n"
+    "  demo OUT.map            a generated world to try the program on\n"
     "\n"
     "The environment variable BGIPATH names a directory of replacement fonts.\n";
 
@@ -68,18 +74,15 @@ int RunWindow() {
   return RunMenu(*window);
 }
 
-// The whole file; nothing when it cannot be read to its end (a folder
-// opens, but reading it fails).
+// The whole file; nothing when it is not a plain file or cannot be read.
 std::optional<std::string> ReadScript(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, n);
-  bool failed = std::ferror(file);
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return text;
+  // Far beyond any script a hand or a test writes.
+  constexpr std::size_t largest = std::size_t{1} << 30;
+  std::vector<uint8_t> bytes;
+  if (platform::ReadPlainFile(path, largest + 1, bytes) != platform::ReadResult::Read ||
+      bytes.size() > largest)
+    return std::nullopt;
+  return std::string(bytes.begin(), bytes.end());
 }
 
 int RunScript(const std::string& path) {
@@ -102,6 +105,9 @@ int RunScript(const std::string& path) {
 }  // namespace
 
 int RunProgram(std::span<const char* const> args) {
+  // A write beyond the file-size limit is a failed save (EFBIG), not the
+  // end of the program and of every unsaved edit.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (args.empty()) return RunWindow();
   std::string_view first = args[0];
   if (commands::Command command = commands::FindCommand(first)) return command(args.subspan(1));

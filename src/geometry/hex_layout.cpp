@@ -9,8 +9,6 @@ namespace geometry {
 
 namespace {
 
-constexpr int WindowSize = 460;
-
 // Sizes are Bytes; anything else is taken as the Byte it would be passed as.
 uint8_t AsByte(int hexSize) {
   return static_cast<uint8_t>(hexSize);
@@ -95,12 +93,19 @@ Point SmallHexOffset(int hexSize, int n) {
   return {-row.A * m.HS1 - row.B * m.HS2 + (n - row.First) * m.HS1, -m.HS5 + row.K * m.HS3};
 }
 
+Point SmallHexCenter(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
+                     int n) {
+  const Point c = GreatHexCentre(w, hexSize, topX, topY, hexX, hexY);
+  const Point o = SmallHexOffset(hexSize, n);
+  return {c.X + o.X + MapWindowLeft, c.Y + o.Y + MapWindowTop};
+}
+
 bool CellInWindow(int hexSize, int column, int row) {
   int h = AsByte(hexSize);
   int columnStep = 6 * Widths()[h];
   int rowStep = ((3 * h >> 2) + 1) << 3;
   int bottom = (row + 1) * rowStep + (h >> 2) + (column % 2 != 0 ? rowStep / 2 : 0);
-  return (column + 1) * columnStep < WindowSize && bottom < WindowSize;
+  return (column + 1) * columnStep < MapWindowSize && bottom < MapWindowSize;
 }
 
 bool CheckHexRange(const model::World& w, int hexSize, int topX, int topY, int gx, int gy) {

@@ -18,6 +18,13 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+// The map window: 460 x 460 pixels whose top-left pixel is screen point
+// (10, 10), its bottom-right (469, 469).  Window coordinates have their
+// origin at its top-left pixel.
+constexpr int MapWindowLeft = 10, MapWindowTop = 10, MapWindowSize = 460;
+constexpr int MapWindowRight = MapWindowLeft + MapWindowSize - 1;
+constexpr int MapWindowBottom = MapWindowTop + MapWindowSize - 1;
+
 // Small-hex metrics of size H: height, width, half width, row distance,
 // centre to the upper vertices, centre to the top vertex.
 struct SmallHexMetrics {
@@ -42,16 +49,20 @@ struct ScreenCell {
 };
 ScreenCell PlaceGreatHex(const model::World& w, int topX, int topY, int hexX, int hexY);
 
-// Centre of great hex (hexX, hexY) in window coordinates (origin at screen
-// point (10, 10)).
+// Centre of great hex (hexX, hexY) in window coordinates.
 Point GreatHexCentre(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY);
 
 // Offset of the centre of small hex n (1..48) from its great hex's centre; a
 // number outside 1..48 gives (0, 0).
 Point SmallHexOffset(int hexSize, int n);
 
+// Screen point of the centre of small hex n of great hex (hexX, hexY) under
+// scroll origin (topX, topY): where it is drawn and where a click hits it.
+Point SmallHexCenter(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
+                     int n);
+
 // The window test of screen cell (column, row): the great hex's top and
-// bottom sides lie inside the 460-pixel window.
+// bottom sides lie inside the map window.
 bool CellInWindow(int hexSize, int column, int row);
 
 // The window test of great hex (gx, gy) under scroll origin (topX, topY).

@@ -9,8 +9,6 @@ namespace geometry {
 
 namespace {
 
-constexpr int WindowOffset = 10;  // window point (0, 0) is screen point (10, 10)
-
 // Height of a triangle of height `height` over a base of half length `half`,
 // at distance d from its apex line: Round(height / half * (half - d)), taken
 // exactly.  A base of no width (sizes 0 and 1) has no triangle.
@@ -25,7 +23,7 @@ bool Between(int lo, int v, int hi) {
 
 Point ScreenCentre(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY) {
   Point c = GreatHexCentre(w, hexSize, topX, topY, hexX, hexY);
-  return {c.X + WindowOffset, c.Y + WindowOffset};
+  return {c.X + MapWindowLeft, c.Y + MapWindowTop};
 }
 
 // The flat-topped outline of the great hex, reaching a quarter size higher
@@ -70,9 +68,8 @@ uint8_t CheckGreatHex(const model::World& w, int hexSize, int topX, int topY, in
 
 uint8_t CheckHexSide(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
                      int hexNr, int mx, int my) {
-  Point c = ScreenCentre(w, hexSize, topX, topY, hexX, hexY);
-  Point o = SmallHexOffset(hexSize, hexNr);
-  int rx = mx - (c.X + o.X), ry = my - (c.Y + o.Y);
+  Point c = SmallHexCenter(w, hexSize, topX, topY, hexX, hexY, hexNr);
+  int rx = mx - c.X, ry = my - c.Y;
   // The dividing lines have the slope s = HS4 / HS2; RY < s * RX is compared
   // as RY * HS2 < HS4 * RX, which keeps points on a line exactly on it.  With
   // no half width (sizes 0 and 1) every point off the centre line is W or E.

@@ -28,9 +28,13 @@ constexpr long RoundRatio(long p, long q) {
   return quotient;
 }
 
+// The one pi of the program, in extended precision: every angle of the
+// hexes, the compass and the mine symbols is taken from it.
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
 // sin 60 degrees in extended precision, from pi / 3.
 inline long double Sin60() {
-  return std::sin(3.14159265358979323846264338327950288L / 3.0L);
+  return std::sin(Pi / 3.0L);
 }
 
 }  // namespace geometry

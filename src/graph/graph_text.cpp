@@ -10,12 +10,14 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "graph/graph.h"
 #include "graph/graph_stamp.h"
 #include "graph/graph_state.h"
 #include "graph/hershey_embedded.h"
 #include "graph/hershey_font.h"
+#include "platform/files.h"
 
 namespace graph {
 
@@ -37,14 +39,11 @@ hershey::Font FaceFrom(std::string_view dir, std::string_view name, std::string_
   std::string path = dir.empty() ? std::string(name) : std::string(dir) + "/" + std::string(name);
   // A face is a few kilobytes; anything far larger is not one of ours.
   constexpr std::size_t largest = 1 << 20;
-  std::ifstream in(path, std::ios::binary);
-  if (in) {
-    std::string text(largest + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() <= largest) {
-      if (auto font = hershey::ParseJhf(text)) return *font;
-    }
+  std::vector<uint8_t> bytes;
+  if (platform::ReadPlainFile(path, largest + 1, bytes) == platform::ReadResult::Read &&
+      bytes.size() <= largest) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (auto font = hershey::ParseJhf(text)) return *font;
   }
   return hershey::ParseJhf(embedded).value_or(hershey::Font{});
 }

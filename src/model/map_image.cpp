@@ -144,10 +144,10 @@ bool DecodeMap(const std::vector<uint8_t>& bytes, World& w, std::string& reason)
     for (std::size_t n = 0; n < records; ++n) {
       HexFeld h = TakeHex(r);
       std::string fault;
-      if ((h.Orte & 0x1C00) != 0)
+      if ((h.Orte & OrteSpareBits) != 0)
         fault = "sets bits 10-12 of its place word " + std::to_string(h.Orte);
-      else if ((h.Orte & 0x3FF) > Places)
-        fault = "names place " + std::to_string(h.Orte & 0x3FF);
+      else if (PlaceNumber(h.Orte) > Places)
+        fault = "names place " + std::to_string(PlaceNumber(h.Orte));
       if (!fault.empty()) {
         reason = "small hex " + std::to_string(n) + " of block " + std::to_string(k) + " " + fault;
         return false;

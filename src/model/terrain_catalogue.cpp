@@ -22,10 +22,17 @@ const std::string TerrainNames[22] = {
 constexpr std::string_view PlaceNames[6] = {
     "Burg", "Stadt", "Festungstadt", "Hauptstadt", "Festungshauptstadt", "Ruine"};
 
+constexpr std::string_view PlaceKindTags[6] = {" B   ", " S   ", " FS  ",
+                                               " HS  ", " FHS ", " R   "};
+
 constexpr std::string_view MineNames[6] = {"Mine : Edelsteine", "Mine : Gold",   "Mine : Silber",
                                            "Mine : Zinn",       "Mine : Kupfer", "Mine : Eisen"};
 
 }  // namespace
+
+std::string_view PlaceKindTag(uint8_t kind) {
+  return kind >= Burg && kind <= Ruine ? PlaceKindTags[kind - 1] : std::string_view{};
+}
 
 uint8_t GetTType(uint8_t x) {
   if (x <= 2) return static_cast<uint8_t>(x - 1);
@@ -77,9 +84,10 @@ HexFeld SampleHex(Selection s) {
     h.Terrain = GetTType(s.Terrain);
     return h;
   }
-  h.Terrain = static_cast<uint8_t>(0xE0 + s.TSwitch);
+  h.Terrain = SampleCode(s.TSwitch);
+  // The place sample carries its kind where a small hex has its place number.
   if (s.TSwitch == CatPlace) h.Orte = s.Terrain;
-  if (s.TSwitch == CatMine) h.Orte = static_cast<uint16_t>(s.Terrain * 8192);
+  if (s.TSwitch == CatMine) h.Orte = OrteWord(0, s.Terrain);
   return h;
 }
 

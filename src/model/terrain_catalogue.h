@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/world.h"
 
@@ -17,8 +18,24 @@ constexpr int CatTerrain = 0, CatWaste = 1, CatPlace = 2, CatMine = 3, CatWall =
 // Entries per category.
 constexpr std::array<uint8_t, 7> TPossib{22, 1, 6, 6, 1, 1, 1};
 
-constexpr uint8_t WasteMark = 0x10;
-constexpr uint8_t Unexplored = 0xA0;
+// The terrain editor's sample hex shows the categories after the terrains
+// with codes of their own, 0xE0 + category, in height class 7, which no
+// world holds.
+constexpr uint8_t SampleCode(int category) {
+  return static_cast<uint8_t>(0xE0 + category);
+}
+constexpr bool IsSampleCode(uint8_t terrain) {
+  return terrain >> 5 == 7;
+}
+
+// The place kinds 1..6.
+constexpr uint8_t Burg = 1, Stadt = 2, Festungstadt = 3, Hauptstadt = 4, Festungshauptstadt = 5,
+                  Ruine = 6;
+// The mine kinds 1..6.
+constexpr uint8_t Edelsteine = 1, Gold = 2, Silber = 3, Zinn = 4, Kupfer = 5, Eisen = 6;
+// Five characters that stand for a place kind in the lists after the place
+// number (" B   " .. " R   "); empty for a number that names no kind.
+std::string_view PlaceKindTag(uint8_t kind);
 
 // Terrain code of terrain sequence number x (1..22).
 uint8_t GetTType(uint8_t x);

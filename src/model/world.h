@@ -31,16 +31,59 @@ struct HexFeld {
   bool operator==(const HexFeld&) const = default;
 };
 
+// The Orte word is packed and unpacked only here.  Bits 10-12 are always 0
+// (a map file that sets them is refused), so masking with 0x1FFF gives the
+// place number and any word from 1024 up carries a mine.
+constexpr uint16_t OrteSpareBits = 0x1C00;
 constexpr uint16_t PlaceNumber(uint16_t orte) {
   return orte & 0x1FFF;
 }
 constexpr uint8_t MineCode(uint16_t orte) {
   return static_cast<uint8_t>(orte >> 13);
 }
-// Sea is water (0) and pack ice (1); every other code is land.
+constexpr bool HasMine(uint16_t orte) {
+  return orte >= 1024;
+}
+// The word of a small hex with place number place (0 none) and mine code
+// mine (0 none, 1..6 a mine kind; the three bits hold up to 7).
+constexpr uint16_t OrteWord(int place, int mine) {
+  return static_cast<uint16_t>((mine & 7) << 13 | (place & 0x1FFF));
+}
+constexpr uint16_t WithPlace(uint16_t orte, int place) {
+  return OrteWord(place, MineCode(orte));
+}
+constexpr uint16_t WithMine(uint16_t orte, int mine) {
+  return OrteWord(PlaceNumber(orte), mine);
+}
+
+// Sea is water (0) and pack ice (1); every other code is land.  This is land
+// for the terrain editor and its tools: a place, a mine, a wall, a road, a
+// river or the waste-land mark goes only on a small hex with a code above 1.
 constexpr bool IsLand(uint8_t terrain) {
   return terrain > 1;
 }
+// The land kind of a terrain code: its low four bits, without the height
+// class and the waste-land mark.
+constexpr uint8_t LandKind(uint8_t terrain) {
+  return terrain % 16;
+}
+// Land by its land kind, 2 or more.  The territory editor gives owners only
+// to such small hexes.  It differs from IsLand only for sea that carries the
+// waste-land mark (0x10, 0x11), which no editor makes but a file may hold:
+// land to the terrain editor, sea to the territory editor.
+constexpr bool IsLandKind(uint8_t terrain) {
+  return LandKind(terrain) >= 2;
+}
+
+// The marks of a terrain code: bit 4 is the waste-land mark ("Ödland"); a
+// player map carries the unexplored terrain in every small hex its player
+// does not see.
+constexpr uint8_t WasteMark = 0x10;
+constexpr uint8_t Unexplored = 0xA0;
+
+// The owner the player-map generator gives, in memory only, to the small
+// hexes its player has not explored.
+constexpr char HiddenMark = '#';
 
 // One place; 46 bytes in the map file.
 struct Ort {

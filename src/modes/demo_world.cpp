@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,7 +103,9 @@ void MakeLand(model::World& w, Cells& cells) {
   int made = 0;
   for (int c = 0; c < continents && made < target; ++c) {
     const int size = target / continents * (50 + Random(100)) / 100;
-    std::vector<int> frontier{Random(cells.Count())};
+    // The first continent lies where the map window starts.
+    const int start = c == 0 ? cells.Index({1, 1, 27}) : Random(cells.Count());
+    std::vector<int> frontier{start};
     for (int grown = 0; grown < size && !frontier.empty();) {
       const int pick = Random(static_cast<int>(frontier.size()));
       const int i = frontier[pick];
@@ -161,12 +164,18 @@ std::string PlaceName(const model::World& w) {
   return name;
 }
 
-// A place on land with no other place within two steps; 0 when the spot
-// does not suit.
-uint16_t TryPlace(model::World& w, Cells& cells, int at, uint8_t kind) {
-  if (!cells.Land(at)) return 0;
+// Land with no place within two steps.
+bool Free(Cells& cells, int at) {
+  if (!cells.Land(at)) return false;
   for (int i : cells.Reach(at, 2, [](int) { return true; }))
-    if (model::PlaceNumber(cells.At(i).Orte) != 0) return 0;
+    if (model::PlaceNumber(cells.At(i).Orte) != 0) return false;
+  return true;
+}
+
+// A place of the kind on a free spot, with a name; 0 when the spot does not
+// suit.
+uint16_t TryPlace(model::World& w, Cells& cells, int at, uint8_t kind) {
+  if (!Free(cells, at)) return 0;
   uint16_t number = 0;
   if (SetPlace(w, cells.Ref(at), kind, number) != PlaceClick::Created) return 0;
   w.Orte[number].Name = PlaceName(w);
@@ -192,21 +201,24 @@ int NearestPlace(Cells& cells, int from, int maxSteps) {
   return NoCell;
 }
 
+// Great hexes between a and b, across the world's edges.
+int Distance(const model::World& w, const HexRef& a, const HexRef& b) {
+  const int dx = std::abs(a.GX - b.GX), dy = std::abs(a.GY - b.GY);
+  return std::min(dx, w.MapXSize - dx) + std::min(dy, w.MapYSize - dy);
+}
+
 std::vector<int> MakePlaces(model::World& w, Cells& cells, std::vector<int>& capitals) {
   std::vector<int> places;
-  // Three capitals as far apart as a few tries find.
+  // Three capitals as far apart as a few tries find, the first near the
+  // window's start.
   for (int e = 0; e < 3; ++e) {
-    int best = NoCell, bestDistance = -1;
+    int best = NoCell, bestDistance = std::numeric_limits<int>::min();
     for (int attempt = 0; attempt < 200; ++attempt) {
       const int at = Random(cells.Count());
-      if (!cells.Land(at)) continue;
-      int distance = 1 << 20;
-      for (int c : capitals) {
-        const HexRef a = cells.Ref(at), b = cells.Ref(c);
-        const int dx = std::abs(a.GX - b.GX), dy = std::abs(a.GY - b.GY);
-        distance =
-            std::min(distance, std::min(dx, w.MapXSize - dx) + std::min(dy, w.MapYSize - dy));
-      }
+      if (!Free(cells, at)) continue;
+      int distance = capitals.empty() ? -Distance(w, cells.Ref(at), {1, 1, 27}) : 1 << 20;
+      for (int c : capitals)
+        distance = std::min(distance, Distance(w, cells.Ref(at), cells.Ref(c)));
       if (distance > bestDistance) {
         best = at;
         bestDistance = distance;

@@ -9,7 +9,6 @@ namespace modes {
 
 namespace {
 
-constexpr std::string_view KindTags[7] = {"", " B   ", " S   ", " FS  ", " HS  ", " FHS ", " R   "};
 constexpr std::size_t ListColumn = 35;
 constexpr std::size_t NameWidth = 25;
 
@@ -70,13 +69,16 @@ std::string Owners(const model::World& w) {
 std::string PlaceEntry(const model::World& w, int number) {
   const model::Ort& o = w.Orte[number];
   std::string entry;
-  if (o.OrtType >= 1 && o.OrtType <= 6)
-    entry = RightAligned(static_cast<uint32_t>(number), 3) + std::string(KindTags[o.OrtType]);
+  if (const std::string_view tag = model::PlaceKindTag(o.OrtType); !tag.empty())
+    entry = RightAligned(static_cast<uint32_t>(number), 3).append(tag);
   return entry + o.Name;
 }
 
 std::vector<std::string> StatsReportRows(const model::World& w, const EmpireStats& s) {
-  std::vector<std::string> rows{"", "Statistik für Spieler "_cp.str() + s.Player};
+  // Built in two steps: Clang 14 crashes on the literal inside the braces.
+  std::string heading = "Statistik für Spieler "_cp.str();
+  heading += s.Player;
+  std::vector<std::string> rows{"", heading};
   for (int k = FirstCountedTerrain; k <= LastCountedTerrain; ++k) {
     const std::string name = model::GetTString(model::CatTerrain, static_cast<uint8_t>(k));
     rows.push_back(std::string(NameWidth - name.size(), ' ') + name + " : " +

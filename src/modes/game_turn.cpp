@@ -8,6 +8,7 @@
 #include "modes/empire_stats.h"
 #include "modes/player_map_file.h"
 #include "platform/files.h"
+#include "render/world_picture.h"
 
 namespace modes {
 
@@ -18,30 +19,27 @@ TurnFiles TurnFileNames(const std::string& folder, char kennung) {
 }
 
 EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
-                          const TurnFiles& files, const TurnPicture& picture) {
+                          const TurnFiles& files, int pictureSize) {
   EmpireTurn result;
   model::World working = full;
   const PlayerMapState s = StartPlayerMap(working, std::move(lastTurn), kennung);
   for (uint8_t byte : s.VisibMap) result.Explored += static_cast<std::size_t>(std::popcount(byte));
 
-  const auto stats = StatsReportText(full, ComputeEmpireStats(full, kennung));
-  std::vector<uint8_t> picturebytes;
-  if (picture) {
-    picturebytes = picture(s.Map);
-    if (picturebytes.empty()) {
-      errno = ENOMEM;
-      result.FailedFile = files.Picture;
-      return result;
-    }
-  }
-  if (!SavePlayerMap(s, files.Map))
+  const std::string stats = StatsReportText(full, ComputeEmpireStats(full, kennung));
+  std::vector<uint8_t> picture;
+  if (pictureSize > 0) picture = render::WorldPng(s.Map, pictureSize, true);
+  if (!SavePlayerMap(s, files.Map)) {
     result.FailedFile = files.Map;
-  else if (!picturebytes.empty() && !platform::WriteFileAtomically(files.Picture, picturebytes))
+  } else if (pictureSize > 0 && picture.empty()) {
+    errno = ENOMEM;  // the encoder found no memory
     result.FailedFile = files.Picture;
-  else if (!platform::WriteFileAtomically(files.Stats, {stats.begin(), stats.end()}))
+  } else if (pictureSize > 0 && !platform::WriteFileAtomically(files.Picture, picture)) {
+    result.FailedFile = files.Picture;
+  } else if (!platform::WriteFileAtomically(files.Stats, {stats.begin(), stats.end()})) {
     result.FailedFile = files.Stats;
-  else if (!WriteVisibilityFile(files.Visibility, s.Map.MapXSize, s.Map.MapYSize, s.VisibMap))
+  } else if (!WriteVisibilityFile(files.Visibility, s.Map.MapXSize, s.Map.MapYSize, s.VisibMap)) {
     result.FailedFile = files.Visibility;
+  }
   return result;
 }
 

@@ -5,7 +5,6 @@
 // and "Exit".
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,18 +20,17 @@ struct TurnFiles {
 };
 TurnFiles TurnFileNames(const std::string& folder, char kennung);
 
-// The picture of a player's working map, encoded; empty when it cannot be
-// made.  Left empty, no picture is written.
-using TurnPicture = std::function<std::vector<uint8_t>(const model::World& workingMap)>;
-
 struct EmpireTurn {
   std::string FailedFile;    // empty when every file was written; errno tells why
   std::size_t Explored = 0;  // small hexes the player has explored now
 };
 
 // Builds the player map of kennung from the full map and last turn's
-// exploration, and writes its files.  The full map is not changed.
+// exploration, and writes its files; the picture, of the player's map as
+// the generator shows it, at small-hex size pictureSize, or none when it
+// is 0.  The full map is not changed.  The graphics library must be set up
+// for a picture (shell::InitGraphics).
 EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
-                          const TurnFiles& files, const TurnPicture& picture);
+                          const TurnFiles& files, int pictureSize);
 
 }  // namespace modes

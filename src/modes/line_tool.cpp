@@ -8,6 +8,7 @@
 #include "graph/graph.h"
 #include "modes/terrain_edits.h"
 #include "render/map_window.h"
+#include "render/screen_areas.h"
 #include "shell/mouse.h"
 
 namespace modes {
@@ -102,8 +103,8 @@ void DrawLine(model::World& w, const MapView& v, uint8_t code) {
   } while (mouse::MouseButton() != 0);
   Line(x1, y1, x2, y2);
 
-  x2 = std::clamp(x2, 10, 470);
-  y2 = std::clamp(y2, 10, 470);
+  x2 = std::clamp(x2, render::LineEndLimits.X1, render::LineEndLimits.X2);
+  y2 = std::clamp(y2, render::LineEndLimits.Y1, render::LineEndLimits.Y2);
   if (HitTestUnwrapped(w, v, x2, y2)) TerrainLine(w, v, code, x1, y1, x2, y2);
   mouse::MouseOn();
 }

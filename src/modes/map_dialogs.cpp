@@ -4,9 +4,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
 #include "model/map_image.h"
+#include "modes/refusals.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "shell/answers.h"
@@ -26,21 +27,42 @@ std::string AskForName() {
   return console::ReadLine();
 }
 
+// Why the checks refused a map file's bytes, told from the sizes it gives.
+std::string MapRefusal(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 2) return "zu kurz";
+  const uint8_t x = bytes[0], y = bytes[1];
+  if (!model::ValidWorldSize(x, y))
+    return "keine gültige Karte (Größe "_cp.str() + std::to_string(x) + " x " + std::to_string(y) +
+           ")";
+  const std::size_t needed = model::MapFileSize(x, y);
+  if (bytes.size() < needed)
+    return "zu kurz (" + std::to_string(bytes.size()) + " von " + std::to_string(needed) +
+           " Bytes)";
+  return "keine gültige Karte"_cp.str();
+}
+
 }  // namespace
 
 bool LoadMap(World& w, std::string& fileName) {
   std::string name = fileName.empty() ? AskForName() : fileName;
   if (name.empty()) return false;
+  const std::string onDisk = platform::FileSystemName(name);
   std::vector<uint8_t> bytes;
+  const platform::ReadResult read = platform::ReadPlainFile(
+      onDisk, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize), bytes);
   std::string reason;
-  if (!platform::ReadPlainFile(name, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize),
-                               bytes, reason))
-    return false;
-  if (reason.empty() && model::DecodeMap(bytes, w, reason)) {
+  if (read == platform::ReadResult::Read && model::DecodeMap(bytes, w, reason)) {
     if (fileName.empty()) fileName = name;
     return true;
   }
-  std::fprintf(stderr, "tarchart: map %s refused: %s\n", name.c_str(), reason.c_str());
+  if (read == platform::ReadResult::Read) {
+    TellAtMenu(Refusal(name, MapRefusal(bytes)));
+  } else {
+    TellAtMenu(Refusal(name, ReadRefusal(read)));
+    if (read == platform::ReadResult::Missing) return false;
+    reason = read == platform::ReadResult::NotAFile ? "is not a plain file" : "cannot be read";
+  }
+  std::fprintf(stderr, "tarchart: map %s refused: %s\n", onDisk.c_str(), reason.c_str());
   return false;
 }
 
@@ -49,14 +71,18 @@ bool SaveMap(const World& w, std::string fileName, bool* failed) {
   while (fileName.empty()) {
     std::string name = AskForName();
     if (name.empty()) return false;
-    if (platform::FileExists(name)) {
+    // Only a file that may be replaced is asked about; anything else fails
+    // at once below.
+    if (platform::TargetOf(platform::FileSystemName(name)) == platform::WriteTarget::Plain) {
       console::Write("  Wirklich überschreiben (j/n) : "_cp);
       if (!shell::Confirms(console::ReadLine())) continue;
     }
     fileName = name;
   }
-  if (platform::WriteFileAtomically(fileName, model::EncodeMap(w))) return true;
-  std::fprintf(stderr, "tarchart: map %s not saved: %s\n", fileName.c_str(), std::strerror(errno));
+  const std::string onDisk = platform::FileSystemName(fileName);
+  if (platform::WriteFileAtomically(onDisk, model::EncodeMap(w))) return true;
+  std::fprintf(stderr, "tarchart: map %s not saved: %s\n", onDisk.c_str(),
+               platform::WriteErrorText(errno).c_str());
   if (failed) *failed = true;
   return false;
 }

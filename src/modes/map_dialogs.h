@@ -7,15 +7,20 @@
 
 namespace modes {
 
+// Names are as typed (code page 437); the file system sees them in its own
+// encoding.
+
 // Empty fileName: asks "  Name der Karte : " on row 20.  Loads the file into
 // w; false (w unchanged) on an empty name, a file that cannot be read, or a
-// file that is refused (reason on stderr).  A name typed is stored into
-// fileName.
+// file that is refused.  Why is left for the menu to show, and a file that
+// is there but refused is also explained on stderr.  A name typed is stored
+// into fileName.
 bool LoadMap(model::World& w, std::string& fileName);
 
-// Empty fileName: asks for a name (and whether to overwrite).  Writes w
-// through a temporary file renamed over the target.  False when nothing was
-// written, because the name was left empty or the write failed; failed is
+// Empty fileName: asks for a name, and whether to overwrite a plain file of
+// that name.  Writes w through a temporary file renamed over the target.
+// False when nothing was written, because the name was left empty or the
+// write failed (a name that is not a plain file fails at once); failed is
 // set only in the second case.
 bool SaveMap(const model::World& w, std::string fileName, bool* failed = nullptr);
 

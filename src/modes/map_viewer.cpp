@@ -2,8 +2,8 @@
 // and tells what lies on a clicked small hex.  It changes nothing and writes
 // no file.
 
-#include <array>
 #include <string>
+#include <string_view>
 
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
@@ -22,10 +22,6 @@ namespace modes {
 
 namespace {
 
-// Five characters after the place number, one per place kind 1..6.
-constexpr std::array<const char*, 7> KindTags{"",      " B   ", " S   ", " FS  ",
-                                              " HS  ", " FHS ", " R   "};
-
 // The place line and the mine line of a small hex's Orte word.
 void WritePlaceAndMine(const model::World& w, uint16_t orte) {
   graph::SetColor(15);
@@ -35,14 +31,16 @@ void WritePlaceAndMine(const model::World& w, uint16_t orte) {
   const uint16_t place = model::PlaceNumber(orte);
   if (place != 0 && place <= model::Places) {
     const model::Ort& o = w.Orte[place];
-    if (o.OrtType >= 1 && o.OrtType <= 6) {
-      graph::OutTextXY(480, 250, shell::Strng(place, 3, 0) + KindTags[o.OrtType] + o.Name);
+    if (const std::string_view tag = model::PlaceKindTag(o.OrtType); !tag.empty()) {
+      graph::OutTextXY(render::PlaceLine.X, render::PlaceLine.Y,
+                       shell::Strng(place, 3, 0).append(tag) + o.Name);
     }
   }
   // The three mine bits can hold 7, which names no mine.
   const uint8_t mine = model::MineCode(orte);
   if (mine != 0 && mine <= model::TPossib[model::CatMine]) {
-    graph::OutTextXY(480, 270, model::GetTString(model::CatMine, mine));
+    graph::OutTextXY(render::MineLine.X, render::MineLine.Y,
+                     model::GetTString(model::CatMine, mine));
   }
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
 }
@@ -50,8 +48,8 @@ void WritePlaceAndMine(const model::World& w, uint16_t orte) {
 void ShowClickedHex(const model::World& w, const MapView& v, int mx, int my) {
   mouse::MouseOff();
   shell::SetFillColor(0);
-  graph::Bar(480, 70, 640, 95);
-  graph::Bar(480, 240, 640, 320);
+  render::FillArea(render::CoordinateLine);
+  render::FillArea(render::HexInfoStrip);
   if (const HexHit hit = HitTest(w, v, mx, my)) {
     WriteCoordinates(hit, CoordinateStyle::Viewer);
     const uint16_t orte = model::Cell(w, hit.GX, hit.GY, hit.GH).Orte;
@@ -72,7 +70,7 @@ void DrawChart(model::World& w) {
                    {.DrawScreen = [&] { render::InitViewScreen(w, v.Size(), v.Look); },
                     .Click =
                         [&](int mx, int my) {
-                          if (mx > 470) {
+                          if (render::InPanel(mx)) {
                             CompassClick(w, v, mx, my);
                             ZoomBarClick(w, v, mx, my);
                           }

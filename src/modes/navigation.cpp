@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "geometry/hit_test.h"
 #include "geometry/rounding.h"
+#include "geometry/wrap.h"
 #include "graph/graph.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
@@ -16,21 +16,19 @@ namespace modes {
 
 namespace {
 
-constexpr long double Pi = std::numbers::pi_v<long double>;
-
 // A column or row one on or one back, wrapped into 1..size.
 uint8_t Next(int v, int size) {
-  return static_cast<uint8_t>(v % size + 1);
+  return static_cast<uint8_t>(geometry::Wrap(v + 1, size));
 }
 uint8_t Prev(int v, int size) {
-  return static_cast<uint8_t>((v - 2 + size) % size + 1);
+  return static_cast<uint8_t>(geometry::Wrap(v - 1, size));
 }
 
 }  // namespace
 
 int CompassSector(int mx, int my) {
-  const int rx = mx - CompassX;
-  const int ry = my - CompassY;
+  const int rx = mx - render::CompassCentre.X;
+  const int ry = my - render::CompassCentre.Y;
   const long distance =
       geometry::RoundHalfEven(std::sqrt(static_cast<long double>(rx * rx + ry * ry)));
   if (distance < 16 || distance > 44) return -1;
@@ -39,13 +37,13 @@ int CompassSector(int mx, int my) {
   if (ry == 0) return rx > 0 ? UpRight : UpLeft;
   long double r;
   if (rx == 0) {
-    r = ry < 0 ? Pi / 2 : 3 * Pi / 2;  // up on the screen is pi / 2
+    r = ry < 0 ? geometry::Pi / 2 : 3 * geometry::Pi / 2;  // up on the screen is pi / 2
   } else {
     r = std::fabs(std::atan(static_cast<long double>(ry) / rx));
-    if (mx < CompassX) r = Pi - r;
-    if (my > CompassY) r = 2 * Pi - r;
+    if (mx < render::CompassCentre.X) r = geometry::Pi - r;
+    if (my > render::CompassCentre.Y) r = 2 * geometry::Pi - r;
   }
-  return std::min(static_cast<int>(r * 3 / Pi), DownRight);
+  return std::min(static_cast<int>(r * 3 / geometry::Pi), DownRight);
 }
 
 int ScrollKeyDirection(char key) {
@@ -100,8 +98,8 @@ void ScrollStep(const model::World& w, MapView& v, int direction) {
 
 int ZoomBarCell(int mx, int my) {
   if (!render::ZoomBar.Contains(mx, my)) return -1;
-  return std::min((mx - render::ZoomBar.X1) / 18,
-                  MaxZoom);  // the right border x = 635 is the last cell's
+  // The bar's right border belongs to the last cell.
+  return std::min((mx - render::ZoomBar.X1) / render::ZoomCellWidth, render::ZoomCells - 1);
 }
 
 // The catch area of a small hex reaches below its outline into the row
@@ -117,9 +115,7 @@ HexHit ProbeHex(const model::World& w, const MapView& v, int px, int py) {
     for (int cy = v.TY; cy <= v.TY + w.MapYSize - 1; ++cy) {
       const uint8_t n = geometry::CheckGreatHex(w, v.Size(), v.TX, v.TY, cx, cy, px, py);
       if (n == 0) continue;
-      const geometry::Point c = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, cx, cy);
-      const geometry::Point o = geometry::SmallHexOffset(v.Size(), n);
-      const geometry::Point centre{c.X + o.X, c.Y + o.Y};
+      const geometry::Point centre = geometry::SmallHexCenter(w, v.Size(), v.TX, v.TY, cx, cy, n);
       if (!hit || centre.Y > best.Y || (centre.Y == best.Y && centre.X > best.X)) {
         hit = {cx, cy, n};
         best = centre;
@@ -138,8 +134,8 @@ HexHit HitTestUnwrapped(const model::World& w, const MapView& v, int px, int py)
 HexHit HitTest(const model::World& w, const MapView& v, int px, int py) {
   HexHit hit = HitTestUnwrapped(w, v, px, py);
   if (!hit) return hit;
-  hit.GX = (hit.GX - 1) % w.MapXSize + 1;
-  hit.GY = (hit.GY - 1) % w.MapYSize + 1;
+  hit.GX = geometry::Wrap(hit.GX, w.MapXSize);
+  hit.GY = geometry::Wrap(hit.GY, w.MapYSize);
   return hit;
 }
 
@@ -214,7 +210,7 @@ std::string CoordinateText(int gx, int gy, int gh) {
 void EraseCoordinateLine() {
   mouse::MouseOff();
   shell::SetFillColor(0);
-  graph::Bar(480, 70, 640, 95);
+  render::FillArea(render::CoordinateLine);
   mouse::MouseOn();
 }
 
@@ -224,11 +220,11 @@ void WriteCoordinateLine(std::string_view text, CoordinateStyle style) {
   if (style == CoordinateStyle::Viewer) {
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
     graph::SetTextJustify(graph::LeftText, graph::TopText);
-    graph::OutTextXY(480, 80, text);
+    graph::OutTextXY(render::CoordinateTextLeft.X, render::CoordinateTextLeft.Y, text);
   } else {
     graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
     graph::SetTextJustify(graph::CenterText, graph::CenterText);
-    graph::OutTextXY(560, 80, text);
+    graph::OutTextXY(render::CoordinateTextCentre.X, render::CoordinateTextCentre.Y, text);
   }
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   mouse::MouseOn();

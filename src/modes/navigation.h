@@ -30,7 +30,6 @@ struct MapView {
 
 // --- The arithmetic, without drawing ---------------------------------------
 
-constexpr int CompassX = 530, CompassY = 420;
 constexpr int MaxZoom = 7;
 
 // Scroll directions, numbered as the compass sectors counter-clockwise from
@@ -49,8 +48,8 @@ int ScrollKeyDirection(char key);
 // lands in a column of the right parity.
 void ScrollStep(const model::World& w, MapView& v, int direction);
 
-// The zoom step of a click at (mx, my) on the zoom bar (491, 345)-(635, 365),
-// or -1 when the click is not on the bar.
+// The zoom step of a click at (mx, my) on the zoom bar, or -1 when the click
+// is not on the bar.
 int ZoomBarCell(int mx, int my);
 
 // --- Hit test ----------------------------------------------------------------
@@ -104,12 +103,11 @@ bool NavigationKey(const model::World& w, MapView& v, char key);
 // "GX/GY:GH", each number right-aligned in two characters.
 std::string CoordinateText(int gx, int gy, int gh);
 
-// Where a mode writes its coordinate line: the viewer left/top at (480, 80)
-// in the small font at size 5, the other modes centred at (560, 80) in the
-// triplex font at size 1.
+// Where a mode writes its coordinate line: the viewer left and top in the
+// small font at size 5, the other modes centred in the triplex font at size 1.
 enum class CoordinateStyle { Viewer, Centred };
 
-// Fills (480, 70)-(640, 95) with colour 0.
+// Fills the coordinate line with colour 0.
 void EraseCoordinateLine();
 // Writes text on the coordinate line in colour 15 (over what is there).  The
 // justification is left centred afterwards, as the map's owner letters need.

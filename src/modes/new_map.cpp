@@ -1,8 +1,11 @@
 // Menu item 1: a new, empty world of a size asked for, saved at once.
 
+#include <string>
+
 #include "model/number_input.h"
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
+#include "modes/refusals.h"
 #include "platform/cp437.h"
 #include "shell/answers.h"
 #include "shell/console.h"
@@ -13,21 +16,35 @@ using namespace model;
 
 namespace {
 
-// The answer as a whole number within low..high, or -1.
-long AskNumber(std::string_view question, long low, long high) {
+// The answer as a whole number within low..high (and even when asked), or
+// -1.  A refused answer, but for an empty one, leaves its reason for the
+// menu.
+long AskNumber(std::string_view question, std::string_view what, long low, long high, bool even) {
   console::Write(question);
+  const std::string answer = console::ReadLine();
   long value;
-  if (!ReadWholeNumber(console::ReadLine(), value) || value < low || value > high) return -1;
-  return value;
+  std::string why;
+  if (!ReadWholeNumber(answer, value))
+    why = "keine Zahl";
+  else if (value < low)
+    why = "zu klein (mindestens " + std::to_string(low) + ")";
+  else if (value > high)
+    why = "zu groß (höchstens "_cp.str() + std::to_string(high) + ")";
+  else if (even && value % 2 != 0)
+    why = "ungerade";
+  else
+    return value;
+  if (!answer.empty()) TellAtMenu(Refusal(std::string(what) + " " + answer, why));
+  return -1;
 }
 
 }  // namespace
 
 void NewMap(World& w) {
   console::GotoXY(1, 14);
-  long x = AskNumber("  X-Größe der Karte (gerade) : "_cp, 1, MaxMapXSize);
-  if (x < 0 || x % 2 != 0) return;
-  long y = AskNumber("  Y-Größe der Karte          : "_cp, 1, MaxMapYSize);
+  long x = AskNumber("  X-Größe der Karte (gerade) : "_cp, "X-Größe"_cp, 2, MaxMapXSize, true);
+  if (x < 0) return;
+  long y = AskNumber("  Y-Größe der Karte          : "_cp, "Y-Größe"_cp, 1, MaxMapYSize, false);
   if (y < 0) return;
   console::WriteLn();
   console::Write("  Karte erzeugen (");
@@ -45,7 +62,7 @@ void NewMap(World& w) {
   if (failed) {
     // Shown until a key is pressed, or the menu would wipe it at once.
     console::Write("  Karte nicht gespeichert!");
-    console::ReadKey();
+    if (console::ReadKey() == 0) console::ReadKey();
   }
 }
 

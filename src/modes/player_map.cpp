@@ -4,9 +4,12 @@
 // as the player map on "Save", and carries it to the next turn in a
 // visibility file written on leaving.
 
+#include <cerrno>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/world.h"
 #include "modes/event_loop.h"
@@ -14,8 +17,10 @@
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/player_map_file.h"
+#include "modes/refusals.h"
 #include "modes/visibility.h"
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
@@ -35,16 +40,63 @@ struct Answers {
   std::string NewMap;    // this turn's visibility file, empty for none
 };
 
-// A line read after the question; a name that stands for one of the files
-// in guard is refused and the question asked again on the next row, so that
-// no map is written over by a name.
-std::string AskName(std::string_view question, const std::string& guard1,
-                    const std::string& guard2 = {}) {
+// A file a name must not stand for, and why.
+struct Taken {
+  const std::string& Name;
+  std::string_view Why;
+};
+
+// Why nothing may be written under a typed name: it stands for one of the
+// taken files, or for something a write never replaces.  Empty when it may.
+std::string_view WhyNot(const std::string& name, std::initializer_list<Taken> taken) {
+  const std::string onDisk = platform::FileSystemName(name);
+  for (const Taken& t : taken)
+    if (platform::SameFile(onDisk, platform::FileSystemName(t.Name))) return t.Why;
+  if (platform::TargetOf(onDisk) == platform::WriteTarget::Refused) return WriteRefusal(errno);
+  return {};
+}
+
+// A line read after the question.  A name that may not be written is
+// refused with its reason on the next row and the question asked again, so
+// that no map is written over by a name and no save fails for its name only
+// at the end.
+std::string AskName(std::string_view question, std::initializer_list<Taken> taken) {
   for (;;) {
     console::Write(question);
     std::string name = console::ReadLine();
-    if (name.empty() || (!SameFile(name, guard1) && !SameFile(name, guard2))) return name;
+    if (name.empty()) return name;
+    const std::string_view why = WhyNot(name, taken);
+    if (why.empty()) return name;
+    console::Write(Refusal(name, why));
+    console::WriteLn();
   }
+}
+
+// Last turn's exploration from the file named oldMap into visibMap; false,
+// with the reason left for the menu, when it cannot be read or does not
+// fit the map.
+bool ReadLastTurn(const model::World& w, const std::string& oldMap, ASichtbarFeld& visibMap) {
+  const std::size_t size = 2 + VisibSize(w.MapXSize, w.MapYSize);
+  std::vector<uint8_t> bytes;
+  const platform::ReadResult read =
+      platform::ReadPlainFile(platform::FileSystemName(oldMap), size, bytes);
+  if (read != platform::ReadResult::Read) {
+    TellAtMenu(Refusal(oldMap, ReadRefusal(read)));
+    return false;
+  }
+  switch (DecodeVisibility(bytes, w.MapXSize, w.MapYSize, visibMap)) {
+    case VisibilityFit::Fits:
+      return true;
+    case VisibilityFit::OtherSize:
+      TellAtMenu(Refusal(oldMap, "für eine Karte der Größe "_cp.str() + std::to_string(bytes[0]) +
+                                     " x " + std::to_string(bytes[1])));
+      return false;
+    case VisibilityFit::TooShort:
+      TellAtMenu(Refusal(oldMap, "zu kurz (" + std::to_string(bytes.size()) + " von " +
+                                     std::to_string(size) + " Bytes)"));
+      return false;
+  }
+  return false;
 }
 
 // The questions after the map has been loaded from mapName; false when the
@@ -53,25 +105,28 @@ std::string AskName(std::string_view question, const std::string& guard1,
 bool AskQuestions(const model::World& w, const std::string& mapName, Answers& a,
                   ASichtbarFeld& visibMap) {
   console::Write("Welche Spielerkarte erzeugen : ");
-  a.Kennung = console::UpCase(console::ReadFirstChar());
-  if (a.Kennung < 'A' || a.Kennung > 'Z') return false;
+  const char typed = console::ReadFirstChar();
+  a.Kennung = console::UpCase(typed);
+  if (a.Kennung < 'A' || a.Kennung > 'Z') {
+    if (typed != '\r')
+      TellAtMenu(Refusal("Kennung " + std::string(1, typed), "kein Buchstabe A-Z"));
+    return false;
+  }
 
-  a.FileName = AskName("Name der Spielerkarte : ", mapName);
+  a.FileName = AskName("Name der Spielerkarte : ", {{mapName, "ist die geladene Karte"}});
   if (a.FileName.empty()) return false;
 
   console::Write("Dateiname der Daten des letzten Zuges (<ENTER> : keiner) : ");
   a.OldMap = console::ReadLine();
-  if (a.OldMap.empty()) {
+  if (a.OldMap.empty())
     visibMap.assign(VisibSize(w.MapXSize, w.MapYSize), 0);
-  } else if (ReadVisibilityFile(a.OldMap, w.MapXSize, w.MapYSize, visibMap) !=
-             VisibilityRead::Loaded) {
+  else if (!ReadLastTurn(w, a.OldMap, visibMap))
     return false;
-  }
 
   // The visibility file must not replace the full map or the player map.
   for (;;) {
-    a.NewMap = AskName("Dateiname für Daten des jetztigen Zuges (<ENTER> : keiner) : "_cp, mapName,
-                       a.FileName);
+    a.NewMap = AskName("Dateiname für Daten des jetztigen Zuges (<ENTER> : keiner) : "_cp,
+                       {{mapName, "ist die geladene Karte"}, {a.FileName, "ist die Spielerkarte"}});
     if (a.NewMap.empty() || a.NewMap != a.OldMap) break;
     console::Write("Wirklich Überschreiben (j/n) : "_cp);
     if (console::UpCase(console::ReadFirstChar()) == 'J') break;
@@ -95,8 +150,11 @@ void Toggle(PlayerMapState& s, const MapView& v, int mx, int my) {
 // A failed save leaves any old file as it was, says so on the coordinate
 // line, and the user may try again.
 void Save(const PlayerMapState& s, const std::string& fileName, bool& failureShown) {
-  const bool saved = SavePlayerMap(s, fileName);
-  if (!saved) std::fprintf(stderr, "tarchart: player map %s not saved\n", fileName.c_str());
+  const std::string onDisk = platform::FileSystemName(fileName);
+  const bool saved = SavePlayerMap(s, onDisk);
+  if (!saved)
+    std::fprintf(stderr, "tarchart: player map %s not saved: %s\n", onDisk.c_str(),
+                 platform::WriteErrorText(errno).c_str());
   ShowSaveResult(saved, failureShown);
 }
 
@@ -109,7 +167,7 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
   bool failureShown = false;
 
   auto click = [&](int mx, int my) {
-    if (mx > 470) {
+    if (render::InPanel(mx)) {
       CompassClick(s.Map, v, mx, my);
       ZoomBarClick(s.Map, v, mx, my);
       if (render::SaveButton.Contains(mx, my)) Save(s, fileName, failureShown);
@@ -130,8 +188,10 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
 // clears the screen at once.
 void WriteThisTurn(const PlayerMapState& s, const std::string& newMap) {
   if (newMap.empty()) return;
-  if (WriteVisibilityFile(newMap, s.Map.MapXSize, s.Map.MapYSize, s.VisibMap)) return;
-  std::fprintf(stderr, "tarchart: visibility file %s not written\n", newMap.c_str());
+  const std::string onDisk = platform::FileSystemName(newMap);
+  if (WriteVisibilityFile(onDisk, s.Map.MapXSize, s.Map.MapYSize, s.VisibMap)) return;
+  std::fprintf(stderr, "tarchart: visibility file %s not written: %s\n", onDisk.c_str(),
+               platform::WriteErrorText(errno).c_str());
   console::Write("Daten des jetztigen Zuges nicht gespeichert!"_cp);
   if (console::ReadKey() == 0) console::ReadKey();
 }

@@ -1,9 +1,7 @@
 #include "modes/player_map_file.h"
 
 #include <bitset>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <cstddef>
 
 #include "model/map_image.h"
 #include "platform/files.h"
@@ -12,16 +10,9 @@ namespace modes {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The absolute name with links and "." and ".." resolved as far as the file
-// exists; empty when it cannot be made.
-fs::path Canonical(const std::string& name) {
-  std::error_code ec;
-  fs::path absolute = fs::absolute(name, ec);
-  if (ec) return {};
-  fs::path canonical = fs::weakly_canonical(absolute, ec);
-  return ec ? fs::path{} : canonical;
+// Only blank and the empires' letters mean an owner to the game.
+char PlayerOwner(char besitzer) {
+  return besitzer >= 'A' && besitzer <= 'Z' ? besitzer : ' ';
 }
 
 }  // namespace
@@ -35,22 +26,25 @@ std::vector<uint8_t> EncodeVisibility(uint8_t mapXSize, uint8_t mapYSize, const 
   return out;
 }
 
+VisibilityFit DecodeVisibility(const std::vector<uint8_t>& bytes, uint8_t mapXSize,
+                               uint8_t mapYSize, ASichtbarFeld& v) {
+  if (bytes.size() >= 2 && (bytes[0] != mapXSize || bytes[1] != mapYSize))
+    return VisibilityFit::OtherSize;
+  const std::size_t size = VisibSize(mapXSize, mapYSize);
+  if (bytes.size() < 2 + size) return VisibilityFit::TooShort;
+  v.assign(bytes.begin() + 2, bytes.begin() + 2 + static_cast<std::ptrdiff_t>(size));
+  return VisibilityFit::Fits;
+}
+
 VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
                                   ASichtbarFeld& v) {
-  // Only a plain file counts: a pipe or a folder typed as the name must
-  // neither stop the program nor pass for a file.
-  if (!platform::FileExists(name)) return VisibilityRead::Missing;
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) return VisibilityRead::Missing;
-  uint8_t sizes[2];
-  ASichtbarFeld bits(VisibSize(mapXSize, mapYSize));
-  const bool fits = std::fread(sizes, 1, 2, f) == 2 && sizes[0] == mapXSize &&
-                    sizes[1] == mapYSize &&
-                    std::fread(bits.data(), 1, bits.size(), f) == bits.size();
-  std::fclose(f);
-  if (!fits) return VisibilityRead::Refused;
-  v = std::move(bits);
-  return VisibilityRead::Loaded;
+  std::vector<uint8_t> bytes;
+  if (platform::ReadPlainFile(name, 2 + VisibSize(mapXSize, mapYSize), bytes) !=
+      platform::ReadResult::Read)
+    return VisibilityRead::Missing;
+  return DecodeVisibility(bytes, mapXSize, mapYSize, v) == VisibilityFit::Fits
+             ? VisibilityRead::Loaded
+             : VisibilityRead::Refused;
 }
 
 bool WriteVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
@@ -70,33 +64,25 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
     to.Map.reserve(block.Map.size());
     for (std::size_t n = 0; n < block.Map.size(); ++n) {
       if (!HexVisible(s, k, static_cast<int>(n))) {
-        to.Map.push_back({UnexploredTerrain, 0, 0, 0, 0, ' '});
+        to.Map.push_back({model::Unexplored, 0, 0, 0, 0, ' '});
         continue;
       }
       to.Map.push_back(block.Map[n]);
+      to.Map.back().Besitzer = PlayerOwner(block.Map[n].Besitzer);
       const uint16_t place = model::PlaceNumber(block.Map[n].Orte);
       if (place <= model::Places) shown.set(place);
     }
   }
   for (int i = 1; i <= model::Places; ++i)
-    if (shown.test(i)) out.Orte[i] = s.Map.Orte[i];
+    if (shown.test(i)) {
+      out.Orte[i] = s.Map.Orte[i];
+      out.Orte[i].Besitzer = PlayerOwner(s.Map.Orte[i].Besitzer);
+    }
   return out;
 }
 
 bool SavePlayerMap(const PlayerMapState& s, const std::string& fileName) {
   return platform::WriteFileAtomically(fileName, model::EncodeMap(PlayerMapWorld(s)));
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ec;
-  // Two names of one existing file (hard links included).
-  if (fs::exists(a, ec) && fs::exists(b, ec)) {
-    const bool same = fs::equivalent(a, b, ec);
-    if (!ec) return same;
-  }
-  const fs::path pa = Canonical(a), pb = Canonical(b);
-  return !pa.empty() && pa == pb;
 }
 
 }  // namespace modes

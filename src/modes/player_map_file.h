@@ -15,14 +15,24 @@ namespace modes {
 // Two size bytes, then the bitmap: 2 + 6 * x * y bytes.
 std::vector<uint8_t> EncodeVisibility(uint8_t mapXSize, uint8_t mapYSize, const ASichtbarFeld& v);
 
+enum class VisibilityFit {
+  Fits,
+  OtherSize,  // made for a map of another size
+  TooShort,   // shorter than its sizes need
+};
+
+// Last turn's file, as read, into v for a world of the given size; bytes
+// after the bitmap are ignored.  v is left alone unless it fits.
+VisibilityFit DecodeVisibility(const std::vector<uint8_t>& bytes, uint8_t mapXSize,
+                               uint8_t mapYSize, ASichtbarFeld& v);
+
 enum class VisibilityRead {
   Loaded,
-  Missing,  // cannot be opened
+  Missing,  // cannot be read as a plain file
   Refused,  // made for a map of another size, or shorter than its sizes need
 };
 
-// Last turn's file for a world of the given size into v; bytes after the
-// bitmap are ignored.  v is left alone unless the file is loaded.
+// Last turn's file by name, read and decoded as above.
 VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
                                   ASichtbarFeld& v);
 
@@ -32,21 +42,16 @@ bool WriteVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapY
                          const ASichtbarFeld& v);
 
 // The world the player map file holds: explored small hexes as the working
-// map shows them, unexplored ones as terrain 0xA0 and nothing else, and of
+// map shows them, unexplored ones as the unexplored terrain and nothing else, and of
 // the place table only the places that stand on explored small hexes; every
 // other entry is free, so that a player cannot read off the file what his
-// empire has never seen.
+// empire has never seen.  An owner that is neither blank nor A..Z (the
+// hidden mark among them) is written as blank.
 model::World PlayerMapWorld(const PlayerMapState& s);
-
-constexpr uint8_t UnexploredTerrain = 0xA0;
 
 // Writes PlayerMapWorld under fileName; false, with any old file of that
 // name untouched, when it could not be written.  The working map is left as
 // it is.
 bool SavePlayerMap(const PlayerMapState& s, const std::string& fileName);
-
-// True when both names stand for the same file, however they are written
-// ("map", "./map", "dir/../map", a link to it).
-bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace modes

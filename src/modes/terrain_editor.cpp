@@ -57,7 +57,7 @@ class TerrainEditor {
   uint8_t ChosenCode() const { return model::GetTType(selection_.Terrain); }
 
   void HandleClick() {
-    if (mx_ > 470) {
+    if (render::InPanel(mx_)) {
       CompassClick(w_, view_, mx_, my_);
       ZoomBarClick(w_, view_, mx_, my_);
       if (render::SaveButton.Contains(mx_, my_)) Save();
@@ -86,14 +86,16 @@ class TerrainEditor {
     const model::HexFeld sample = model::SampleHex(s);
     mouse::MouseOff();
     shell::SetFillColor(0);
-    graph::Bar(540, 115, 600, 185);
-    render::DrawSmallHex(w_, 64, 570, 150, sample, {});
+    render::FillArea(render::SampleHexArea);
+    render::DrawSmallHex(w_, render::SampleHexSize, render::SampleHexCentre.X,
+                         render::SampleHexCentre.Y, sample, {});
     shell::SetFillColor(0);  // the sample leaves its own fill colour
-    graph::Bar(500, 200, 640, 240);
+    render::FillArea(render::SelectionName);
     graph::SetColor(15);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
     graph::SetTextJustify(graph::CenterText, graph::CenterText);
-    graph::OutTextXY(570, 210, model::GetTString(s.TSwitch, s.Terrain));
+    graph::OutTextXY(render::SelectionNameText.X, render::SelectionNameText.Y,
+                     model::GetTString(s.TSwitch, s.Terrain));
     StandingTextSettings();
     mouse::MouseOn();
   }
@@ -164,9 +166,10 @@ class TerrainEditor {
     shell::SetFillColor(0);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
     graph::SetTextJustify(graph::LeftText, graph::TopText);
-    w_.Orte[number].Name = shell::GetString(480, 220, model::MaxNameLength);
+    w_.Orte[number].Name =
+        shell::GetString(render::NameField.X1, render::NameField.Y1, model::MaxNameLength);
     shell::SetFillColor(0);
-    graph::Bar(480, 220, 640, 240);
+    render::FillArea(render::NameField);
     StandingTextSettings();
     RedrawVisible(w_, view_)(h);
     FinishRedraw();

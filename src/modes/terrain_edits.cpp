@@ -4,6 +4,7 @@
 
 #include "geometry/hex_layout.h"
 #include "geometry/hex_neighbours.h"
+#include "geometry/wrap.h"
 #include "model/terrain_catalogue.h"
 #include "platform/machine.h"
 #include "render/map_window.h"
@@ -47,8 +48,8 @@ Redraw RedrawVisible(const model::World& w, const MapView& v) {
 }
 
 HexRef WrappedHex(const model::World& w, const HexHit& hit) {
-  return {static_cast<uint8_t>((hit.GX - 1) % w.MapXSize + 1),
-          static_cast<uint8_t>((hit.GY - 1) % w.MapYSize + 1), hit.GH};
+  return {static_cast<uint8_t>(geometry::Wrap(hit.GX, w.MapXSize)),
+          static_cast<uint8_t>(geometry::Wrap(hit.GY, w.MapYSize)), hit.GH};
 }
 
 HexRef Neighbour(const model::World& w, const HexRef& h, int dir) {
@@ -109,7 +110,7 @@ PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& nu
   }
   uint16_t n = DrawFreePlaceNumber(w);
   if (n == 0) return PlaceClick::Refused;
-  cell.Orte = static_cast<uint16_t>(n + model::MineCode(cell.Orte) * 8192);
+  cell.Orte = model::WithPlace(cell.Orte, n);
   model::Ort& place = w.Orte[n];
   place = model::Ort{};
   place.OrtType = kind;
@@ -124,7 +125,7 @@ PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& nu
 bool SetMine(model::World& w, const HexRef& h, uint8_t mine) {
   model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
   if (!model::IsLand(cell.Terrain)) return false;
-  cell.Orte = static_cast<uint16_t>((cell.Orte & 0x1FFF) | (mine << 13));
+  cell.Orte = model::WithMine(cell.Orte, mine);
   return true;
 }
 
@@ -137,7 +138,7 @@ bool AddWall(model::World& w, const HexRef& h, int side) {
 
 bool SetOwner(model::World& w, const HexRef& h, char owner) {
   model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
-  if (cell.Terrain % 16 < 2) return false;  // land kinds 0 and 1 are water and pack ice
+  if (!model::IsLandKind(cell.Terrain)) return false;
   cell.Besitzer = owner;
   if (model::Ort* place = PlaceOf(w, cell)) place->Besitzer = owner;
   return true;

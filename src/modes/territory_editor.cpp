@@ -30,13 +30,12 @@ void ChooseIdentifier(char& curSCut) {
   graph::SetColor(15);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  graph::OutTextXY(560, 330, "Neue Reichskennung :"_cp);
+  graph::OutTextXY(render::PromptText.X, render::PromptText.Y, "Neue Reichskennung :"_cp);
 
   const char key = console::UpCase(console::ReadKey());
   if (key == ' ' || (key >= 'A' && key <= 'Z')) {
     shell::SetFillColor(8);
-    graph::Bar(render::IdentifierBox.X1, render::IdentifierBox.Y1, render::IdentifierBox.X2,
-               render::IdentifierBox.Y2);
+    render::FillArea(render::IdentifierBox);
     graph::SetColor(7);
     graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
     graph::Rectangle(render::IdentifierBox.X1, render::IdentifierBox.Y1, render::IdentifierBox.X2,
@@ -45,11 +44,11 @@ void ChooseIdentifier(char& curSCut) {
     curSCut = key;
     graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
     graph::SetColor(15);
-    graph::OutTextXY(620, 297, std::string(1, key));
+    graph::OutTextXY(render::IdentifierLetter.X, render::IdentifierLetter.Y, std::string(1, key));
   }
 
   shell::SetFillColor(0);
-  graph::Bar(480, 320, 640, 340);
+  render::FillArea(render::PromptLine);
   mouse::MouseOn();
 }
 
@@ -80,7 +79,7 @@ void EditLocals(model::World& w) {
   if (!modes::LoadMap(w, fileName)) return;
 
   auto click = [&](int mx, int my) {
-    if (mx > 470) {
+    if (render::InPanel(mx)) {
       CompassClick(w, v, mx, my);
       // A failed write leaves the loaded file as it was and every change
       // in memory; the user may try again.

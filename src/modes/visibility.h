@@ -33,7 +33,7 @@ constexpr std::size_t VisibBit(int mapXSize, int gx, int gy, int smHex) {
 // The state of the player-map generator.  While the generator runs, the
 // world's blocks hold the player's working map and OrigMap the full map as
 // loaded.  Invariant: a small hex of the working map carries the hidden mark
-// '#' as its owner exactly when its bit is clear.
+// as its owner exactly when its bit is clear.
 struct PlayerMapState {
   model::World& Map;
   std::array<model::CourierKarte, model::MaxMaps + 1> OrigMap;
@@ -41,12 +41,10 @@ struct PlayerMapState {
   char Kennung = ' ';
 };
 
-constexpr char HiddenMark = '#';
-
 // The record of an unexplored small hex in the working map: the terrain
 // stays, everything on it and its owner are gone.
 constexpr model::HexFeld HiddenHex(uint8_t terrain) {
-  return {terrain, 0, 0, 0, 0, HiddenMark};
+  return {terrain, 0, 0, 0, 0, model::HiddenMark};
 }
 
 bool HexVisible(const PlayerMapState& s, int karte, int feld);

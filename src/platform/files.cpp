@@ -8,25 +8,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/cp437.h"
 
 namespace platform {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Opens name for reading and tells whether it is a plain file.
-int OpenPlainFile(const std::string& name, bool& plain) {
-  plain = false;
-  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  return fd;
-}
 
 // The file a name finally stands for, following symbolic links (a dangling
 // link included), so that the link itself survives the save.
@@ -43,6 +37,20 @@ bool ResolveLinks(fs::path& path) {
   }
   errno = ELOOP;
   return false;
+}
+
+// What stands at a name whose links are resolved.  A device, a pipe or a
+// socket would be destroyed by the rename, and a folder cannot take it.
+WriteTarget Examine(const fs::path& target) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? WriteTarget::Free : WriteTarget::Refused;
+  if (!S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+    return WriteTarget::Refused;
+  }
+  // A file the user may not write stays as it is, as an overwrite would.
+  return ::access(target.c_str(), W_OK) == 0 ? WriteTarget::Plain : WriteTarget::Refused;
 }
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
@@ -66,35 +74,65 @@ mode_t ModeFor(const fs::path& target) {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
-bool FileExists(const std::string& name) {
-  bool plain;
-  int fd = OpenPlainFile(name, plain);
-  if (fd >= 0) ::close(fd);
-  return plain;
+// The absolute name with links and "." and ".." resolved as far as the file
+// exists; empty when it cannot be made.
+fs::path Canonical(const std::string& name) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(name, ec);
+  if (ec) return {};
+  fs::path canonical = fs::weakly_canonical(absolute, ec);
+  return ec ? fs::path{} : canonical;
 }
 
-bool ReadPlainFile(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes,
-                   std::string& reason) {
-  bool plain;
-  int fd = OpenPlainFile(name, plain);
-  if (fd < 0) return false;
-  bytes.resize(plain ? limit : 0);
+}  // namespace
+
+std::string FileSystemName(std::string_view typed) {
+  std::string name;
+  name.reserve(typed.size());
+  for (char c : typed) {
+    if (static_cast<uint8_t>(c) < 0x80)
+      name += c;
+    else
+      name += cp437::ToUtf8(std::string_view(&c, 1));
+  }
+  return name;
+}
+
+ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+  struct stat st;
+  ReadResult result = ::fstat(fd, &st) != 0  ? ReadResult::Unreadable
+                      : !S_ISREG(st.st_mode) ? ReadResult::NotAFile
+                                             : ReadResult::Read;
+  // Grown as the bytes come, so that a large limit costs nothing.
+  constexpr std::size_t Chunk = 1 << 16;
   std::size_t got = 0;
-  while (got < bytes.size()) {
+  while (result == ReadResult::Read && got < limit) {
+    bytes.resize(got + std::min(Chunk, limit - got));
     ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n < 0) reason = "cannot be read";
-      break;
-    }
+    if (n < 0) result = ReadResult::Unreadable;
+    if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
+  const int cause = errno;
   ::close(fd);
-  bytes.resize(got);
-  if (!plain) reason = "is not a plain file";
-  return true;
+  errno = cause;
+  bytes.resize(result == ReadResult::Read ? got : 0);
+  return result;
+}
+
+WriteTarget TargetOf(const std::string& name) {
+  fs::path target(name);
+  if (!ResolveLinks(target)) return WriteTarget::Refused;
+  return Examine(target);
+}
+
+std::string WriteErrorText(int error) {
+  return error == EEXIST ? "not a plain file" : std::strerror(error);
 }
 
 bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -103,9 +141,7 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
     return false;
   }
   fs::path target(name);
-  if (!ResolveLinks(target)) return false;
-  // A file the user may not write stays as it is, as an overwrite would.
-  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
+  if (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused) return false;
   fs::path directory = target.parent_path();
   if (directory.empty()) directory = ".";
   std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -127,6 +163,18 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
     ::close(dir);
   }
   return true;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  // Two names of one existing file (hard links included).
+  if (fs::exists(a, ec) && fs::exists(b, ec)) {
+    const bool same = fs::equivalent(a, b, ec);
+    if (!ec) return same;
+  }
+  const fs::path pa = Canonical(a), pb = Canonical(b);
+  return !pa.empty() && pa == pb;
 }
 
 }  // namespace platform

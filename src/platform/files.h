@@ -1,27 +1,55 @@
 #pragma once
-// Reading and writing whole files: plain files only are read, and a write
-// never leaves a half-written file behind.
+// Every file the program opens, reads or writes goes through here: plain
+// files only are read, a write never leaves a half-written file behind and
+// never replaces anything but a plain file, and names typed in the program
+// reach the file system in its own encoding.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 
-// True when name is a plain file that can be opened (for reading).
-bool FileExists(const std::string& name);
+// The file system's name (UTF-8) for a name typed in the program (code page
+// 437).  ASCII stays as it is.
+std::string FileSystemName(std::string_view typed);
 
-// Reads at most limit bytes of name into bytes.  False when it cannot be
-// opened; otherwise true, with reason set when it is not a plain file or a
-// read failed (bytes then holds what was read).  The open never waits, so a
-// pipe or a device given as the name cannot stop the program.
-bool ReadPlainFile(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes,
-                   std::string& reason);
+enum class ReadResult {
+  Read,
+  Missing,     // nothing of that name, or a folder on the way is missing
+  NotAFile,    // a folder, a device, a pipe or a socket
+  Unreadable,  // no permission, or a read failed
+};
+
+// Reads at most limit bytes of name into bytes (bytes after them are not
+// read).  The open never waits, so a pipe or a device given as the name
+// cannot stop the program.  bytes is left empty unless the result is Read.
+ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes);
+
+enum class WriteTarget {
+  Free,     // nothing stands at the name (a dangling link included)
+  Plain,    // a plain file that a write may replace
+  Refused,  // something a write never replaces; errno says why
+};
+
+// What a write under name would meet, symbolic links followed.  Refused,
+// with errno: EISDIR for a folder, EEXIST for a device, a pipe or a socket,
+// EACCES for a file the user may not write, ELOOP for a loop of links.
+WriteTarget TargetOf(const std::string& name);
+
+// A refused or failed write's errno in words, for messages.
+std::string WriteErrorText(int error);
 
 // Writes bytes to name through a temporary file beside it, renamed over it
-// once every byte is on disk.  False (target untouched) on any failure, with
-// errno telling why.
+// once every byte is on disk.  Refuses what TargetOf refuses.  False (target
+// untouched, no temporary left) on any failure, with errno telling why.
 bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes);
+
+// True when both names stand for the same file, however they are written
+// ("map", "./map", "dir/../map", a link to it, a second hard link), whether
+// or not it exists yet.
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace platform

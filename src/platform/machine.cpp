@@ -1,7 +1,8 @@
 #include "platform/machine.h"
 
 #include <cstdio>
-#include <random>
+
+#include "platform/random.h"
 
 namespace platform {
 
@@ -24,7 +25,7 @@ class NoBackend final : public Backend {
 
 NoBackend no_backend;
 Backend* current = &no_backend;
-std::mt19937_64 generator{1};
+SplitMix64 generator{1};
 
 }  // namespace
 
@@ -45,10 +46,10 @@ void Exit(int code) {
 }
 
 uint32_t Random(uint32_t n) {
-  return std::uniform_int_distribution<uint32_t>(0, n - 1)(generator);
+  return generator.Below(n);
 }
 void SeedRandom(uint64_t seed) {
-  generator.seed(seed);
+  generator = SplitMix64(seed);
 }
 
 }  // namespace platform

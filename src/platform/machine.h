@@ -40,7 +40,8 @@ struct ExitRequest {
 };
 [[noreturn]] void Exit(int code);
 
-// Uniform pseudo-random integer 0..n-1 (n > 0).
+// Uniform pseudo-random integer 0..n-1 (0 for n = 0), from the program's
+// own generator (platform/random.h); SeedRandom starts its sequence anew.
 uint32_t Random(uint32_t n);
 void SeedRandom(uint64_t seed);
 

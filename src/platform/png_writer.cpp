@@ -2,14 +2,30 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include "platform/files.h"
 
 namespace platform {
 
 namespace {
 
+bool Fits(const IndexedImage& image) {
+  if (image.Width <= 0 || image.Height <= 0 ||
+      image.Pixels.size() != static_cast<std::size_t>(image.Width) * image.Height)
+    return false;
+  for (uint8_t p : image.Pixels)
+    if (p > 15) return false;
+  return true;
+}
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
 // Kept free of objects with destructors: libpng reports errors by longjmp.
-bool Encode(std::FILE* file, const IndexedImage& image) {
+bool Encode(std::vector<uint8_t>* memory, const IndexedImage& image) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -17,7 +33,10 @@ bool Encode(std::FILE* file, const IndexedImage& image) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, memory, AppendBytes, NoFlush);
+  // The fastest deflate: pictures of whole worlds are millions of pixels,
+  // mostly runs of one colour, which it packs nearly as well.
+  png_set_compression_level(png, 1);
   png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
@@ -35,17 +54,14 @@ bool Encode(std::FILE* file, const IndexedImage& image) {
 }  // namespace
 
 bool WritePng(const std::string& path, const IndexedImage& image) {
-  if (image.Width <= 0 || image.Height <= 0 ||
-      image.Pixels.size() != static_cast<std::size_t>(image.Width) * image.Height)
-    return false;
-  for (uint8_t p : image.Pixels)
-    if (p > 15) return false;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = Encode(file, image);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) std::remove(path.c_str());
-  return ok;
+  const std::vector<uint8_t> bytes = EncodePng(image);
+  return !bytes.empty() && WriteFileAtomically(path, bytes);
+}
+
+std::vector<uint8_t> EncodePng(const IndexedImage& image) {
+  std::vector<uint8_t> bytes;
+  if (!Fits(image) || !Encode(&bytes, image)) return {};
+  return bytes;
 }
 
 }  // namespace platform

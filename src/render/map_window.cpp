@@ -4,8 +4,10 @@
 #include <array>
 
 #include "geometry/hex_layout.h"
+#include "geometry/wrap.h"
 #include "graph/graph.h"
 #include "render/hex_outline.h"
+#include "render/screen_areas.h"
 #include "render/small_hex.h"
 #include "render/small_hex_stamps.h"
 #include "shell/graphics.h"
@@ -14,20 +16,14 @@ namespace render {
 
 namespace {
 
-constexpr int WindowLeft = 10, WindowTop = 10, WindowRight = 469, WindowBottom = 469;
-constexpr int WindowSize = 460;
+using geometry::MapWindowSize;
 
 void SetWindowViewPort() {
-  graph::SetViewPort(WindowLeft, WindowTop, WindowRight, WindowBottom, true);
+  graph::SetViewPort(MapWindow.X1, MapWindow.Y1, MapWindow.X2, MapWindow.Y2, true);
 }
 
 void SetScreenViewPort() {
   graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
-}
-
-// Reduces v into 1..n.
-int Wrap(int v, int n) {
-  return ((v - 1) % n + n) % n + 1;
 }
 
 bool HasWorld(const model::World& w) {
@@ -98,14 +94,14 @@ void DrawMap(const model::World& w, int hexSize, int topX, int topY, HexLook loo
   graph::ClearViewPort();
   if (HasWorld(w) && s > 0 && t > 0) {
     // No map column or row is shown twice, however small the world.
-    const int xm = std::min(WindowSize / s, w.MapXSize - 1);
-    const int ym = std::min(WindowSize / t, w.MapYSize - 1);
+    const int xm = std::min(MapWindowSize / s, w.MapXSize - 1);
+    const int ym = std::min(MapWindowSize / t, w.MapYSize - 1);
     for (int c = 0; c <= xm; ++c) {
       const int f = (topX % 2 == 0 && c % 2 == 1) ? 1 : 0;
       for (int r = 0; r <= ym; ++r) {
         if (!geometry::CellInWindow(hexSize, c, r)) continue;
-        InitGreatHex(w, hexSize, topX, topY, Wrap(c + topX, w.MapXSize),
-                     Wrap(r + topY + f, w.MapYSize), look);
+        InitGreatHex(w, hexSize, topX, topY, geometry::Wrap(c + topX, w.MapXSize),
+                     geometry::Wrap(r + topY + f, w.MapYSize), look);
       }
     }
   }
@@ -117,8 +113,8 @@ void DrawRaster(const model::World& w, int hexSize) {
   const int t = RowStep(hexSize);
   SetWindowViewPort();
   if (s > 0 && t > 0) {
-    const int xm = std::min(WindowSize / s + 1, static_cast<int>(w.MapXSize));
-    const int ym = std::min(WindowSize / t + 1, static_cast<int>(w.MapYSize));
+    const int xm = std::min(MapWindowSize / s + 1, static_cast<int>(w.MapXSize));
+    const int ym = std::min(MapWindowSize / t + 1, static_cast<int>(w.MapYSize));
     for (int x = 1; x <= xm; ++x) {
       for (int y = 1; y <= ym; ++y) {
         if (geometry::CellInWindow(hexSize, x - 1, y - 1)) DrawGreatHex(hexSize, 1, 1, x, y);
@@ -131,7 +127,7 @@ void DrawRaster(const model::World& w, int hexSize) {
 void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
                   HexLook look) {
   if (!HasWorld(w)) return;
-  const int gx = Wrap(hexX, w.MapXSize), gy = Wrap(hexY, w.MapYSize);
+  const int gx = geometry::Wrap(hexX, w.MapXSize), gy = geometry::Wrap(hexY, w.MapYSize);
   const model::HexFeld* records = GreatHexRecords(w, gx, gy);
   if (!records) return;
   const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, topX, topY, gx, gy);
@@ -160,13 +156,11 @@ void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int h
                    int hexNr, HexLook look) {
   // A number outside the great hex names no record of it.
   if (!HasWorld(w) || hexNr < 1 || hexNr > model::SmallHexes) return;
-  const int gx = Wrap(hexX, w.MapXSize), gy = Wrap(hexY, w.MapYSize);
+  const int gx = geometry::Wrap(hexX, w.MapXSize), gy = geometry::Wrap(hexY, w.MapYSize);
   const model::HexFeld* records = GreatHexRecords(w, gx, gy);
   if (!records) return;
-  const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, topX, topY, gx, gy);
-  const geometry::Point offset = geometry::SmallHexOffset(hexSize, hexNr);
-  const int x = centre.X + WindowLeft + offset.X;
-  const int y = centre.Y + WindowTop + offset.Y;
+  const geometry::Point centre = geometry::SmallHexCenter(w, hexSize, topX, topY, gx, gy, hexNr);
+  const int x = centre.X, y = centre.Y;
   // Colour 3 is never drawn by a small hex: a border for blackening it.
   const SmallHexStamps& stamps = StampsOf(hexSize, graph::GetLineThickness());
   graph::SetColor(3);

@@ -1,5 +1,5 @@
 #pragma once
-// The map window (10, 10)-(469, 469): the great hexes that fit at a zoom
+// The map window (render::MapWindow): the great hexes that fit at a zoom
 // size from a scroll origin, their great-hex raster, and single small hexes
 // redrawn after an edit.
 

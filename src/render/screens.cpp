@@ -17,25 +17,26 @@ namespace render {
 namespace {
 
 constexpr int Grey = 7, DarkGrey = 8, White = 15;
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
 using Box = Area;
 
 struct Button {
   Box Area;
   std::string_view Label;
-  int LabelX, LabelY;
 };
 
-constexpr Button ViewerExitFace{ViewerExitButton, "Exit", 610, 417};
-constexpr Button LineFace{LineButton, "Line", 610, 267};
-constexpr Button FillFace{FillButton, "Fill", 610, 307};
-constexpr Button SaveFace{SaveButton, "Save", 610, 397};
-constexpr Button ExitFace{ExitButton, "Exit", 610, 437};
+constexpr Button ViewerExitFace{ViewerExitButton, "Exit"};
+constexpr Button LineFace{LineButton, "Line"};
+constexpr Button FillFace{FillButton, "Fill"};
+constexpr Button SaveFace{SaveButton, "Save"};
+constexpr Button ExitFace{ExitButton, "Exit"};
+
+// A label is centred on the button's middle column, 12 pixels below its top.
+constexpr int LabelDrop = 12;
 
 void FillBox(const Box& b) {
   shell::SetFillColor(DarkGrey);
-  graph::Bar(b.X1, b.Y1, b.X2, b.Y2);
+  FillArea(b);
 }
 
 void Outline(const Box& b) {
@@ -50,20 +51,23 @@ void DrawButtons(std::initializer_list<const Button*> buttons) {
   graph::SetColor(White);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  for (const Button* b : buttons) graph::OutTextXY(b->LabelX, b->LabelY, b->Label);
+  for (const Button* b : buttons) {
+    graph::OutTextXY((b->Area.X1 + b->Area.X2) / 2, b->Area.Y1 + LabelDrop, b->Label);
+  }
 }
 
 long Round(long double v) {
   return geometry::RoundHalfEven(v);
 }
 
-// Six hexagonal arrow buttons around (530, 420), each pointing away from it.
+// Six hexagonal arrow buttons around the compass centre, each pointing away
+// from it.
 void DrawCompass() {
   for (int c = 0; c < 6; ++c) {
-    const long double a = c * Pi / 3 + Pi / 6;
-    const long double b1 = a + Pi / 6, b2 = a - Pi / 6;
-    const int cx = 530 - static_cast<int>(Round(30 * std::cos(a)));
-    const int cy = 420 - static_cast<int>(Round(30 * std::sin(a)));
+    const long double a = c * geometry::Pi / 3 + geometry::Pi / 6;
+    const long double b1 = a + geometry::Pi / 6, b2 = a - geometry::Pi / 6;
+    const int cx = CompassCentre.X - static_cast<int>(Round(30 * std::cos(a)));
+    const int cy = CompassCentre.Y - static_cast<int>(Round(30 * std::sin(a)));
     const int d3 = static_cast<int>(Round(10 * std::cos(a)));
     const int d4 = static_cast<int>(Round(10 * std::sin(a)));
     render::DrawGHex(36, cx, cy, Grey);
@@ -83,11 +87,17 @@ void DrawCompass() {
 void DrawZoomBar() {
   FillBox(ZoomBar);
   Outline(ZoomBar);
-  for (int k = 1; k <= 7; ++k) graph::Line(491 + 18 * k, 345, 491 + 18 * k, 365);
+  for (int k = 1; k < ZoomCells; ++k) {
+    const Area cell = ZoomCell(k);
+    graph::Line(cell.X1, cell.Y1, cell.X1, cell.Y2);
+  }
   graph::SetColor(White);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  for (int k = 1; k <= 8; ++k) graph::OutTextXY(482 + 18 * k, 352, shell::Strng(k, 1, 0));
+  for (int k = 0; k < ZoomCells; ++k) {
+    const Area cell = ZoomCell(k);
+    graph::OutTextXY((cell.X1 + cell.X2) / 2, ZoomLabelY, shell::Strng(k + 1, 1, 0));
+  }
 }
 
 void DrawArrows() {
@@ -108,10 +118,10 @@ void DrawArrows() {
 void DrawSampleHex(const model::World& w) {
   model::HexFeld water;
   water.Besitzer = ' ';
-  render::DrawSmallHex(w, 64, 570, 150, water, {});
+  render::DrawSmallHex(w, SampleHexSize, SampleHexCentre.X, SampleHexCentre.Y, water, {});
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetColor(White);
-  graph::OutTextXY(570, 210, "Wasser");
+  graph::OutTextXY(SelectionNameText.X, SelectionNameText.Y, "Wasser");
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
 }
 
@@ -119,7 +129,7 @@ void DrawIdentifierBox() {
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   graph::SetColor(White);
-  graph::OutTextXY(540, 300, "Reichskennung");
+  graph::OutTextXY(IdentifierLabel.X, IdentifierLabel.Y, "Reichskennung");
   FillBox(IdentifierBox);
   Outline(IdentifierBox);
 }
@@ -134,7 +144,7 @@ void BeginScreen() {
 
 // Thin lines again, and the map from great hex (1, 1).
 void DrawMapPart(const model::World& w, int hexSize, HexLook look) {
-  graph::SetViewPort(10, 10, 469, 469, true);
+  graph::SetViewPort(MapWindow.X1, MapWindow.Y1, MapWindow.X2, MapWindow.Y2, true);
   render::DrawMap(w, hexSize, 1, 1, look);
   render::DrawRaster(w, hexSize);
   graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);

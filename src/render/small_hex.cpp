@@ -9,6 +9,7 @@
 #include "geometry/hex_layout.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
+#include "model/terrain_catalogue.h"
 #include "platform/machine.h"
 #include "render/hex_outline.h"
 #include "render/small_hex_stamps.h"
@@ -61,19 +62,16 @@ constexpr std::array<TerrainLook, 256> MakeLooks() {
   rings(0x89, 8, 15);
   plain(0x8A, 4);
   // The terrain editor's samples of the other categories.
-  plain(0xE1, 0);
-  plain(0xE2, 10);
-  plain(0xE3, 10);
-  looks[0xE4] = {TerrainLook::Plain, 0, 10, 4};
-  looks[0xE5] = {TerrainLook::Plain, 0, 10, 0};
-  looks[0xE6] = {TerrainLook::Plain, 0, 10, 1, true};
+  plain(model::SampleCode(model::CatWaste), 0);
+  plain(model::SampleCode(model::CatPlace), 10);
+  plain(model::SampleCode(model::CatMine), 10);
+  looks[model::SampleCode(model::CatWall)] = {TerrainLook::Plain, 0, 10, 4};
+  looks[model::SampleCode(model::CatRoad)] = {TerrainLook::Plain, 0, 10, 0};
+  looks[model::SampleCode(model::CatRiver)] = {TerrainLook::Plain, 0, 10, 1, true};
   return looks;
 }
 
 constexpr std::array<TerrainLook, 256> Looks = MakeLooks();
-
-constexpr uint8_t WasteLand = 0x10;
-constexpr uint8_t SampleClass = 7;  // height class of the sample codes
 
 // The current line thickness's stamps of size h.
 const SmallHexStamps& Stamps(int h) {
@@ -90,7 +88,7 @@ void Outline(int h, int x, int y, int color, const SmallHexStamps& stamps) {
 void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetrics& m,
                  const SmallHexStamps& stamps) {
   // The waste-land mark plays no part in the colours.
-  const TerrainLook& look = Looks[code & ~WasteLand];
+  const TerrainLook& look = Looks[code & ~model::WasteMark];
   if (look.Drawing == TerrainLook::None) return;
   int border = White;
   // Without a ring the white outline is the innermost one.
@@ -128,7 +126,7 @@ void DrawHiddenMark(int h, int x, int y) {
 
 int PlaceKind(const model::World& w, const model::HexFeld& t) {
   // The samples carry the kind in the word itself.
-  if (t.Terrain >> 5 == SampleClass) return t.Orte;
+  if (model::IsSampleCode(t.Terrain)) return t.Orte;
   const uint16_t number = model::PlaceNumber(t.Orte);
   if (number == 0 || number > model::Places) return 0;
   return w.Orte[number].OrtType;
@@ -137,7 +135,7 @@ int PlaceKind(const model::World& w, const model::HexFeld& t) {
 void DrawPlace(int kind, int h, int x, int y) {
   graph::SetColor(4);
   shell::SetFillColor(4);
-  if (kind < 1 || kind > PlaceKinds) return;
+  if (kind < model::Burg || kind > model::Ruine) return;
   const SmallHexStamps& stamps = Stamps(h);
   if (!stamps.Places[kind - 1].Put(x, y, 4)) StrokePlace(kind, h, x, y);
   if (const std::optional<geometry::Point> seed = PlaceFillSeed(kind, h)) {
@@ -219,13 +217,13 @@ void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model:
   const SmallHexStamps& stamps = Stamps(h);
   Outline(h, x, y, White, stamps);
   DrawTerrain(h, x, y, terrain.Terrain, m, stamps);
-  if (terrain.Terrain & WasteLand) DrawWasteMark(h, x, y, stamps);
-  if (terrain.Besitzer == '#') {
+  if (terrain.Terrain & model::WasteMark) DrawWasteMark(h, x, y, stamps);
+  if (terrain.Besitzer == model::HiddenMark) {
     DrawHiddenMark(h, x, y);
     return;
   }
   if (terrain.Orte != 0) DrawPlace(PlaceKind(w, terrain), h, x, y);
-  if (terrain.Orte >= 1024) DrawMine(model::MineCode(terrain.Orte), h, x, y);
+  if (model::HasMine(terrain.Orte)) DrawMine(model::MineCode(terrain.Orte), h, x, y);
   DrawSideBands(terrain.Fluesse, h, x, y, 1, true);
   DrawSideBands(terrain.Waelle, h, x, y, 4, false);
   DrawRoads(terrain.Strassen, h, x, y);

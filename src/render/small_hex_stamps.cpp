@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "graph/graph.h"
+#include "model/terrain_catalogue.h"
 #include "render/hex_outline.h"
 #include "render/small_hex_strokes.h"
 
@@ -31,7 +32,7 @@ SmallHexStamps Record(int h) {
   // The fill is held by the innermost ring alone.
   const int innermost = h / 6 > 0 ? h - 2 * (h / 6) : h;
   s.InsideRings = graph::Stamp::RecordFill(reach, [innermost] { DrawHex(innermost, 0, 0, 15); });
-  for (int kind = 1; kind <= PlaceKinds; ++kind) {
+  for (int kind = model::Burg; kind <= model::Ruine; ++kind) {
     s.Places[kind - 1] = record([h, kind] { StrokePlace(kind, h, 0, 0); });
     if (const std::optional<geometry::Point> seed = PlaceFillSeed(kind, h)) {
       s.PlaceFills[kind - 1] = graph::Stamp::RecordFill(reach, [h, kind, seed] {

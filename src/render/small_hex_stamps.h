@@ -14,8 +14,9 @@ struct SmallHexStamps {
   // The fills inside the outline and inside the innermost ring.
   graph::Stamp Inside, InsideRings;
   std::array<graph::Stamp, 6> Rivers, Walls, Roads;
-  // The symbols of the place kinds 1..6 around the centre, and the fills
-  // inside them around the points they are filled from.
+  // The symbols of the place kinds model::Burg .. model::Ruine (index kind
+  // - 1) around the centre, and the fills inside them around the points
+  // they are filled from.
   std::array<graph::Stamp, 6> Places, PlaceFills;
 };
 

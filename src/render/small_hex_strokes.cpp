@@ -5,14 +5,13 @@
 
 #include "geometry/rounding.h"
 #include "graph/graph.h"
+#include "model/terrain_catalogue.h"
 #include "render/hex_outline.h"
 #include "render/small_metrics.h"
 
 namespace render {
 
 namespace {
-
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
 
 // The six spoke ends of the mine symbol relative to its centre, for every
 // byte size: a sine and a cosine each, too dear to take for every small hex.
@@ -21,7 +20,7 @@ struct Spokes {
   Spokes() {
     for (int h = 0; h < 256; ++h) {
       for (int i = 0; i < 6; ++i) {
-        const long double angle = i * Pi / 3;
+        const long double angle = i * geometry::Pi / 3;
         Ends[h][i] = {static_cast<int>(geometry::RoundHalfEven(std::sin(angle) * h / 7)),
                       static_cast<int>(geometry::RoundHalfEven(std::cos(angle) * h / 7))};
       }
@@ -90,23 +89,23 @@ void StrokePlace(int kind, int h, int x, int y) {
     for (int r = a; r <= b; ++r) graph::Circle(px, py, r);
   };
   switch (kind) {
-    case 1:
+    case model::Burg:
       ring();
       break;
-    case 2:
+    case model::Stadt:
       graph::Circle(px, py, h >> 3);
       break;
-    case 3:
+    case model::Festungstadt:
       ring();
       graph::Circle(px, py, h / 12);
       break;
-    case 4:
+    case model::Hauptstadt:
       graph::Rectangle(qx - t, qy - t, qx + t, qy + t);
       break;
-    case 5:
+    case model::Festungshauptstadt:
       for (int j = h / 10; j <= h / 7; ++j) graph::Rectangle(qx - j, qy - j, qx + j, qy + j);
       break;
-    case 6:
+    case model::Ruine:
       graph::Line(qx - t, qy - t, qx + t, qy - t);
       graph::Line(qx - t, qy - t, qx, qy + t);
       graph::Line(qx + t, qy - t, qx, qy + t);
@@ -118,11 +117,11 @@ void StrokePlace(int kind, int h, int x, int y) {
 
 std::optional<geometry::Point> PlaceFillSeed(int kind, int h) {
   switch (kind) {
-    case 2:
-    case 3:
-    case 4:
+    case model::Stadt:
+    case model::Festungstadt:
+    case model::Hauptstadt:
       return geometry::Point{h / 6, h / 5};  // P
-    case 6:
+    case model::Ruine:
       return geometry::Point{h / 6, h / 6};  // Q
     default:
       return std::nullopt;

@@ -22,11 +22,8 @@ void StrokeBand(int from, int to, int x, int y, int k);
 // The road from the centre towards side k.
 void StrokeRoad(int h, int x, int y, int k);
 
-// The place kinds 1..6: "Burg", "Stadt", "Festungstadt", "Hauptstadt",
-// "Festungshauptstadt", "Ruine".
-constexpr int PlaceKinds = 6;
-// The lines and circles of the symbol of a place kind, right of and below
-// the centre.
+// The lines and circles of the symbol of a place kind (model::Burg ..
+// model::Ruine), right of and below the centre.
 void StrokePlace(int kind, int h, int x, int y);
 // Where the symbol is filled from, relative to the centre; nothing for the
 // kinds that are not filled.

@@ -13,6 +13,10 @@ namespace shell {
 void InitGraphics() {
   const char* bgiPath = std::getenv("BGIPATH");
   graph::InitGraph(graph::VGA, graph::VGAHi, bgiPath ? bgiPath : "");
+  SetProgramPalette();
+}
+
+void SetProgramPalette() {
   // Our own colours: brown in place of light red, dark olive in place of
   // brown, bright red in place of dark red.
   graph::SetPalette(12, 20);

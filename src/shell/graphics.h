@@ -12,6 +12,8 @@ constexpr int LightBrown = 12;
 
 void InitGraphics();
 void DoneGraphics();
+// The program's colours on the graphics library's target.
+void SetProgramPalette();
 void SetFillColor(int color);
 // X in decimal with d digits after the point, right-aligned to w characters.
 std::string Strng(double x, int w, int d);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "e2e/menu_screen.h"
 #include "geometry/hex_neighbours.h"
 #include "model/map_image.h"
 #include "model/world.h"
@@ -30,7 +31,7 @@ World SoundWorld() {
   Cell(w, 1, 1, 30).Strassen = Cell(w, 1, 1, 30).Fluesse = 1 << geometry::E;
   Cell(w, x, y, n).Strassen = Cell(w, x, y, n).Fluesse = 1 << geometry::W;
   Cell(w, 2, 2, 7).Waelle = 0x3F;
-  Cell(w, 3, 1, 40) = {0x42, 2 << 13 | 5, 0, 0, 0, 'A'};
+  Cell(w, 3, 1, 40) = {0x42, model::OrteWord(5, 2), 0, 0, 0, 'A'};
   w.Orte[5] = {2, 'A', "Hafen", 3, 1, 40};
   Cell(w, 4, 2, 48).Terrain = Water;
   Cell(w, 4, 2, 47).Terrain = Land | 0x10;  // waste land
@@ -79,7 +80,7 @@ const Fault Faults[] = {
        w.Orte[9] = {1, ' ', "Insel", 4, 2, 48};
      },
      "4/2:48 place 9: stands on sea"},
-    {"mine on sea", [](World& w) { Cell(w, 4, 2, 48).Orte = 3 << 13; },
+    {"mine on sea", [](World& w) { Cell(w, 4, 2, 48).Orte = model::OrteWord(0, 3); },
      "4/2:48 mine: stands on sea"},
     {"place nobody names", [](World& w) { w.Orte[12] = {1, 'B', "Nirgends", 2, 1, 3}; },
      "2/1:3 place 12: no small hex names the record"},
@@ -91,11 +92,11 @@ const Fault Faults[] = {
      "2/2:2 terrain: code 230 is no known terrain"},
     {"sea laid waste", [](World& w) { Cell(w, 4, 2, 48).Terrain = 0x10; },
      "4/2:48 terrain: code 16 is no known terrain"},
-    {"hidden mark as owner", [](World& w) { Cell(w, 2, 2, 2).Besitzer = '#'; },
+    {"hidden mark as owner", [](World& w) { Cell(w, 2, 2, 2).Besitzer = model::HiddenMark; },
      "2/2:2 owner: owner byte 35 is neither blank nor A-Z"},
     {"lower-case place owner", [](World& w) { w.Orte[5].Besitzer = 'a'; },
      "3/1:40 place 5: owner byte 97 is neither blank nor A-Z"},
-    {"mine code 7", [](World& w) { Cell(w, 2, 2, 2).Orte = 7 << 13; },
+    {"mine code 7", [](World& w) { Cell(w, 2, 2, 2).Orte = model::OrteWord(0, 7); },
      "2/2:2 mine: code 7 is no known mine"},
     {"place kind 7", [](World& w) { w.Orte[5].OrtType = 7; },
      "3/1:40 place 5: kind 7 is no known place kind"},
@@ -121,13 +122,18 @@ TEST(CheckCommand, SoundWorldsHaveNoFindings) {
   EXPECT_EQ(run.Stdout, "");
   // A player map's unexplored terrain is a known code.
   World p = fixture::BlankWorld(2, 1);
-  for (auto& h : p.Map[0].Map) h.Terrain = 0xA0;
+  for (auto& h : p.Map[0].Map) h.Terrain = model::Unexplored;
   run.WriteFile("spieler.map", model::EncodeMap(p));
   EXPECT_EQ(run.RunArguments({"check", "spieler.map"}), 0) << run.Stdout;
-  // The generated world is sound at every size.
+  // The generated world is sound at every size,
   for (const char* size : {"2x1", "20x12", "42x27"}) {
     ASSERT_EQ(run.RunArguments({"demo", "demo.map", "--size", size, "--force"}), 0) << run.Stderr;
     EXPECT_EQ(run.RunArguments({"check", "demo.map"}), 0) << size << ":\n" << run.Stdout;
+    // with its three empires.
+    ASSERT_EQ(run.RunArguments({"stats", "demo.map", "--format", "csv"}), 0);
+    std::string empires;
+    for (const std::string& row : e2e::DumpRows(run.Stdout)) empires += row[0];
+    EXPECT_EQ(empires, "eABC") << size;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "modes/navigation.h"
 #include "modes/terrain_edits.h"
 #include "platform/cp437.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -101,10 +102,7 @@ class EditorSession {
 
   // The screen point of the centre of small hex h, which must be visible.
   geometry::Point Centre(const HexRef& h) const {
-    const int size = view_.Size();
-    geometry::Point g = geometry::GreatHexCentre(world_, size, view_.TX, view_.TY, h.GX, h.GY);
-    geometry::Point s = geometry::SmallHexOffset(size, h.GH);
-    geometry::Point p{g.X + s.X + 10, g.Y + s.Y + 10};
+    const geometry::Point p = testing_support::HexCentre(world_, view_, h.GX, h.GY, h.GH);
     EXPECT_EQ(modes::HitTest(world_, view_, p.X, p.Y), (modes::HexHit{h.GX, h.GY, h.GH}))
         << "small hex " << int(h.GX) << "/" << int(h.GY) << ":" << int(h.GH)
         << " not at its centre";
@@ -189,13 +187,6 @@ inline model::HexFeld& At(model::World& w, const HexRef& h) {
 // Fails with the first difference between the two worlds, named by its part.
 inline void ExpectSameWorld(const model::World& expected, const model::World& actual) {
   EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(expected), model::EncodeMap(actual)), "");
-}
-
-inline model::World LandWorld(uint8_t xSize, uint8_t ySize, uint8_t terrain) {
-  model::World w = fixture::BlankWorld(xSize, ySize);
-  for (auto& block : w.Map)
-    for (auto& cell : block.Map) cell.Terrain = terrain;
-  return w;
 }
 
 }  // namespace editor_e2e

@@ -69,7 +69,7 @@ TEST(FillTool, ASeaAcrossTheWorldsEdgesBecomesLandUpToTheWasteLandMark) {
 }
 
 TEST(FillTool, ASingleEnclosedHexIsTheWholeArea) {
-  model::World start = LandWorld(6, 4, Tiefland);
+  model::World start = fixture::BlankWorld(6, 4, Tiefland);
   ForEachHex(start, [&](const HexRef& h) {
     model::HexFeld& cell = At(start, h);
     cell.Waelle = cell.Strassen = cell.Fluesse = 0x3F;
@@ -93,7 +93,7 @@ TEST(FillTool, ASingleEnclosedHexIsTheWholeArea) {
 TEST(FillTool, PlacesInsideAreFreedAndRoadsLeadingOutAreCutOnBothSides) {
   // Great hexes (2, 2) and (3, 2) are a lowland of places and mines in a
   // highland; roads and rivers run over the whole world, walls stand outside.
-  model::World start = LandWorld(6, 4, Hochland);
+  model::World start = fixture::BlankWorld(6, 4, Hochland);
   int place = 0;
   ForEachHex(start, [&](const HexRef& h) {
     model::HexFeld& cell = At(start, h);
@@ -105,7 +105,7 @@ TEST(FillTool, PlacesInsideAreFreedAndRoadsLeadingOutAreCutOnBothSides) {
       return;
     }
     cell.Terrain = Tiefland;
-    cell.Orte = static_cast<uint16_t>(3 * 8192);
+    cell.Orte = model::OrteWord(0, 3);
     if (h.GH % 4 == 0) {
       cell.Orte = static_cast<uint16_t>(cell.Orte + ++place);
       start.Orte[place] = {2, 'R', "Dorf", h.GX, h.GY, h.GH};
@@ -139,7 +139,7 @@ TEST(FillTool, FillsTheWholeLargestWorldInOneClick) {
   const model::World start = fixture::BlankWorld(42, 27);
   EditorSession s(start);
   const model::World saved = FillAndSave(s, {2, 2, 30}, Tiefland);
-  ExpectSameWorld(LandWorld(42, 27, Tiefland), saved);
+  ExpectSameWorld(fixture::BlankWorld(42, 27, Tiefland), saved);
 }
 
 TEST(FillTool, EndsWithoutAChangeOnTheChosenTerrainOrOffTheVisibleHexes) {
@@ -151,9 +151,9 @@ TEST(FillTool, EndsWithoutAChangeOnTheChosenTerrainOrOffTheVisibleHexes) {
   for (const Case& c :
        {Case{"pressed on the chosen terrain", {0, 0}}, Case{"pressed on the frame", {470, 300}}}) {
     SCOPED_TRACE(c.name);
-    model::World start = LandWorld(4, 4, Tiefland);
+    model::World start = fixture::BlankWorld(4, 4, Tiefland);
     ForEachHex(start, [&](const HexRef& h) { At(start, h).Strassen = 0x3F; });
-    At(start, {2, 2, 20}).Orte = 2 * 8192;
+    At(start, {2, 2, 20}).Orte = model::OrteWord(0, 2);
     EditorSession s(start);
     const HexRef pressed{2, 2, 20};
     s.SelectTerrain(Tiefland);

@@ -1,44 +1,15 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
+#include <vector>
 
 #include "e2e/menu_screen.h"
 #include "model/map_image.h"
 #include "support/map_fixture.h"
+#include "support/screenshot.h"
 #include "support/script_run.h"
 
 namespace {
-
-struct PngHeader {
-  int Width = 0, Height = 0, ColourType = -1, BitDepth = 0;
-  std::vector<png_color> Palette;
-};
-
-PngHeader ReadHeader(const std::filesystem::path& path) {
-  PngHeader header;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return header;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    return PngHeader{};
-  }
-  png_init_io(png, file.get());
-  png_read_info(png, info);
-  header.Width = static_cast<int>(png_get_image_width(png, info));
-  header.Height = static_cast<int>(png_get_image_height(png, info));
-  header.ColourType = png_get_color_type(png, info);
-  header.BitDepth = png_get_bit_depth(png, info);
-  png_colorp palette = nullptr;
-  int count = 0;
-  if (png_get_PLTE(png, info, &palette, &count) != 0)
-    header.Palette.assign(palette, palette + count);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return header;
-}
 
 // A graphical mode shows the program's own colours: brown at 12, dark olive
 // at 6 and bright red at 4; leaving it gives the full menu back.
@@ -53,7 +24,7 @@ TEST(GraphicsMode, ScreenshotIsIndexedWithTheProgramsPalette) {
                     "type 9\n"),
             0)
       << run.Stderr;
-  PngHeader shot = ReadHeader(run.Dir() / "grafik.png");
+  const screens::PngFile shot = screens::ReadPngFile(run.Dir() / "grafik.png");
   EXPECT_EQ(shot.Width, 640);
   EXPECT_EQ(shot.Height, 480);
   EXPECT_EQ(shot.ColourType, PNG_COLOR_TYPE_PALETTE);
@@ -65,8 +36,8 @@ TEST(GraphicsMode, ScreenshotIsIndexedWithTheProgramsPalette) {
   };
   ASSERT_EQ(shot.Palette.size(), 16u);
   for (int i = 0; i < 16; ++i) {
-    const png_color& c = shot.Palette[i];
-    EXPECT_EQ((std::vector<int>{c.red, c.green, c.blue}),
+    const platform::Rgb& c = shot.Palette[i];
+    EXPECT_EQ((std::vector<int>{c.R, c.G, c.B}),
               (std::vector<int>{expected[i][0], expected[i][1], expected[i][2]}))
         << "colour " << i;
   }

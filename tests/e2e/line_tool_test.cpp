@@ -20,7 +20,7 @@ constexpr uint8_t Tiefland = 0x22, Gebirge = 0x88;
 // Lowland with walls, roads and rivers on every side, a mine on every small
 // hex and a place on every third one, so that every trace of painting shows.
 model::World BusyWorld() {
-  model::World w = LandWorld(8, 6, Tiefland);
+  model::World w = fixture::BlankWorld(8, 6, Tiefland);
   int n = 0, place = 0;
   for (int gx = 1; gx <= 8; ++gx)
     for (int gy = 1; gy <= 6; ++gy)
@@ -28,7 +28,7 @@ model::World BusyWorld() {
         model::HexFeld& cell = model::Cell(w, gx, gy, gh);
         cell.Waelle = cell.Strassen = cell.Fluesse = 0x3F;
         cell.Besitzer = 'F';
-        cell.Orte = static_cast<uint16_t>((n % 6 + 1) * 8192);
+        cell.Orte = model::OrteWord(0, n % 6 + 1);
         if (n % 3 == 0) {
           cell.Orte = static_cast<uint16_t>(cell.Orte + ++place);
           w.Orte[place] = {static_cast<uint8_t>(n % 6 + 1), 'F',

@@ -18,7 +18,9 @@ TEST(MapFileRun, ABrokenFileIsRefusedAndTheProgramEndsNormally) {
                     "type 9\n"),
             0)
       << run.Stderr;
-  EXPECT_EQ(e2e::DumpRows(run.ReadFile("menu.txt")), e2e::MenuRows());
+  std::vector<std::string> menu = e2e::MenuRows();
+  menu[14] = "  kaputt.map: zu kurz (49890 von 99780 Bytes)";
+  EXPECT_EQ(e2e::DumpRows(run.ReadFile("menu.txt")), menu);
   EXPECT_NE(run.Stderr.find("kaputt.map"), std::string::npos) << run.Stderr;
   EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 1) << run.Stderr;
   EXPECT_EQ(run.ReadBytes("kaputt.map"), broken);

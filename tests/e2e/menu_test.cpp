@@ -52,8 +52,17 @@ TEST(MainMenu, CommandsThatGiveUpBringBackTheWholeMenu) {
                     "type 9\n"),
             0)
       << run.Stderr;
-  for (const char* dump : {"after-empty-name.txt", "after-missing-map.txt", "after-odd-width.txt"})
-    EXPECT_EQ(e2e::DumpRows(run.ReadFile(dump)), e2e::MenuRows()) << dump;
+  // Refused answers say why under the menu; an empty answer gives up quietly.
+  const std::pair<const char*, const char*> dumps[] = {
+      {"after-empty-name.txt", ""},
+      {"after-missing-map.txt", "  nirgends.map: Datei nicht gefunden"},
+      {"after-odd-width.txt", "  X-Größe 3: ungerade"},
+  };
+  for (const auto& [dump, notice] : dumps) {
+    std::vector<std::string> rows = e2e::MenuRows();
+    rows[14] = notice;
+    EXPECT_EQ(e2e::DumpRows(run.ReadFile(dump)), rows) << dump;
+  }
   EXPECT_EQ(run.Stderr, "");
 }
 

@@ -8,25 +8,50 @@
 
 namespace {
 
-// Each refused answer ends the command at once: the menu is back, nothing
-// was written.
-TEST(NewMap, RefusedSizesGiveTheMenuBackAndWriteNothing) {
-  const std::vector<std::vector<std::string>> answers = {
-      {"0"}, {"44"},      {"7"},        {"298"},      {"12 "},          {"$2B"},         {"zwölf"},
-      {""},  {"12", "0"}, {"12", "28"}, {"12", "9 "}, {"12", "9", "n"}, {"12", "9", ""},
+// Each refused answer ends the command at once: the menu is back with the
+// reason under it, nothing was written.  An empty answer, or a declined
+// question, gives up without a word.
+TEST(NewMap, RefusedSizesGiveTheMenuBackSayWhyAndWriteNothing) {
+  struct Case {
+    std::vector<std::string> Answers;
+    std::string Notice;
+  };
+  const Case cases[] = {
+      {{"0"}, "  X-Größe 0: zu klein (mindestens 2)"},
+      {{"-2"}, "  X-Größe -2: zu klein (mindestens 2)"},
+      {{"44"}, "  X-Größe 44: zu groß (höchstens 42)"},
+      {{"7"}, "  X-Größe 7: ungerade"},
+      {{"298"}, "  X-Größe 298: zu groß (höchstens 42)"},
+      {{"12 "}, "  X-Größe 12 : keine Zahl"},
+      {{"$2B"}, "  X-Größe $2B: zu groß (höchstens 42)"},
+      {{"$1F"}, "  X-Größe $1F: ungerade"},
+      {{"zwölf"}, "  X-Größe zwölf: keine Zahl"},
+      {{""}, ""},
+      {{"12", "0"}, "  Y-Größe 0: zu klein (mindestens 1)"},
+      {{"12", "28"}, "  Y-Größe 28: zu groß (höchstens 27)"},
+      {{"12", "9 "}, "  Y-Größe 9 : keine Zahl"},
+      {{"12", ""}, ""},
+      {{"12", "9", "n"}, ""},
+      {{"12", "9", ""}, ""},
   };
   std::string script;
-  for (std::size_t i = 0; i < answers.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
     script += "type 1\n";
-    for (const std::string& a : answers[i]) script += a.empty() ? "line\n" : "line " + a + "\n";
+    for (const std::string& a : cases[i].Answers)
+      script += a.empty() ? "line\n" : "line " + a + "\n";
     script += "textdump refused" + std::to_string(i) + ".txt\n";
   }
-  script += "type 9\n";
+  // The next key, even one the menu passes over, clears the line.
+  script += "type 1\nline 7\ntype 8\ntextdump cleared.txt\ntype 9\n";
   scriptrun::ScriptRun run;
   ASSERT_EQ(run.Run(script), 0) << run.Stderr;
-  for (std::size_t i = 0; i < answers.size(); ++i)
-    EXPECT_EQ(e2e::DumpRows(run.ReadFile("refused" + std::to_string(i) + ".txt")), e2e::MenuRows())
-        << "answer " << answers[i].back();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    std::vector<std::string> rows = e2e::MenuRows();
+    rows[14] = cases[i].Notice;
+    EXPECT_EQ(e2e::DumpRows(run.ReadFile("refused" + std::to_string(i) + ".txt")), rows)
+        << "answer " << cases[i].Answers.back();
+  }
+  EXPECT_EQ(e2e::DumpRows(run.ReadFile("cleared.txt")), e2e::MenuRows());
   std::size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(run.Dir()))
     files += entry.path().extension() != ".txt";

@@ -15,6 +15,7 @@
 #include "model/map_image.h"
 #include "model/world.h"
 #include "modes/navigation.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -49,7 +50,7 @@ model::World FullMap() {
   model::World w = fixture::PatternedWorld(16, 10);
   for (auto& block : w.Map)
     for (auto& h : block.Map) {
-      h.Orte &= 0xE000;  // mines stay, places come below
+      h.Orte = model::WithPlace(h.Orte, 0);  // mines stay, places come below
       if (h.Besitzer == 'K' || h.Besitzer == 'Q') h.Besitzer = ' ';  // Q owns nothing
     }
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(w.Orte[i]);
@@ -75,7 +76,7 @@ std::set<Hex> WithinTwo(const model::World& w, const std::vector<Hex>& starts) {
 }
 
 // The player map a user should get: the full map where explored, terrain
-// 0xA0 and nothing else elsewhere, and only the places seen.
+// the unexplored terrain and nothing else elsewhere, and only the places seen.
 std::vector<uint8_t> ExpectedPlayerMap(const model::World& full, const std::set<Hex>& explored) {
   model::World p = full;
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(p.Orte[i]);
@@ -86,7 +87,7 @@ std::vector<uint8_t> ExpectedPlayerMap(const model::World& full, const std::set<
         if (explored.count({gx, gy, gh})) {
           if (int n = model::PlaceNumber(h.Orte)) p.Orte[n] = full.Orte[n];
         } else {
-          model::Cell(p, gx, gy, gh) = {0xA0, 0, 0, 0, 0, ' '};
+          model::Cell(p, gx, gy, gh) = {model::Unexplored, 0, 0, 0, 0, ' '};
         }
       }
   return model::EncodeMap(p);
@@ -115,9 +116,7 @@ std::string Dialogue(const std::string& map, const std::string& empire, const st
 std::string ClickOn(const model::World& w, const Hex& h) {
   const modes::MapView v{2, 1, 1};
   auto [gx, gy, gh] = h;
-  geometry::Point c = geometry::GreatHexCentre(w, v.Size(), 1, 1, gx, gy);
-  geometry::Point o = geometry::SmallHexOffset(v.Size(), gh);
-  const int x = c.X + o.X + 10, y = c.Y + o.Y + 10;
+  const auto [x, y] = testing_support::HexCentre(w, v, gx, gy, gh);
   EXPECT_EQ(modes::HitTest(w, v, x, y), (modes::HexHit{gx, gy, uint8_t(gh)}))
       << "the click should land on the hex";
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
@@ -165,6 +164,22 @@ TEST_F(PlayerMapRun, OneOwnedHexShowsItselfAndTwoRingsWithTheirPlacesOnly) {
   EXPECT_EQ(shown.Orte[7].Name, "Nachbarburg");
   EXPECT_EQ(shown.Orte[8], model::Ort{}) << "a place the player never saw";
   EXPECT_EQ(run.ReadBytes("zug1"), ExpectedVisibility(full, explored));
+}
+
+// The hidden mark, or any other byte that is no empire, is no owner to the
+// player; the full map keeps it.
+TEST_F(PlayerMapRun, AnOwnerThatIsNoEmpireReachesThePlayerAsBlank) {
+  const Hex marked = Next(full, Home, geometry::W);
+  At(full, marked).Besitzer = '#';
+  full.Orte[7].Besitzer = '?';
+  run.WriteFile("welt.map", model::EncodeMap(full));
+  RunScript(Dialogue("welt.map", "K", "spieler.map", "", "") + Save + Exit + Quit);
+  model::World expected = full;
+  At(expected, marked).Besitzer = ' ';
+  expected.Orte[7].Besitzer = ' ';
+  EXPECT_EQ(fixture::FirstDifference(ExpectedPlayerMap(expected, WithinTwo(full, {Home})),
+                                     run.ReadBytes("spieler.map")),
+            "");
 }
 
 TEST_F(PlayerMapRun, LeavingWithoutSaveWritesOnlyTheTurnFile) {
@@ -265,14 +280,19 @@ TEST_F(PlayerMapRun, NamesOfTheFullMapOrThePlayerMapAreAskedForAgain) {
   RunScript(
       "type 5\nline welt.map\nline K\n"
       "line ./welt.map\n"
-      "expect 23 Name der Spielerkarte :\n"
-      "line sub/../welt.map\n"
+      "expect 23   ./welt.map: ist die geladene Karte\n"
       "expect 24 Name der Spielerkarte :\n"
+      "line sub/../welt.map\n"
+      "expect 23 Name der Spielerkarte : sub/../welt.map\n"
+      "expect 24   sub/../welt.map: ist die geladene Karte\n"
+      "expect 25 Name der Spielerkarte :\n"
       "line spieler.map\n"
       "line \n"
       "line welt.map\n"
+      "expect 24   welt.map: ist die geladene Karte\n"
       "expect 25 Dateiname für Daten des jetztigen Zuges (<ENTER> : keiner) :\n"
       "line ./spieler.map\n"
+      "expect 24   ./spieler.map: ist die Spielerkarte\n"
       "expect 25 Dateiname für Daten des jetztigen Zuges (<ENTER> : keiner) :\n"
       "line zug1\n" +
       Save + Exit + Quit);
@@ -319,14 +339,13 @@ TEST_F(PlayerMapRun, AnswersThatEndTheModeReturnToTheMenuWritingNothing) {
 }
 
 TEST_F(PlayerMapRun, FailedWritesAreToldAndTheModeGoesOn) {
-  std::filesystem::create_directory(run.Path("besetzt"));
-  RunScript(Dialogue("welt.map", "K", "besetzt", "", "fehlt/zug1") + Save +
+  RunScript(Dialogue("welt.map", "K", "fehlt/spieler", "", "fehlt/zug1") + Save +
             ClickOn(full, {5, 4, 10}) + Save + Exit +
             "expect 1 Daten des jetztigen Zuges nicht gespeichert!\n"
             "key Enter\n" +
             MenuTitle + Quit);
-  EXPECT_TRUE(std::filesystem::is_directory(run.Path("besetzt")));
-  EXPECT_NE(run.Stderr.find("player map besetzt not saved"), std::string::npos) << run.Stderr;
+  EXPECT_EQ(FilesIn(run), std::set<std::string>{"welt.map"});
+  EXPECT_NE(run.Stderr.find("player map fehlt/spieler not saved"), std::string::npos) << run.Stderr;
   EXPECT_NE(run.Stderr.find("visibility file fehlt/zug1 not written"), std::string::npos)
       << run.Stderr;
 }

@@ -21,7 +21,7 @@ using model::Cell;
 model::World Empires() {
   model::World w = fixture::BlankWorld(4, 2);
   for (int n = 1; n <= 12; ++n) Cell(w, 1, 1, n) = {0x42, 0, 0, 0, 0, 'A'};
-  for (int m = 1; m <= 7; ++m) Cell(w, 2, 1, m) = {0x88, uint16_t(m << 13), 0, 0, 0, 'A'};
+  for (int m = 1; m <= 7; ++m) Cell(w, 2, 1, m) = {0x88, model::OrteWord(0, m), 0, 0, 0, 'A'};
   Cell(w, 2, 2, 5) = {0x26, 0, 0, 0, 0, 'B'};
   Cell(w, 3, 1, 9) = {0x32, 0, 0, 0, 0, 'C'};  // laid waste: under no terrain
   for (int kind = 1; kind <= 6; ++kind) {

@@ -43,11 +43,11 @@ model::World EmpireWorld() {
   own(1, 2, 2, 0x01, 'A');
   own(1, 2, 3, 0x32, 'A');  // laid waste: under no terrain
   own(3, 2, 7, 0x22, 'B');
-  own(1, 1, 40, 0x42, 'A', 6 << 13);     // iron
-  own(1, 2, 5, 0x42, 'A', 2 << 13 | 7);  // gold, with place 7 on it
-  own(3, 1, 1, 0x42, 'A', 7 << 13);      // a mine code without a kind
-  own(3, 1, 2, 0x42, 'A', 1 << 13);      // gems are not listed
-  own(3, 1, 3, 0x42, 'B', 3 << 13);      // someone else's silver
+  own(1, 1, 40, 0x42, 'A', model::OrteWord(0, 6));  // iron
+  own(1, 2, 5, 0x42, 'A', model::OrteWord(7, 2));   // gold, with place 7 on it
+  own(3, 1, 1, 0x42, 'A', model::OrteWord(0, 7));   // a mine code without a kind
+  own(3, 1, 2, 0x42, 'A', model::OrteWord(0, 1));   // gems are not listed
+  own(3, 1, 3, 0x42, 'B', model::OrteWord(0, 3));   // someone else's silver
   w.Orte[7] = {1, 'A', "Burgheim", 1, 2, 5};
   w.Orte[12] = {0, 'A', "Geist", 0, 0, 0};  // no kind: the name alone
   w.Orte[13] = {2, 'B', "Fremd", 2, 1, 2};  // on A's small hex, but B's place
@@ -104,8 +104,8 @@ TEST(PlayerStats, AnEmptyAnswerCountsNothing) {
 // line, so the report scrolls and ends with the mines of unowned hexes.
 TEST(PlayerStats, ABlankListsTheUnownedAndScrolls) {
   model::World w = fixture::BlankWorld(2, 1);
-  Cell(w, 1, 1, 3).Orte = 4 << 13;
-  Cell(w, 2, 1, 1).Orte = 5 << 13;
+  Cell(w, 1, 1, 3).Orte = model::OrteWord(0, 4);
+  Cell(w, 2, 1, 1).Orte = model::OrteWord(0, 5);
   scriptrun::ScriptRun run;
   run.WriteFile("leer.map", model::EncodeMap(w));
   ASSERT_EQ(run.Run("type 6\nline leer.map\nline  \ntextdump report.txt\ntype x\ntype 9\n"), 0)

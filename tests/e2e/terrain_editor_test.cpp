@@ -22,8 +22,8 @@ using geometry::W;
 
 constexpr uint8_t Wasser = 0x00, PackEis = 0x01, Tiefland = 0x22, Hochland = 0x42, Gebirge = 0x88,
                   Vulcan = 0x8A;
-constexpr uint8_t Burg = 1, Stadt = 2, Festungshauptstadt = 5;
-constexpr uint8_t Edelsteine = 1, Gold = 2, Zinn = 4;
+using model::Burg, model::Stadt, model::Festungshauptstadt;
+using model::Edelsteine, model::Gold, model::Zinn;
 
 uint8_t Bit(int side) {
   return static_cast<uint8_t>(1 << side);
@@ -38,7 +38,7 @@ TEST(TerrainEditor, PaintsSeaAndLandAndClearsEverythingTheHexCarried) {
   const HexRef east = Next(start, castle, E), southWest = Next(start, castle, SW);
   At(start, land).Terrain = Hochland;
   model::HexFeld& c = At(start, castle);
-  c = {Hochland, static_cast<uint16_t>(5 + Zinn * 8192), 0x3F, Bit(E), Bit(SW), 'B'};
+  c = {Hochland, model::OrteWord(5, Zinn), 0x3F, Bit(E), Bit(SW), 'B'};
   start.Orte[5] = {Stadt, 'B', "Altstadt", 2, 2, 20};
   At(start, east) = {Tiefland, 0, Bit(W), static_cast<uint8_t>(Bit(W) | Bit(E)), 0, 'B'};
   At(start, southWest) = {Tiefland, 0, 0, 0, static_cast<uint8_t>(Bit(NE) | Bit(NW)), ' '};
@@ -65,9 +65,9 @@ TEST(TerrainEditor, PaintsSeaAndLandAndClearsEverythingTheHexCarried) {
 }
 
 TEST(TerrainEditor, NewPlaceKeepsTheMineTakesTheOwnerAndNamesHoldFortyCharacters) {
-  model::World start = LandWorld(6, 4, Tiefland);
+  model::World start = fixture::BlankWorld(6, 4, Tiefland);
   const HexRef hex{3, 2, 26};
-  At(start, hex).Orte = Gold * 8192;
+  At(start, hex).Orte = model::OrteWord(0, Gold);
   At(start, hex).Besitzer = 'D';
   const std::string name = "Burg Ährenfeld über dem Fluß, im Süden 1x";  // 41 characters
 
@@ -94,14 +94,14 @@ TEST(TerrainEditor, NewPlaceKeepsTheMineTakesTheOwnerAndNamesHoldFortyCharacters
             (model::Ort{Festungshauptstadt, 'D', cp437.substr(0, 40), 3, 2, 26}));
 
   model::World expected = start;
-  At(expected, hex).Orte = static_cast<uint16_t>(number + Edelsteine * 8192);
+  At(expected, hex).Orte = model::OrteWord(number, Edelsteine);
   expected.Orte[number] = saved.Orte[number];
   ExpectSameWorld(expected, saved);
 }
 
 TEST(TerrainEditor, PaintingOverAPlaceFreesItsNumberAndAFullTableRefusesNewPlaces) {
   // Every number the editor gives out is taken but 77.
-  model::World start = LandWorld(6, 4, Hochland);
+  model::World start = fixture::BlankWorld(6, 4, Hochland);
   for (int n = 1; n <= 998; ++n) start.Orte[n].OrtType = n == 77 ? 0 : Burg;
   const HexRef first{1, 1, 30}, second{2, 3, 12}, third{4, 2, 5};
 
@@ -125,12 +125,12 @@ TEST(TerrainEditor, PaintingOverAPlaceFreesItsNumberAndAFullTableRefusesNewPlace
   model::World expected = start;
   At(expected, second).Orte = 77;
   expected.Orte[77] = {Stadt, ' ', "Zweite", 2, 3, 12};
-  At(expected, third).Orte = Gold * 8192;
+  At(expected, third).Orte = model::OrteWord(0, Gold);
   ExpectSameWorld(expected, saved);
 }
 
 TEST(TerrainEditor, SidesWallsMinesAndWasteLandGoOnLandOnly) {
-  model::World start = LandWorld(6, 4, Tiefland);
+  model::World start = fixture::BlankWorld(6, 4, Tiefland);
   const HexRef hex{2, 2, 26}, sea = Next(start, hex, NW), other{3, 2, 17};
   At(start, sea).Terrain = PackEis;
   const HexRef east = Next(start, hex, E), southEast = Next(start, hex, SE),
@@ -167,12 +167,12 @@ TEST(TerrainEditor, SidesWallsMinesAndWasteLandGoOnLandOnly) {
   At(expected, hex).Waelle = Bit(NE);
   At(expected, northEast).Waelle = 0;
   At(expected, other).Terrain = Tiefland | model::WasteMark;
-  At(expected, other).Orte = Gold * 8192;
+  At(expected, other).Orte = model::OrteWord(0, Gold);
   ExpectSameWorld(expected, saved);
 }
 
 TEST(TerrainEditor, TheSelectionIsOneRingOfThirtyEightEntries) {
-  model::World start = LandWorld(6, 4, Hochland);
+  model::World start = fixture::BlankWorld(6, 4, Hochland);
   const HexRef a{2, 2, 26}, b{3, 2, 20}, c{1, 3, 8};
 
   EditorSession s(start);
@@ -226,7 +226,7 @@ TEST(TerrainEditor, EverySelectionNameIsWhiteOnBlack) {
 }
 
 TEST(TerrainEditor, TheTextSettingsComeBackAfterTheNameField) {
-  model::World start = LandWorld(4, 4, Tiefland);
+  model::World start = fixture::BlankWorld(4, 4, Tiefland);
   const HexRef mine{2, 2, 20}, place{3, 2, 33};
   EditorSession s(start);
   s.Select(model::CatMine, Gold);
@@ -281,7 +281,7 @@ TEST(TerrainEditor, TheToolsStartOnlyWhileATerrainIsChosen) {
                                 "type F", "click 610 270", "click 610 310"};
   for (const std::string& tool : starts) {
     SCOPED_TRACE(tool);
-    const model::World start = LandWorld(4, 4, Tiefland);
+    const model::World start = fixture::BlankWorld(4, 4, Tiefland);
     const HexRef hex{2, 2, 20};
     EditorSession s(start);
     s.Select(model::CatWall, 1);

@@ -21,6 +21,7 @@
 #include "render/screens.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -34,11 +35,11 @@ model::World LocalsWorld(uint8_t x = 8, uint8_t y = 6) {
   model::World w = fixture::BlankWorld(x, y);
   for (auto& block : w.Map)
     for (auto& h : block.Map) h.Terrain = 0x22;
-  model::Cell(w, 1, 1, 2) = {0x00, 0, 0, 0, 0, 'Q'};  // water with an owner
-  model::Cell(w, 1, 1, 3).Terrain = 0x01;             // pack ice
-  model::Cell(w, 2, 1, 5).Terrain = 0x32;             // lowland laid waste
-  model::Cell(w, 3, 2, 20).Orte = 17 | 3 << 13;       // a castle and a silver mine
-  model::Cell(w, 1, 2, 48).Orte = 5;                  // a town
+  model::Cell(w, 1, 1, 2) = {0x00, 0, 0, 0, 0, 'Q'};       // water with an owner
+  model::Cell(w, 1, 1, 3).Terrain = 0x01;                  // pack ice
+  model::Cell(w, 2, 1, 5).Terrain = 0x32;                  // lowland laid waste
+  model::Cell(w, 3, 2, 20).Orte = model::OrteWord(17, 3);  // a castle and a silver mine
+  model::Cell(w, 1, 2, 48).Orte = 5;                       // a town
   model::Cell(w, 4, 3, 30) = {0x42, 1000, 1, 2, 4, 'D'};
   w.Orte[17] = {1, 'B', "Eichenburg", 3, 2, 20};
   w.Orte[5] = {2, 'C', "Seestadt", 1, 2, 48};
@@ -46,11 +47,7 @@ model::World LocalsWorld(uint8_t x = 8, uint8_t y = 6) {
   return w;
 }
 
-std::string HexPoint(const model::World& w, const MapView& v, int gx, int gy, int n) {
-  const geometry::Point g = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, gx, gy);
-  const geometry::Point o = geometry::SmallHexOffset(v.Size(), n);
-  return std::to_string(g.X + o.X + 10) + " " + std::to_string(g.Y + o.Y + 10);
-}
+using testing_support::HexPoint;
 
 const char* const Box = "click 620 300";
 const char* const SaveButton = "click 610 400";

@@ -107,6 +107,12 @@ TEST(TurnCommand, EveryOwnerByDefaultAndMissingFilesMeanNothingExplored) {
             "tarchart: turn: empire D: 19 of 384 small hexes explored\n"
             "tarchart: turn: empire Q: 19 of 384 small hexes explored\n");
   EXPECT_EQ(run.ReadFile("neu/Q.txt").substr(0, 26), "\nStatistik für Spieler Q\n");
+
+  // A world that nobody owns has no turn to play.
+  run.WriteFile("leer.map", model::EncodeMap(fixture::BlankWorld(2, 1)));
+  EXPECT_EQ(run.RunArguments({"turn", "leer.map", "--previous", "leer", "--out", "nichts"}), 0);
+  EXPECT_EQ(run.Stderr, "tarchart: leer.map: no empire owns a small hex, nothing to do\n");
+  EXPECT_FALSE(run.Exists("nichts"));
 }
 
 }  // namespace

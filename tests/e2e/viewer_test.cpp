@@ -18,6 +18,7 @@
 #include "render/screens.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
+#include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -44,21 +45,16 @@ model::World ViewerWorld() {
   place(5, 0, "");
   place(1000, 6, "Alte Mauern");
   place(42, 4, "Tarvol");
-  model::Cell(w, 2, 1, 5).Orte = 17 | 2 << 13;  // place and gold mine
-  model::Cell(w, 3, 2, 20).Orte = 6 << 13;      // iron mine, no place
-  model::Cell(w, 1, 2, 48).Orte = 5;            // a record of kind 0
-  model::Cell(w, 4, 3, 30).Orte = 1000;         // the last place of the table
-  model::Cell(w, 3, 1, 9).Orte = 7 << 13;       // a mine code that names no mine
-  model::Cell(w, 5, 4, 1).Orte = 42 | 1 << 13;  // off screen until scrolled there
+  model::Cell(w, 2, 1, 5).Orte = model::OrteWord(17, 2);  // place and gold mine
+  model::Cell(w, 3, 2, 20).Orte = model::OrteWord(0, 6);  // iron mine, no place
+  model::Cell(w, 1, 2, 48).Orte = 5;                      // a record of kind 0
+  model::Cell(w, 4, 3, 30).Orte = 1000;                   // the last place of the table
+  model::Cell(w, 3, 1, 9).Orte = model::OrteWord(0, 7);   // a mine code that names no mine
+  model::Cell(w, 5, 4, 1).Orte = model::OrteWord(42, 1);  // off screen until scrolled there
   return w;
 }
 
-// Screen point of the centre of small hex n of great hex (gx, gy).
-std::string HexPoint(const model::World& w, const MapView& v, int gx, int gy, int n) {
-  const geometry::Point g = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, gx, gy);
-  const geometry::Point o = geometry::SmallHexOffset(v.Size(), n);
-  return std::to_string(g.X + o.X + 10) + " " + std::to_string(g.Y + o.Y + 10);
-}
+using testing_support::HexPoint;
 
 // The panel's text lines as the viewer writes them.
 struct Panel {

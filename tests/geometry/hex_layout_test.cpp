@@ -5,10 +5,12 @@
 #include <set>
 #include <utility>
 
-#include "world_of_size.h"
+#include "support/map_fixture.h"
 
 namespace geometry {
 namespace {
+
+using fixture::WorldOfSize;
 
 int CountColumnsInside(int h) {
   int columns = 0;

@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "geometry/hex_layout.h"
-#include "world_of_size.h"
+#include "support/map_fixture.h"
 
 namespace geometry {
 namespace {
+
+using fixture::WorldOfSize;
 
 struct Hex {
   int X, Y, N;

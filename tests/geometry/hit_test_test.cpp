@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
-#include "world_of_size.h"
+#include "geometry/wrap.h"
+#include "support/map_fixture.h"
 
 namespace geometry {
 namespace {
+
+using fixture::WorldOfSize;
 
 struct Hit {
   int GX, GY, GH;
@@ -26,15 +29,8 @@ std::vector<Hit> ProbeAll(const model::World& w, int size, int topX, int topY, i
   for (int cx = topX; cx < topX + w.MapXSize; ++cx)
     for (int cy = topY; cy < topY + w.MapYSize; ++cy)
       if (uint8_t gh = CheckGreatHex(w, size, topX, topY, cx, cy, px, py))
-        hits.push_back({(cx - 1) % w.MapXSize + 1, (cy - 1) % w.MapYSize + 1, gh});
+        hits.push_back({Wrap(cx, w.MapXSize), Wrap(cy, w.MapYSize), gh});
   return hits;
-}
-
-// Screen centre of small hex n of great hex (gx, gy).
-Point ScreenCentre(const model::World& w, int size, int topX, int topY, int gx, int gy, int n) {
-  Point c = GreatHexCentre(w, size, topX, topY, gx, gy);
-  Point o = SmallHexOffset(size, n);
-  return {c.X + o.X + 10, c.Y + o.Y + 10};
 }
 
 TEST(CheckSmallHex, CatchAreaIsTheRectangleWithTwoTriangles) {
@@ -101,8 +97,8 @@ TEST(CheckSmallHex, CatchAreaIsTheRectangleWithTwoTriangles) {
 TEST(CheckGreatHex, OverlapOfTwoRowsGoesToTheLowerRow) {
   model::World w = WorldOfSize(16, 10);
   // Size 9: small hex 6 stands half a width right of and one row below 1.
-  Point one = ScreenCentre(w, 9, 1, 1, 3, 2, 1);
-  Point six = ScreenCentre(w, 9, 1, 1, 3, 2, 6);
+  Point one = SmallHexCenter(w, 9, 1, 1, 3, 2, 1);
+  Point six = SmallHexCenter(w, 9, 1, 1, 3, 2, 6);
   ASSERT_EQ(six.X - one.X, 4);
   ASSERT_EQ(six.Y - one.Y, 7);
   EXPECT_TRUE(CheckSmallHex(9, one.X, one.Y, one.X + 1, one.Y + 5));
@@ -110,7 +106,7 @@ TEST(CheckGreatHex, OverlapOfTwoRowsGoesToTheLowerRow) {
   EXPECT_EQ(CheckGreatHex(w, 9, 1, 1, 3, 2, one.X + 1, one.Y + 5), 6);
   EXPECT_EQ(CheckGreatHex(w, 9, 1, 1, 3, 2, one.X + 1, one.Y + 4), 1);
   // In one row, the hex further right wins its shared side.
-  Point two = ScreenCentre(w, 9, 1, 1, 3, 2, 2);
+  Point two = SmallHexCenter(w, 9, 1, 1, 3, 2, 2);
   EXPECT_EQ(CheckGreatHex(w, 9, 1, 1, 3, 2, two.X - 4, two.Y), 2);
   EXPECT_EQ(CheckGreatHex(w, 9, 1, 1, 3, 2, two.X - 5, two.Y), 1);
 }
@@ -134,7 +130,7 @@ TEST(CheckGreatHex, EverySmallHexInsideTheWindowIsFoundAtItsCentre) {
           if (!CheckHexRange(w, size, o.topX, o.topY, gx, gy)) continue;
           ++inside;
           for (int n = 1; n <= 48; ++n) {
-            Point p = ScreenCentre(w, size, o.topX, o.topY, gx, gy, n);
+            Point p = SmallHexCenter(w, size, o.topX, o.topY, gx, gy, n);
             ASSERT_EQ(ProbeAll(w, size, o.topX, o.topY, p.X, p.Y), (std::vector{Hit{gx, gy, n}}));
           }
         }
@@ -179,7 +175,7 @@ TEST(CheckGreatHex, NoWorldHasNoHex) {
 TEST(CheckHexSide, SectorsAroundTheCentre) {
   model::World w = WorldOfSize(42, 27);
   // Size 7, small hex 19 of great hex (1, 1) is centred at screen (34, 32).
-  Point c = ScreenCentre(w, 7, 1, 1, 1, 1, 19);
+  Point c = SmallHexCenter(w, 7, 1, 1, 1, 1, 19);
   ASSERT_EQ(c, (Point{34, 32}));
   struct Case {
     int dx, dy, side;
@@ -204,7 +200,7 @@ TEST(CheckHexSide, DividingLinesBelongToTheSideSectors) {
   model::World w = WorldOfSize(42, 27);
   for (int size : HexSize) {
     SmallHexMetrics m = SmallMetrics(size);
-    Point c = ScreenCentre(w, size, 1, 1, 1, 1, 19);
+    Point c = SmallHexCenter(w, size, 1, 1, 1, 1, 19);
     auto side = [&](int rx, int ry) {
       return CheckHexSide(w, size, 1, 1, 1, 1, 19, c.X + rx, c.Y + ry);
     };
@@ -231,7 +227,7 @@ TEST(CheckHexSide, DividingLinesBelongToTheSideSectors) {
 TEST(CheckHexSide, SizesWithoutHalfWidthHaveOnlyWestAndEast) {
   model::World w = WorldOfSize(4, 4);
   for (int size : {0, 1}) {
-    Point c = ScreenCentre(w, size, 1, 1, 1, 1, 7);
+    Point c = SmallHexCenter(w, size, 1, 1, 1, 1, 7);
     for (int ry : {-3, 0, 3}) {
       EXPECT_EQ(CheckHexSide(w, size, 1, 1, 1, 1, 7, c.X - 2, c.Y + ry), 2);
       EXPECT_EQ(CheckHexSide(w, size, 1, 1, 1, 1, 7, c.X + 2, c.Y + ry), 5);

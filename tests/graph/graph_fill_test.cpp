@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <random>
 #include <utility>
 #include <vector>
 
 #include "graph/graph.h"
 #include "platform/machine.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -246,9 +246,9 @@ TEST_F(GraphFill, SpanFillAgreesWithAPlainFillOnTangledScenes) {
   // Lines and circles of a few colours, crossing each other and the viewport,
   // make pockets, spirals and regions that touch the viewport's edges.
   const graph::FillPatternType checker{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
-  std::mt19937 random(20240601);
+  platform::SplitMix64 random(20240601);
   auto between = [&random](int lo, int hi) {
-    return std::uniform_int_distribution<int>(lo, hi)(random);
+    return lo + static_cast<int>(random.Below(static_cast<uint32_t>(hi - lo + 1)));
   };
   for (int scene = 0; scene < 60; ++scene) {
     SCOPED_TRACE(testing::Message() << "scene " << scene);

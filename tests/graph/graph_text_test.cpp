@@ -12,6 +12,7 @@
 #include "graph/graph.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -265,20 +266,11 @@ TEST_F(GraphText, StyleRequestsOutsideTheRangeAreMended) {
 
 class ReplacementFonts : public GraphText {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tarchart_fonts_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    graph::InitGraph(graph::VGA, graph::VGAHi, "");
-  }
+  void TearDown() override { graph::InitGraph(graph::VGA, graph::VGAHi, ""); }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
   }
-  std::filesystem::path dir_;
+  testing_support::ScratchDir dir_;
 };
 
 TEST_F(ReplacementFonts, AFontFileUnderTheFixedNameReplacesTheFace) {
@@ -290,7 +282,7 @@ TEST_F(ReplacementFonts, AFontFileUnderTheFixedNameReplacesTheFace) {
   Write("small.jhf",
         "    1  1JZ\n    2  6"
         "FnFFnF\nnjFjFF\n");
-  graph::InitGraph(graph::VGA, graph::VGAHi, dir_.string());
+  graph::InitGraph(graph::VGA, graph::VGAHi, dir_.Path().string());
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   EXPECT_EQ(graph::TextWidth("!"), 18);  // 40 units at size 5
   EXPECT_GT(Draw(graph::SmallFont, 5, graph::LeftText, graph::TopText, 100, 100, "!").Count,
@@ -310,7 +302,7 @@ TEST_F(ReplacementFonts, BrokenFontFilesAreNotUsed) {
        {std::string(""), std::string("    1  9JZ"), std::string("    1 xxJZ\n"),
         std::string("garbage"), std::string("    1  2JZ\x01R\n")}) {
     Write("small.jhf", broken);
-    graph::InitGraph(graph::VGA, graph::VGAHi, dir_.string());
+    graph::InitGraph(graph::VGA, graph::VGAHi, dir_.Path().string());
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
     EXPECT_EQ(graph::TextWidth("Festungshauptstadt"), carried) << broken;
     EXPECT_EQ(Draw(graph::SmallFont, 5, graph::LeftText, graph::TopText, 50, 50, "Wasser").Count,

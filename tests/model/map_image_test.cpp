@@ -99,7 +99,7 @@ TEST(DecodeMap, ReadsANameLengthAbove40As40) {
 
 TEST(DecodeMap, AcceptsAMineCodeOfSevenAndPlace1000) {
   World original = fixture::BlankWorld(2, 1);
-  original.Map[0].Map[3].Orte = 7 << 13 | 1000;
+  original.Map[0].Map[3].Orte = model::OrteWord(1000, 7);
   World loaded;
   std::string reason;
   EXPECT_TRUE(DecodeMap(EncodeMap(original), loaded, reason)) << reason;

@@ -64,11 +64,43 @@ TEST(Addressing, EverySmallHexHasItsOwnRecordAndPositionInvertsIt) {
   }
 }
 
-TEST(OrteWord, PlaceAndMine) {
-  uint16_t word = 2 * 8192 + 5;
-  EXPECT_EQ(word, 16389);
-  EXPECT_EQ(PlaceNumber(word), 5);
-  EXPECT_EQ(MineCode(word), 2);
+TEST(OrteWord, PacksPlaceAndMineApart) {
+  struct Case {
+    int place, mine;
+    uint16_t word;
+  };
+  const Case cases[] = {{5, 2, 16389}, {0, 0, 0}, {1000, 0, 1000}, {0, 1, 8192}, {1000, 7, 58344}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(OrteWord(c.place, c.mine), c.word) << c.place << ", " << c.mine;
+    EXPECT_EQ(PlaceNumber(c.word), c.place);
+    EXPECT_EQ(MineCode(c.word), c.mine);
+    EXPECT_EQ(HasMine(c.word), c.mine != 0);
+  }
+  // Either half is replaced without touching the other.
+  EXPECT_EQ(WithPlace(OrteWord(17, 3), 998), OrteWord(998, 3));
+  EXPECT_EQ(WithPlace(OrteWord(17, 3), 0), OrteWord(0, 3));
+  EXPECT_EQ(WithMine(OrteWord(17, 3), 6), OrteWord(17, 6));
+  EXPECT_EQ(WithMine(OrteWord(17, 3), 0), OrteWord(17, 0));
+}
+
+// The terrain editor's land is any code above 1; the territory editor's is a
+// land kind of 2 or more.  Only sea that carries the waste-land mark tells
+// them apart.
+TEST(Land, TheTwoMeaningsDifferOnlyForWasteMarkedSea) {
+  struct Case {
+    uint8_t terrain;
+    bool land, landKind;
+  };
+  const Case cases[] = {
+      {0x00, false, false}, {0x01, false, false},                      // water, pack ice
+      {0x10, true, false},  {0x11, true, false},                       // the same, laid waste
+      {0x02, true, true},   {0x06, true, true},   {0x22, true, true},  // land
+      {0x32, true, true},   {0x8A, true, true},   {0x9A, true, true},  // waste land
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsLand(c.terrain), c.land) << int(c.terrain);
+    EXPECT_EQ(IsLandKind(c.terrain), c.landKind) << int(c.terrain);
+  }
 }
 
 }  // namespace

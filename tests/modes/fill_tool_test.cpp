@@ -7,6 +7,7 @@
 
 #include "geometry/hex_neighbours.h"
 #include "model/terrain_catalogue.h"
+#include "support/map_fixture.h"
 
 namespace modes {
 namespace {
@@ -15,11 +16,6 @@ constexpr uint8_t Wasser = 0x00, Tiefland = 0x22, Hochland = 0x42, Gebirge = 0x8
 
 model::HexFeld& At(model::World& w, const HexRef& h) {
   return model::Cell(w, h.GX, h.GY, h.GH);
-}
-
-void FillWith(model::World& w, uint8_t terrain) {
-  for (auto& block : w.Map)
-    for (auto& cell : block.Map) cell.Terrain = terrain;
 }
 
 std::vector<HexRef> AllHexes(const model::World& w) {
@@ -52,8 +48,7 @@ TEST(FloodTerrain, FollowsTheDepthFirstRuleInEveryStepAndRedraw) {
   const uint8_t codes[] = {Wasser, Tiefland, Tiefland | model::WasteMark};
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
-    model::World w;
-    model::SetUpBlocks(w, 4, 3);
+    model::World w = fixture::BlankWorld(4, 3);
     for (const HexRef& h : AllHexes(w)) {
       model::HexFeld& cell = At(w, h);
       cell.Terrain = codes[random() % 3];
@@ -75,8 +70,7 @@ TEST(FloodTerrain, FollowsTheDepthFirstRuleInEveryStepAndRedraw) {
 }
 
 TEST(FloodTerrain, FillsTheWholeLargestWorldInOneGo) {
-  model::World w;
-  model::SetUpBlocks(w, 42, 27);
+  model::World w = fixture::BlankWorld(42, 27);
   int redraws = 0;
   FloodTerrain(w, {42, 27, 48}, Hochland, [&](const HexRef&) { ++redraws; });
   for (const HexRef& h : AllHexes(w)) ASSERT_EQ(At(w, h).Terrain, Hochland);
@@ -86,8 +80,7 @@ TEST(FloodTerrain, FillsTheWholeLargestWorldInOneGo) {
 }
 
 TEST(FloodTerrain, ASeaAcrossTheEdgesBecomesLandUpToTheWasteLandMark) {
-  model::World w;
-  model::SetUpBlocks(w, 6, 4);
+  model::World w = fixture::BlankWorld(6, 4);
   constexpr uint8_t Marked = Tiefland | model::WasteMark;
   // Marked land in columns 3 and 4 cuts the sea in two halves that meet
   // only across the left and right edges; a marked ring in great hex (1, 1)
@@ -107,9 +100,7 @@ TEST(FloodTerrain, ASeaAcrossTheEdgesBecomesLandUpToTheWasteLandMark) {
 }
 
 TEST(FloodTerrain, ASingleEnclosedHexIsTheWholeArea) {
-  model::World w;
-  model::SetUpBlocks(w, 4, 3);
-  FillWith(w, Tiefland);
+  model::World w = fixture::BlankWorld(4, 3, Tiefland);
   const HexRef lake{2, 2, 30};
   At(w, lake) = {Wasser, 0, 0, 0x3F, 0x3F, ' '};
   for (int dir = 0; dir < 6; ++dir) {
@@ -129,12 +120,10 @@ TEST(FloodTerrain, ASingleEnclosedHexIsTheWholeArea) {
 }
 
 TEST(FloodTerrain, FreesThePlacesInsideAndKeepsThoseOutside) {
-  model::World w;
-  model::SetUpBlocks(w, 4, 3);
-  FillWith(w, Tiefland);
+  model::World w = fixture::BlankWorld(4, 3, Tiefland);
   const HexRef island{3, 3, 7}, shore{3, 3, 8};
   At(w, island).Terrain = Hochland;
-  At(w, island).Orte = 12 + 3 * 8192;
+  At(w, island).Orte = model::OrteWord(12, 3);
   w.Orte[12] = {2, 'A', "Insel", 3, 3, 7};
   At(w, shore).Orte = 13;
   w.Orte[13] = {1, ' ', "Ufer", 3, 3, 8};
@@ -142,16 +131,14 @@ TEST(FloodTerrain, FreesThePlacesInsideAndKeepsThoseOutside) {
   FloodTerrain(w, {1, 1, 1}, Wasser);
   EXPECT_EQ(At(w, shore), (model::HexFeld{Wasser, 0, 0, 0, 0, ' '}));
   EXPECT_EQ(w.Orte[13], model::Ort{});
-  EXPECT_EQ(At(w, island).Orte, 12 + 3 * 8192);
+  EXPECT_EQ(At(w, island).Orte, model::OrteWord(12, 3));
   EXPECT_EQ(w.Orte[12].Name, "Insel");
 }
 
 TEST(FloodTerrain, TheChosenTerrainOnTheAreaChangesNothing) {
-  model::World w;
-  model::SetUpBlocks(w, 2, 1);
-  FillWith(w, Tiefland);
+  model::World w = fixture::BlankWorld(2, 1, Tiefland);
   At(w, {1, 1, 5}).Strassen = 0x01;
-  At(w, {1, 1, 1}).Orte = 2 * 8192;
+  At(w, {1, 1, 1}).Orte = model::OrteWord(0, 2);
   const model::World before = w;
   int redraws = 0;
   FloodTerrain(w, {1, 1, 1}, Tiefland, [&](const HexRef&) { ++redraws; });

@@ -5,17 +5,19 @@
 #include <unistd.h>
 
 #include "model/map_image.h"
+#include "modes/refusals.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "support/map_fixture.h"
+#include "support/scratch_dir.h"
 #include "support/text_input.h"
+#include "support/unprivileged.h"
 
 namespace modes {
 namespace {
 
 using namespace model;
-using platform::FileExists;
 
 namespace fs = std::filesystem;
 using testing_support::ScratchDir;
@@ -23,9 +25,6 @@ using testing_support::TypeLines;
 
 std::string Row(int y) {
   return platform::TheMachine().Text.Row(y);
-}
-bool Root() {
-  return ::geteuid() == 0;
 }
 
 class MapFile : public testing::Test {
@@ -42,19 +41,6 @@ class MapFile : public testing::Test {
   }
   ScratchDir dir;
 };
-
-TEST_F(MapFile, FileExistsOnlyForFilesThatOpen) {
-  fixture::WriteBytes(dir / "there", {1});
-  EXPECT_TRUE(FileExists(dir / "there"));
-  EXPECT_FALSE(FileExists(dir / "missing"));
-  EXPECT_FALSE(FileExists(dir / "missing/there"));
-  EXPECT_FALSE(FileExists(""));
-  // Neither a folder nor a pipe is a map file, and asking never waits.
-  fs::create_directory(dir / "folder");
-  EXPECT_FALSE(FileExists(dir / "folder"));
-  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-  EXPECT_FALSE(FileExists(dir / "pipe"));
-}
 
 TEST_F(MapFile, SaveWithANameWritesAtOnceAndOverwritesWithoutAsking) {
   World w = fixture::PatternedWorld(6, 4);
@@ -105,6 +91,45 @@ TEST_F(MapFile, OverwriteQuestionOnlyForAnExistingFile) {
   }
 }
 
+// A name that a save may write over is asked about; anything else that
+// stands at the name fails the save at once, without a question, and stays.
+TEST_F(MapFile, OnlyANameThatMayBeReplacedIsAskedAbout) {
+  World w = fixture::BlankWorld(2, 1);
+  fixture::WriteBytes(dir / "plain", {1});
+  fs::create_symlink("plain", dir / "link");
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", dir / "device");
+  struct Case {
+    const char* Name;
+    bool Asked;
+    bool Saved;
+  };
+  for (const Case& c :
+       {Case{"plain", true, true}, Case{"link", true, true}, Case{"new", false, true},
+        Case{"folder", false, false}, Case{"pipe", false, false}, Case{"device", false, false}}) {
+    SCOPED_TRACE(c.Name);
+    testing_support::ResetConsole();
+    const fs::file_type before = fs::symlink_status(dir / c.Name).type();
+    TypeLines(c.Asked ? std::vector<std::string>{dir / c.Name, "j"}
+                      : std::vector<std::string>{dir / c.Name});
+    bool failed = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveMap(w, "", &failed), c.Saved);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failed, !c.Saved);
+    EXPECT_EQ(Row(21), c.Asked ? "  Wirklich überschreiben (j/n) : j"_cp.str() : "");
+    if (c.Saved) {
+      EXPECT_EQ(fixture::ReadBytes(dir / c.Name).size(), 46692u);
+    } else {
+      EXPECT_EQ(fs::symlink_status(dir / c.Name).type(), before);
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(dir / "folder"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST_F(MapFile, FailedSaveLeavesEverythingAsItWas) {
   World w = fixture::BlankWorld(2, 1);
   bool failed = false;
@@ -128,21 +153,28 @@ TEST_F(MapFile, FailedSaveLeavesEverythingAsItWas) {
 }
 
 TEST_F(MapFile, ProtectedFilesAndDirectoriesAreNotWritten) {
-  if (Root()) GTEST_SKIP() << "permissions do not bind root";
-  World w = fixture::BlankWorld(2, 1);
-  fixture::WriteBytes(dir / "locked", {1, 2, 3});
-  fs::permissions(dir / "locked", fs::perms::owner_read);
-  EXPECT_FALSE(SaveMap(w, dir / "locked"));
-  EXPECT_EQ(fixture::ReadBytes(dir / "locked"), (std::vector<uint8_t>{1, 2, 3}));
+  testing_support::RunUnprivileged(dir.Path(), [&] {
+    World w = fixture::BlankWorld(2, 1);
+    fixture::WriteBytes(dir / "locked", {1, 2, 3});
+    fs::permissions(dir / "locked", fs::perms::owner_read);
+    EXPECT_FALSE(SaveMap(w, dir / "locked"));
+    // Typed, it is not asked about: the save fails at once.
+    TypeLines({dir / "locked"});
+    bool typedFailed = false;
+    EXPECT_FALSE(SaveMap(w, "", &typedFailed));
+    EXPECT_TRUE(typedFailed);
+    EXPECT_EQ(Row(21), "");
+    EXPECT_EQ(fixture::ReadBytes(dir / "locked"), (std::vector<uint8_t>{1, 2, 3}));
 
-  fs::create_directory(dir / "closed");
-  fixture::WriteBytes(dir / "closed/map", {4, 5});
-  fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec);
-  bool failed = false;
-  EXPECT_FALSE(SaveMap(w, dir / "closed/map", &failed));
-  EXPECT_TRUE(failed);
-  EXPECT_EQ(fixture::ReadBytes(dir / "closed/map"), (std::vector<uint8_t>{4, 5}));
-  fs::permissions(dir / "closed", fs::perms::owner_all);
+    fs::create_directory(dir / "closed");
+    fixture::WriteBytes(dir / "closed/map", {4, 5});
+    fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+    bool failed = false;
+    EXPECT_FALSE(SaveMap(w, dir / "closed/map", &failed));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(fixture::ReadBytes(dir / "closed/map"), (std::vector<uint8_t>{4, 5}));
+    fs::permissions(dir / "closed", fs::perms::owner_all);
+  });
 }
 
 TEST_F(MapFile, SaveThroughASymlinkReplacesTheFileItPointsTo) {
@@ -209,21 +241,39 @@ TEST_F(MapFile, LoadThatFailsLeavesTheWorldAsItWas) {
   fixture::WriteBytes(dir / "odd", odd);
   fs::create_directory(dir / "folder");
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // no writer: a read would wait
+  std::vector<uint8_t> wrongPlace = EncodeMap(fixture::BlankWorld(2, 1));
+  wrongPlace[2 + 2 + 1] = 0xE9;  // the first small hex names place 1001
+  wrongPlace[2 + 2 + 2] = 0x03;
+  fixture::WriteBytes(dir / "place", wrongPlace);
+  fixture::WriteBytes(dir / "tiny", {2});
   const World before = fixture::PatternedWorld(4, 2);
-  for (std::string answer : {std::string(""), dir / "missing", dir / "short", dir / "odd",
-                             dir / "folder", dir / "pipe"}) {
-    SCOPED_TRACE(answer);
+  // Why each is refused, in the line the menu shows afterwards.
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"missing", "Datei nicht gefunden"},
+      {"short", "zu kurz (4 von 46692 Bytes)"},
+      {"tiny", "zu kurz"},
+      {"odd", "keine gültige Karte (Größe 3 x 1)"},
+      {"place", "keine gültige Karte"},
+      {"folder", "keine Datei"},
+      {"pipe", "keine Datei"},
+  };
+  for (const auto& [file, why] : cases) {
+    SCOPED_TRACE(file);
     testing_support::ResetConsole();
     World w = before;
     std::string name;
+    const std::string answer = file.empty() ? "" : dir / file;
     TypeLines({answer});
     testing::internal::CaptureStderr();
     EXPECT_FALSE(LoadMap(w, name));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(w == before);
     EXPECT_EQ(name, "");
-    // Only a file that was there and was refused is explained, in one line.
-    bool explained = answer != "" && answer != dir / "missing";
+    EXPECT_EQ(TakeMenuNotice(), why.empty() ? "" : Refusal(answer, cp437::FromUtf8(why)));
+    // Only a file that was there and was refused is explained on stderr, in
+    // one line.
+    bool explained = !file.empty() && file != "missing";
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), explained ? 1 : 0) << err;
   }
 }

@@ -3,22 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "geometry/hex_layout.h"
 #include "geometry/hit_test.h"
+#include "geometry/rounding.h"
 #include "model/world.h"
+#include "support/hex_point.h"
+#include "support/map_fixture.h"
 
 namespace {
 
 using modes::CompassSector;
 using modes::MapView;
 
-model::World MakeWorld(uint8_t x, uint8_t y) {
-  model::World w;
-  model::SetUpBlocks(w, x, y);
-  return w;
-}
+using fixture::BlankWorld;
+using testing_support::HexCentre;
 
 // --- Compass ---------------------------------------------------------------
 
@@ -68,8 +67,8 @@ TEST(CompassSector, AgreesWithTheAngleEverywhereOffTheHorizontal) {
       int expected = -1;
       if (d >= 15.5 && d < 44.5) {
         double a = std::atan2(-ry, rx);
-        if (a < 0) a += 2 * std::numbers::pi;
-        expected = static_cast<int>(a * 3 / std::numbers::pi);
+        if (a < 0) a += 2 * static_cast<double>(geometry::Pi);
+        expected = static_cast<int>(a * 3 / static_cast<double>(geometry::Pi));
       }
       ASSERT_EQ(CompassSector(530 + rx, 420 + ry), expected) << rx << ", " << ry;
     }
@@ -115,7 +114,7 @@ TEST(ScrollStep, ParityAndWrap) {
       {2, 1, 1, 1, DownRight, 2, 1}, {2, 1, 1, 1, Up, 1, 1},     {2, 1, 1, 1, Down, 1, 1},
   };
   for (const auto& c : cases) {
-    const model::World w = MakeWorld(c.XSize, c.YSize);
+    const model::World w = BlankWorld(c.XSize, c.YSize);
     MapView v{4, c.TX, c.TY};
     modes::ScrollStep(w, v, c.Direction);
     EXPECT_EQ(v, (MapView{4, c.NewTX, c.NewTY}))
@@ -127,7 +126,7 @@ TEST(ScrollStep, ParityAndWrap) {
 // Every step stays inside the world and the opposite step takes it back.
 TEST(ScrollStep, StaysInsideAndIsUndoneByTheOppositeStep) {
   for (auto [xs, ys] : {std::pair{2, 1}, {4, 3}, {16, 10}, {42, 27}}) {
-    const model::World w = MakeWorld(static_cast<uint8_t>(xs), static_cast<uint8_t>(ys));
+    const model::World w = BlankWorld(static_cast<uint8_t>(xs), static_cast<uint8_t>(ys));
     for (int tx = 1; tx <= xs; ++tx) {
       for (int ty = 1; ty <= ys; ++ty) {
         for (int d = 0; d < 6; ++d) {
@@ -167,21 +166,14 @@ TEST(ZoomBarCell, CellsAndBorders) {
 
 // --- Hit test --------------------------------------------------------------
 
-// Screen point of the centre of small hex n of great hex (gx, gy).
-geometry::Point SmallHexCentre(const model::World& w, const MapView& v, int gx, int gy, int n) {
-  const geometry::Point g = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, gx, gy);
-  const geometry::Point o = geometry::SmallHexOffset(v.Size(), n);
-  return {g.X + o.X + 10, g.Y + o.Y + 10};
-}
-
 TEST(HitTest, FindsEverySmallHexOfASmallWorldAtItsCentre) {
-  const model::World w = MakeWorld(4, 4);
+  const model::World w = BlankWorld(4, 4);
   for (uint8_t tx : {1, 2}) {
     const MapView v{0, tx, 3};
     for (int gx = 1; gx <= 4; ++gx) {
       for (int gy = 1; gy <= 4; ++gy) {
         for (int n = 1; n <= 48; ++n) {
-          const geometry::Point p = SmallHexCentre(w, v, gx, gy, n);
+          const geometry::Point p = HexCentre(w, v, gx, gy, n);
           const modes::HexHit hit = modes::HitTest(w, v, p.X, p.Y);
           ASSERT_EQ(hit, (modes::HexHit{gx, gy, static_cast<uint8_t>(n)}))
               << "TX " << int(tx) << " great hex " << gx << "," << gy << " small hex " << n;
@@ -213,7 +205,7 @@ bool StrictlyInsideOutline(int h, int x, int y, int px, int py) {
 // great hex of the neighbouring column, which stands half a great hex higher
 // or lower.
 TEST(HitTest, APointInsideASmallHexFindsItAcrossGreatHexBorders) {
-  const model::World w = MakeWorld(8, 6);
+  const model::World w = BlankWorld(8, 6);
   for (uint8_t zoom : {0, 2, 3}) {
     for (uint8_t tx : {1, 2}) {
       const MapView v{zoom, tx, 1};
@@ -221,7 +213,7 @@ TEST(HitTest, APointInsideASmallHexFindsItAcrossGreatHexBorders) {
         for (int gy = 1; gy <= 6; ++gy) {
           if (!geometry::CheckHexRange(w, v.Size(), v.TX, v.TY, gx, gy)) continue;
           for (int n = 1; n <= 48; ++n) {
-            const geometry::Point c = SmallHexCentre(w, v, gx, gy, n);
+            const geometry::Point c = HexCentre(w, v, gx, gy, n);
             const int r = v.Size();
             for (int py = c.Y - r; py <= c.Y + r; ++py) {
               for (int px = c.X - r; px <= c.X + r; ++px) {
@@ -238,9 +230,9 @@ TEST(HitTest, APointInsideASmallHexFindsItAcrossGreatHexBorders) {
 }
 
 TEST(HitTest, UnwrappedCoordinatesRunFromTheScrollOrigin) {
-  const model::World w = MakeWorld(4, 4);
+  const model::World w = BlankWorld(4, 4);
   const MapView v{0, 2, 3};
-  const geometry::Point p = SmallHexCentre(w, v, 1, 2, 17);
+  const geometry::Point p = HexCentre(w, v, 1, 2, 17);
   EXPECT_EQ(modes::HitTestUnwrapped(w, v, p.X, p.Y), (modes::HexHit{5, 6, 17}));
   EXPECT_EQ(modes::ProbeHex(w, v, p.X, p.Y), (modes::HexHit{5, 6, 17}));
   EXPECT_EQ(modes::HitTest(w, v, p.X, p.Y), (modes::HexHit{1, 2, 17}));
@@ -249,9 +241,9 @@ TEST(HitTest, UnwrappedCoordinatesRunFromTheScrollOrigin) {
 TEST(HitTest, AGreatHexOutsideTheWindowIsNotAccepted) {
   // At zoom step 6 the odd screen column has room for one row only: great
   // hex (2, 2) stands in screen cell (1, 1), partly inside the window.
-  const model::World w = MakeWorld(8, 6);
+  const model::World w = BlankWorld(8, 6);
   const MapView v{6, 1, 1};
-  const geometry::Point p = SmallHexCentre(w, v, 2, 2, 1);
+  const geometry::Point p = HexCentre(w, v, 2, 2, 1);
   ASSERT_LT(p.Y, 470);
   EXPECT_EQ(modes::ProbeHex(w, v, p.X, p.Y), (modes::HexHit{2, 2, 1}));
   EXPECT_FALSE(modes::HitTestUnwrapped(w, v, p.X, p.Y));
@@ -259,7 +251,7 @@ TEST(HitTest, AGreatHexOutsideTheWindowIsNotAccepted) {
 }
 
 TEST(HitTest, NothingOnTheFrameOrInThePanel) {
-  const model::World w = MakeWorld(8, 6);
+  const model::World w = BlankWorld(8, 6);
   for (uint8_t zoom = 0; zoom <= 7; ++zoom) {
     const MapView v{zoom, 1, 1};
     EXPECT_FALSE(modes::HitTest(w, v, 9, 9));

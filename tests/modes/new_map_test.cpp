@@ -5,6 +5,7 @@
 #include "platform/cp437.h"
 #include "platform/machine.h"
 #include "support/map_fixture.h"
+#include "support/scratch_dir.h"
 #include "support/text_input.h"
 
 namespace modes {

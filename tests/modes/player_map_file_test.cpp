@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "model/map_image.h"
 #include "support/map_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace modes {
 namespace {
@@ -19,22 +19,7 @@ namespace fs = std::filesystem;
 // Each test works in a directory of its own.
 class InTemporaryDirectory : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("tarchart_pmf_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-
- private:
-  fs::path dir_, old_;
+  testing_support::ScratchDir dir;
 };
 
 ASichtbarFeld Pattern(int x, int y) {
@@ -47,18 +32,18 @@ using VisibilityFile = InTemporaryDirectory;
 
 TEST_F(VisibilityFile, IsTheTwoSizesThenTheBitmap) {
   const ASichtbarFeld v = Pattern(4, 3);
-  ASSERT_TRUE(WriteVisibilityFile("turn", 4, 3, v));
+  ASSERT_TRUE(WriteVisibilityFile(dir / "turn", 4, 3, v));
   std::vector<uint8_t> expected{4, 3};
   expected.insert(expected.end(), v.begin(), v.end());
-  EXPECT_EQ(fixture::ReadBytes("turn"), expected);
+  EXPECT_EQ(fixture::ReadBytes(dir / "turn"), expected);
   EXPECT_EQ(expected.size(), 2u + 6u * 4u * 3u);
 
   ASichtbarFeld back;
-  EXPECT_EQ(ReadVisibilityFile("turn", 4, 3, back), VisibilityRead::Loaded);
+  EXPECT_EQ(DecodeVisibility(expected, 4, 3, back), VisibilityFit::Fits);
   EXPECT_EQ(back, v);
 }
 
-TEST_F(VisibilityFile, IsReadOnlyWhenMadeForThisMapsSize) {
+TEST(VisibilityDecode, FitsOnlyWhenMadeForThisMapsSize) {
   const ASichtbarFeld v = Pattern(16, 10);
   std::vector<uint8_t> good{16, 10};
   good.insert(good.end(), v.begin(), v.end());
@@ -70,42 +55,34 @@ TEST_F(VisibilityFile, IsReadOnlyWhenMadeForThisMapsSize) {
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
-    VisibilityRead result;
+    VisibilityFit result;
   };
   const Case cases[] = {
-      {"exact", good, VisibilityRead::Loaded},
+      {"exact", good, VisibilityFit::Fits},
       {"extra bytes after the bitmap", with([](auto& b) {
          b.insert(b.end(), {1, 2, 3});
        }),
-       VisibilityRead::Loaded},
-      {"another width", with([](auto& b) { b[0] = 14; }), VisibilityRead::Refused},
-      {"another height", with([](auto& b) { b[1] = 9; }), VisibilityRead::Refused},
-      {"one byte short", with([](auto& b) { b.pop_back(); }), VisibilityRead::Refused},
-      {"sizes only", {16, 10}, VisibilityRead::Refused},
-      {"one byte", {16}, VisibilityRead::Refused},
-      {"empty", {}, VisibilityRead::Refused},
+       VisibilityFit::Fits},
+      {"another width", with([](auto& b) { b[0] = 14; }), VisibilityFit::OtherSize},
+      {"another height", with([](auto& b) { b[1] = 9; }), VisibilityFit::OtherSize},
+      {"another size, and short", {4, 2, 0}, VisibilityFit::OtherSize},
+      {"one byte short", with([](auto& b) { b.pop_back(); }), VisibilityFit::TooShort},
+      {"sizes only", {16, 10}, VisibilityFit::TooShort},
+      {"one byte", {16}, VisibilityFit::TooShort},
+      {"empty", {}, VisibilityFit::TooShort},
   };
   for (const Case& c : cases) {
-    fixture::WriteBytes("last", c.bytes);
     ASichtbarFeld got(3, 0xEE);
-    EXPECT_EQ(ReadVisibilityFile("last", 16, 10, got), c.result) << c.what;
-    EXPECT_EQ(got, c.result == VisibilityRead::Loaded ? v : ASichtbarFeld(3, 0xEE)) << c.what;
+    EXPECT_EQ(DecodeVisibility(c.bytes, 16, 10, got), c.result) << c.what;
+    EXPECT_EQ(got, c.result == VisibilityFit::Fits ? v : ASichtbarFeld(3, 0xEE)) << c.what;
   }
-  ASichtbarFeld got;
-  EXPECT_EQ(ReadVisibilityFile("nowhere", 16, 10, got), VisibilityRead::Missing);
-  // Neither a folder nor a pipe is a file of last turn's data; reading the
-  // pipe would wait for ever.
-  fs::create_directory("folder");
-  EXPECT_EQ(ReadVisibilityFile("folder", 16, 10, got), VisibilityRead::Missing);
-  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
-  EXPECT_EQ(ReadVisibilityFile("pipe", 16, 10, got), VisibilityRead::Missing);
 }
 
 TEST_F(VisibilityFile, AFailedWriteSaysSoAndLeavesTheNameAlone) {
-  fs::create_directory("taken");
-  EXPECT_FALSE(WriteVisibilityFile("taken", 2, 1, Pattern(2, 1)));
-  EXPECT_TRUE(fs::is_directory("taken"));
-  EXPECT_FALSE(WriteVisibilityFile("no/such/dir", 2, 1, Pattern(2, 1)));
+  fs::create_directory(dir / "taken");
+  EXPECT_FALSE(WriteVisibilityFile(dir / "taken", 2, 1, Pattern(2, 1)));
+  EXPECT_TRUE(fs::is_directory(dir / "taken"));
+  EXPECT_FALSE(WriteVisibilityFile(dir / "no/such/dir", 2, 1, Pattern(2, 1)));
 }
 
 // A world of sea and land with places on it; the empire 'K' owns a few.
@@ -119,10 +96,10 @@ void SetUpScene(Scene& sc) {
   // Places 1 and 2 stand on explored hexes, 500 on an unexplored one; 999
   // and 1000 are named by no small hex at all.
   for (auto& block : sc.w.Map)
-    for (auto& h : block.Map) h.Orte &= 0xE000;
-  model::Cell(sc.w, 3, 3, 1).Orte = 1 | 3 << 13;
+    for (auto& h : block.Map) h.Orte = model::WithPlace(h.Orte, 0);
+  model::Cell(sc.w, 3, 3, 1).Orte = model::OrteWord(1, 3);
   model::Cell(sc.w, 16, 10, 48).Orte = 2;
-  model::Cell(sc.w, 9, 9, 9).Orte = 500 | 5 << 13;
+  model::Cell(sc.w, 9, 9, 9).Orte = model::OrteWord(500, 5);
   sc.s.VisibMap.assign(VisibSize(16, 10), 0);
   BuildWorkingMap(sc.s);
   for (auto [x, y, h] : {std::tuple{3, 3, 1}, {16, 10, 48}, {1, 1, 1}}) ToggleHex(sc.s, x, y, h);
@@ -141,8 +118,9 @@ TEST_F(PlayerMapFile, ShowsExploredHexesAndOnlyTheTerrainCodeForTheRest) {
       for (int gh = 1; gh <= 48; ++gh) {
         const bool explored = (gx == 3 && gy == 3 && gh == 1) ||
                               (gx == 16 && gy == 10 && gh == 48) || (gx == 1 && gy == 1 && gh == 1);
-        const model::HexFeld expected =
-            explored ? model::Cell(sc.w, gx, gy, gh) : model::HexFeld{0xA0, 0, 0, 0, 0, ' '};
+        const model::HexFeld expected = explored
+                                            ? model::Cell(sc.w, gx, gy, gh)
+                                            : model::HexFeld{model::Unexplored, 0, 0, 0, 0, ' '};
         ASSERT_EQ(model::Cell(out, gx, gy, gh), expected) << gx << "/" << gy << ":" << gh;
       }
 }
@@ -164,11 +142,11 @@ TEST_F(PlayerMapFile, SavingWritesTheSameFileTwiceAndLeavesTheWorkingMapAlone) {
   Scene sc;
   SetUpScene(sc);
   const model::World before = sc.w;
-  ASSERT_TRUE(SavePlayerMap(sc.s, "player"));
-  const std::vector<uint8_t> first = fixture::ReadBytes("player");
+  ASSERT_TRUE(SavePlayerMap(sc.s, dir / "player"));
+  const std::vector<uint8_t> first = fixture::ReadBytes(dir / "player");
   EXPECT_EQ(sc.w, before);
-  ASSERT_TRUE(SavePlayerMap(sc.s, "player"));
-  EXPECT_EQ(fixture::FirstDifference(first, fixture::ReadBytes("player")), "");
+  ASSERT_TRUE(SavePlayerMap(sc.s, dir / "player"));
+  EXPECT_EQ(fixture::FirstDifference(first, fixture::ReadBytes(dir / "player")), "");
   EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(PlayerMapWorld(sc.s)), first), "");
   EXPECT_EQ(first.size(), model::MapFileSize(16, 10));
 
@@ -180,34 +158,31 @@ TEST_F(PlayerMapFile, SavingWritesTheSameFileTwiceAndLeavesTheWorkingMapAlone) {
 TEST_F(PlayerMapFile, AFailedSaveLeavesTheNameAlone) {
   Scene sc;
   SetUpScene(sc);
-  fs::create_directory("taken");
-  EXPECT_FALSE(SavePlayerMap(sc.s, "taken"));
-  EXPECT_TRUE(fs::is_directory("taken"));
+  fs::create_directory(dir / "taken");
+  EXPECT_FALSE(SavePlayerMap(sc.s, dir / "taken"));
+  EXPECT_TRUE(fs::is_directory(dir / "taken"));
 }
 
-using FileNames = InTemporaryDirectory;
-
-TEST_F(FileNames, AreTheSameFileHoweverTheyAreWritten) {
-  fs::create_directory("dir");
-  fixture::WriteBytes("map", {1, 2});
-  fixture::WriteBytes("other", {1, 2});
-  fs::create_hard_link("map", "dir/hard");
-  fs::create_symlink("../map", "dir/soft");
-  const std::string here = fs::current_path().string();
-  struct Case {
-    std::string a, b;
-    bool same;
-  };
-  const Case cases[] = {
-      {"map", "map", true},        {"map", "./map", true},
-      {"map", "dir/../map", true}, {"map", here + "/map", true},
-      {"map", "dir/hard", true},   {"map", "dir/soft", true},
-      {"map", "other", false},     {"map", "dir", false},
-      {"new", "./new", true},  // neither exists yet
-      {"new", "dir/../new", true}, {"new", "newer", false},
-      {"map", "", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " vs " << c.b;
+// Only blank and A..Z are owners to the game; the hidden mark and any other
+// byte a full map may carry reach the player as no owner.  The full map in
+// memory keeps them.
+TEST(PlayerMapOwners, AnOwnerThatIsNoEmpireIsWrittenAsBlank) {
+  const char owners[] = {'#', '?', 'a', '\0', '\xFF', '[', '@', ' ', 'A', 'Z'};
+  model::World w = fixture::BlankWorld(2, 1);
+  for (int n = 0; n < 10; ++n) {
+    model::Cell(w, 1, 1, n + 1) = {0x22, static_cast<uint16_t>(n + 1), 0, 0, 0, owners[n]};
+    w.Orte[n + 1] = {1, owners[n], "Ort", 1, 1, static_cast<uint8_t>(n + 1)};
+  }
+  PlayerMapState s{w, {}, ASichtbarFeld(VisibSize(2, 1), 0xFF), 'K'};
+  BuildWorkingMap(s);
+  const model::World out = PlayerMapWorld(s);
+  for (int n = 0; n < 10; ++n) {
+    const char expected = n < 7 ? ' ' : owners[n];
+    EXPECT_EQ(model::Cell(out, 1, 1, n + 1).Besitzer, expected) << n;
+    EXPECT_EQ(out.Orte[n + 1].Besitzer, expected) << n;
+    EXPECT_EQ(s.OrigMap[0].Map[n].Besitzer, owners[n]) << n;
+    EXPECT_EQ(w.Orte[n + 1].Besitzer, owners[n]) << n;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "geometry/hex_neighbours.h"
 #include "model/terrain_catalogue.h"
+#include "support/map_fixture.h"
 
 namespace modes {
 namespace {
@@ -20,16 +21,12 @@ model::HexFeld& At(model::World& w, const HexRef& h) {
 struct EditWorld : testing::Test {
   model::World w;
   HexRef middle{3, 2, 23};  // two of its neighbours lie in the great hex to the lower left
-  void SetUp() override {
-    model::SetUpBlocks(w, 4, 3);
-    for (auto& block : w.Map)
-      for (auto& cell : block.Map) cell.Terrain = Tiefland;
-  }
+  void SetUp() override { w = fixture::BlankWorld(4, 3, Tiefland); }
 };
 
 TEST_F(EditWorld, PaintingFreesThePlaceAndClearsEverythingOnTheHex) {
   model::HexFeld& cell = At(w, middle);
-  cell = {Tiefland, static_cast<uint16_t>(7 + 2 * 8192), 0x3F, 0x21, 0x12, 'C'};
+  cell = {Tiefland, model::OrteWord(7, 2), 0x3F, 0x21, 0x12, 'C'};
   w.Orte[7] = {3, 'C', "Burgstadt", 3, 2, 23};
 
   PaintHex(w, middle, Hochland);
@@ -52,7 +49,7 @@ TEST_F(EditWorld, PaintingTheSameTerrainOrSeaOverSeaStillClearsTheHex) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.Before) << " painted " << int(c.Code));
-    At(w, middle) = {c.Before, static_cast<uint16_t>(7 + 2 * 8192), 0x3F, 0x21, 0x12, 'C'};
+    At(w, middle) = {c.Before, model::OrteWord(7, 2), 0x3F, 0x21, 0x12, 'C'};
     w.Orte[7] = {3, 'C', "Burgstadt", 3, 2, 23};
     PaintHex(w, middle, c.Code);
     EXPECT_EQ(At(w, middle), (model::HexFeld{c.After, 0, 0, 0, 0, ' '}));
@@ -116,21 +113,21 @@ TEST_F(EditWorld, FreePlaceNumbersComeFromOneTo998Only) {
 }
 
 TEST_F(EditWorld, NewPlaceKeepsTheMineAndTakesTheOwner) {
-  At(w, middle).Orte = 4 * 8192;
+  At(w, middle).Orte = model::OrteWord(0, 4);
   At(w, middle).Besitzer = 'K';
   uint16_t number = 0;
   ASSERT_EQ(SetPlace(w, middle, 5, number), PlaceClick::Created);
-  EXPECT_EQ(At(w, middle).Orte, number + 4 * 8192);
+  EXPECT_EQ(At(w, middle).Orte, model::OrteWord(number, 4));
   EXPECT_EQ(w.Orte[number], (model::Ort{5, 'K', "", 3, 2, 23}));
 }
 
 TEST_F(EditWorld, PlaceOnAHexWithAPlaceOnlyChangesItsKind) {
-  At(w, middle).Orte = 9 + 1 * 8192;
+  At(w, middle).Orte = model::OrteWord(9, 1);
   w.Orte[9] = {1, 'B', "Altburg", 3, 2, 23};
   uint16_t number = 0;
   ASSERT_EQ(SetPlace(w, middle, 6, number), PlaceClick::Retyped);
   EXPECT_EQ(number, 9);
-  EXPECT_EQ(At(w, middle).Orte, 9 + 1 * 8192);
+  EXPECT_EQ(At(w, middle).Orte, model::OrteWord(9, 1));
   EXPECT_EQ(w.Orte[9], (model::Ort{6, 'B', "Altburg", 3, 2, 23}));
 }
 
@@ -151,12 +148,12 @@ TEST_F(EditWorld, PlaceRefusedOnSeaAndWhenEveryNumberIsTaken) {
 }
 
 TEST_F(EditWorld, MineReplacesTheKindAndKeepsThePlace) {
-  At(w, middle).Orte = 300 + 1 * 8192;
+  At(w, middle).Orte = model::OrteWord(300, 1);
   EXPECT_TRUE(SetMine(w, middle, 2));
-  EXPECT_EQ(At(w, middle).Orte, 300 + 2 * 8192);
+  EXPECT_EQ(At(w, middle).Orte, model::OrteWord(300, 2));
   At(w, middle).Terrain = Wasser;
   EXPECT_FALSE(SetMine(w, middle, 6));
-  EXPECT_EQ(At(w, middle).Orte, 300 + 2 * 8192);
+  EXPECT_EQ(At(w, middle).Orte, model::OrteWord(300, 2));
 }
 
 TEST_F(EditWorld, WallsAreAddedOnTheClickedHexOnly) {
@@ -202,8 +199,7 @@ TEST_F(EditWorld, RoadsAndRiversGoOnBothHexesOfTheSideBetweenLandOnly) {
 }
 
 TEST(WrappedHex, BringsUnwrappedHitsIntoTheWorld) {
-  model::World w;
-  model::SetUpBlocks(w, 6, 4);
+  model::World w = fixture::BlankWorld(6, 4);
   EXPECT_EQ(WrappedHex(w, {7, 5, 3}), (HexRef{1, 1, 3}));
   EXPECT_EQ(WrappedHex(w, {12, 8, 48}), (HexRef{6, 4, 48}));
   EXPECT_EQ(WrappedHex(w, {2, 3, 1}), (HexRef{2, 3, 1}));

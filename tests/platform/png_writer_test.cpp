@@ -3,65 +3,21 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <vector>
 
 #include "platform/machine.h"
 #include "platform/screen_image.h"
 #include "platform/text_render.h"
+#include "support/scratch_dir.h"
+#include "support/screenshot.h"
 
 namespace {
 
-struct ReadBack {
-  bool Ok = false;
-  png_uint_32 Width = 0, Height = 0;
-  int BitDepth = 0, ColourType = 0;
-  std::vector<png_color> Palette;
-  std::vector<std::vector<uint8_t>> Rows;
-};
-
-// Kept free of objects with destructors between setjmp and its longjmp.
-bool Decode(std::FILE* file, ReadBack& out) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_init_io(png, file);
-  png_read_info(png, info);
-  png_get_IHDR(png, info, &out.Width, &out.Height, &out.BitDepth, &out.ColourType, nullptr, nullptr,
-               nullptr);
-  png_colorp palette = nullptr;
-  int count = 0;
-  png_get_PLTE(png, info, &palette, &count);
-  out.Palette.assign(palette, palette + count);
-  out.Rows.assign(out.Height, std::vector<uint8_t>(out.Width));
-  for (auto& row : out.Rows) png_read_row(png, row.data(), nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return true;
-}
-
-ReadBack Read(const std::filesystem::path& path) {
-  ReadBack r;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return r;
-  r.Ok = Decode(file, r);
-  std::fclose(file);
-  return r;
-}
+using screens::ReadPngFile;
 
 class PngWriter : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tarchart-png-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  testing_support::ScratchDir dir_;
 };
 
 TEST_F(PngWriter, GraphicsScreenKeepsColourNumbersAndPalette) {
@@ -73,31 +29,31 @@ TEST_F(PngWriter, GraphicsScreenKeepsColourNumbersAndPalette) {
   machine.Graphics.At(639, 0) = 6;
   machine.Graphics.At(0, 479) = 15;
   machine.Graphics.At(321, 200) = 9;
-  auto path = dir_ / "shot.png";
+  auto path = dir_.Path() / "shot.png";
   ASSERT_TRUE(platform::WritePng(path.string(), platform::CaptureScreen(machine)));
 
-  ReadBack r = Read(path);
-  ASSERT_TRUE(r.Ok);
-  EXPECT_EQ(r.ColourType, PNG_COLOR_TYPE_PALETTE);
-  EXPECT_EQ(r.BitDepth, 8);
-  EXPECT_EQ(r.Width, 640u);
-  EXPECT_EQ(r.Height, 480u);
+  const screens::PngFile r = ReadPngFile(path);
+  ASSERT_TRUE(r.Read);
+  ASSERT_EQ(r.ColourType, PNG_COLOR_TYPE_PALETTE);
+  ASSERT_EQ(r.BitDepth, 8);
+  EXPECT_EQ(r.Width, 640);
+  EXPECT_EQ(r.Height, 480);
   ASSERT_EQ(r.Palette.size(), 16u);
   for (int i = 0; i < 16; ++i) {
     platform::Rgb want = platform::EgaToRgb(machine.Graphics.Palette[i]);
-    EXPECT_EQ(r.Palette[i].red, want.R) << i;
-    EXPECT_EQ(r.Palette[i].green, want.G) << i;
-    EXPECT_EQ(r.Palette[i].blue, want.B) << i;
+    EXPECT_EQ(r.Palette[i].R, want.R) << i;
+    EXPECT_EQ(r.Palette[i].G, want.G) << i;
+    EXPECT_EQ(r.Palette[i].B, want.B) << i;
   }
   // EGA 48: the secondary red and green bits only.
-  EXPECT_EQ(r.Palette[6].red, 85);
-  EXPECT_EQ(r.Palette[6].green, 85);
-  EXPECT_EQ(r.Palette[6].blue, 0);
-  EXPECT_EQ(r.Rows[0][0], 12);
-  EXPECT_EQ(r.Rows[0][639], 6);
-  EXPECT_EQ(r.Rows[479][0], 15);
-  EXPECT_EQ(r.Rows[200][321], 9);
-  EXPECT_EQ(r.Rows[1][1], 0);
+  EXPECT_EQ(r.Palette[6].R, 85);
+  EXPECT_EQ(r.Palette[6].G, 85);
+  EXPECT_EQ(r.Palette[6].B, 0);
+  EXPECT_EQ(r.Picture.At(0, 0), 12);
+  EXPECT_EQ(r.Picture.At(639, 0), 6);
+  EXPECT_EQ(r.Picture.At(0, 479), 15);
+  EXPECT_EQ(r.Picture.At(321, 200), 9);
+  EXPECT_EQ(r.Picture.At(1, 1), 0);
 }
 
 TEST_F(PngWriter, TextScreenIsRenderedWithTheConsoleFont) {
@@ -105,33 +61,34 @@ TEST_F(PngWriter, TextScreenIsRenderedWithTheConsoleFont) {
   machine.Text.Cells[0][0] = 0xDB;  // the full block
   machine.Text.CursorX = 3;
   machine.Text.CursorY = 2;
-  auto path = dir_ / "text.png";
+  auto path = dir_.Path() / "text.png";
   ASSERT_TRUE(platform::WritePng(path.string(), platform::CaptureScreen(machine)));
 
-  ReadBack r = Read(path);
-  ASSERT_TRUE(r.Ok);
-  EXPECT_EQ(r.Width, 640u);
-  EXPECT_EQ(r.Height, 400u);
-  EXPECT_EQ(r.Rows[0][0], platform::TextForeground);
-  EXPECT_EQ(r.Rows[15][7], platform::TextForeground);
-  EXPECT_EQ(r.Rows[0][8], platform::TextBackground);
-  EXPECT_EQ(r.Rows[16 + 15][16], platform::TextForeground);  // the cursor
-  EXPECT_EQ(r.Palette[7].red, 170);
+  const screens::PngFile r = ReadPngFile(path);
+  ASSERT_TRUE(r.Read);
+  EXPECT_EQ(r.Width, 640);
+  EXPECT_EQ(r.Height, 400);
+  ASSERT_EQ(r.Picture.Pixels.size(), 640u * 400u) << "an 8-bit indexed image";
+  EXPECT_EQ(r.Picture.At(0, 0), platform::TextForeground);
+  EXPECT_EQ(r.Picture.At(7, 15), platform::TextForeground);
+  EXPECT_EQ(r.Picture.At(8, 0), platform::TextBackground);
+  EXPECT_EQ(r.Picture.At(16, 16 + 15), platform::TextForeground);  // the cursor
+  EXPECT_EQ(r.Palette[7].R, 170);
 }
 
 TEST_F(PngWriter, RefusesWhatItCannotWrite) {
   platform::IndexedImage image = platform::CaptureScreen(platform::Machine{});
-  EXPECT_FALSE(platform::WritePng((dir_ / "missing" / "shot.png").string(), image));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
+  EXPECT_FALSE(platform::WritePng((dir_.Path() / "missing" / "shot.png").string(), image));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "missing"));
 
   platform::IndexedImage stray = image;
   stray.Pixels[5] = 16;
-  EXPECT_FALSE(platform::WritePng((dir_ / "stray.png").string(), stray));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "stray.png"));
+  EXPECT_FALSE(platform::WritePng((dir_.Path() / "stray.png").string(), stray));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "stray.png"));
 
   platform::IndexedImage cut = image;
   cut.Pixels.pop_back();
-  EXPECT_FALSE(platform::WritePng((dir_ / "cut.png").string(), cut));
+  EXPECT_FALSE(platform::WritePng((dir_.Path() / "cut.png").string(), cut));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "platform/machine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -246,10 +247,8 @@ TEST(ScriptRunner, PassingChecksLetTheScriptGoOn) {
 }
 
 TEST(ScriptRunner, TextDumpHasTwentyFiveUtf8Lines) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("tarchart-dump-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(dir);
-  auto file = dir / "dump.txt";
+  testing_support::ScratchDir dir;
+  auto file = dir.Path() / "dump.txt";
   Runner r("textdump " + file.string() + "\n");
   WriteRow(r.Machine(), 1, "  K\x84se  ");
   r.Machine().Text.Cells[24][0] = 0;     // shows as a blank
@@ -260,7 +259,6 @@ TEST(ScriptRunner, TextDumpHasTwentyFiveUtf8Lines) {
   std::string dump((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string expected = "  Käse\n" + std::string(23, '\n') + " ☺\n";
   EXPECT_EQ(dump, expected);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

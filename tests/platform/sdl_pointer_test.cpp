@@ -105,14 +105,14 @@ TEST_F(SdlWindowInput, ThePointerFollowsTheRealOneAndIsDrawnOnlyOverThePicture) 
 TEST_F(SdlWindowInput, AfterAResetThePointerIsWhereTheRealOneIs) {
   Mouse().Reset();
   Mouse().Show();
-  input_.FollowReset(true, 10 + 2 * 33, 20 + 2 * 44, size_);
+  input_.FollowRealPointer(true, 10 + 2 * 33, 20 + 2 * 44, size_);
   EXPECT_EQ(Mouse().X, 33);
   EXPECT_EQ(Mouse().Y, 44);
   EXPECT_TRUE(input_.PointerDrawn());
   // With the real pointer outside the window it stays in the middle, unseen.
   Mouse().Reset();
   Mouse().Show();
-  input_.FollowReset(false, 0, 0, size_);
+  input_.FollowRealPointer(false, 0, 0, size_);
   EXPECT_EQ(Mouse().X, 320);
   EXPECT_EQ(Mouse().Y, 240);
   EXPECT_FALSE(input_.PointerDrawn());

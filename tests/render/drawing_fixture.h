@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <utility>
 
 #include "graph/graph.h"
-#include "model/world.h"
 #include "platform/machine.h"
 
 namespace render_test {
@@ -59,16 +57,6 @@ inline PixelSet WithColor(int color) {
     }
   }
   return set;
-}
-
-// A world of the given size, every small hex of the given terrain.
-inline std::unique_ptr<model::World> MakeWorld(int xSize, int ySize, uint8_t terrain = 0) {
-  auto w = std::make_unique<model::World>();
-  model::SetUpBlocks(*w, static_cast<uint8_t>(xSize), static_cast<uint8_t>(ySize));
-  for (auto& block : w->Map) {
-    for (auto& cell : block.Map) cell.Terrain = terrain;
-  }
-  return w;
 }
 
 class DrawingTest : public ::testing::Test {

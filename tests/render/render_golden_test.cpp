@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +24,7 @@
 #include "render/screens.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
+#include "support/map_fixture.h"
 
 namespace {
 
@@ -41,32 +41,32 @@ struct Lcg {
 };
 
 // Only terrains that are one outline and one flood fill.
-std::unique_ptr<model::World> PlainWorld() {
+model::World PlainWorld() {
   constexpr std::array<uint8_t, 11> plains{0x00, 0x01, 0x06, 0x22, 0x23, 0x24,
                                            0x25, 0x42, 0x62, 0x88, 0x8A};
-  auto w = render_test::MakeWorld(model::MaxMapXSize, model::MaxMapYSize);
-  for (auto& block : w->Map) {
+  auto w = fixture::BlankWorld(model::MaxMapXSize, model::MaxMapYSize);
+  for (auto& block : w.Map) {
     for (size_t i = 0; i < block.Map.size(); ++i) block.Map[i].Terrain = plains[i % plains.size()];
   }
   return w;
 }
 
-// Every terrain code (ringed ones, the samples, unknown codes such as 0xA0,
+// Every terrain code (ringed ones, the samples, unknown codes such as the unexplored 0xA0,
 // the waste-land mark), hidden hexes, every place kind, every mine code, and
 // rivers, walls and roads in every combination of sides.
-std::unique_ptr<model::World> RichWorld() {
-  auto w = render_test::MakeWorld(model::MaxMapXSize, model::MaxMapYSize);
-  for (int i = 1; i <= model::Places; ++i) w->Orte[i].OrtType = static_cast<uint8_t>(i % 7);
+model::World RichWorld() {
+  auto w = fixture::BlankWorld(model::MaxMapXSize, model::MaxMapYSize);
+  for (int i = 1; i <= model::Places; ++i) w.Orte[i].OrtType = static_cast<uint8_t>(i % 7);
   unsigned k = 0;
-  for (auto& block : w->Map) {
+  for (auto& block : w.Map) {
     for (model::HexFeld& f : block.Map) {
       f.Terrain = static_cast<uint8_t>(k % 256);
       const unsigned place = k % 5 == 0 ? 0 : k % 1003 + 1;  // beyond 1000 names no place
-      f.Orte = static_cast<uint16_t>((k / 3 % 8) << 13 | place);
+      f.Orte = model::OrteWord(place, k / 3 % 8);
       f.Fluesse = static_cast<uint8_t>(k * 7 % 64);
       f.Waelle = static_cast<uint8_t>(k * 11 % 64);
       f.Strassen = static_cast<uint8_t>(k * 13 % 64);
-      f.Besitzer = k % 9 == 0 ? '#' : static_cast<char>('A' + k % 26);
+      f.Besitzer = k % 9 == 0 ? model::HiddenMark : static_cast<char>('A' + k % 26);
       ++k;
     }
   }
@@ -74,21 +74,21 @@ std::unique_ptr<model::World> RichWorld() {
 }
 
 const model::World& Plain() {
-  static const auto w = PlainWorld();
-  return *w;
+  static const model::World w = PlainWorld();
+  return w;
 }
 const model::World& Rich() {
-  static const auto w = RichWorld();
-  return *w;
+  static const model::World w = RichWorld();
+  return w;
 }
 const model::World& Tiny() {
-  static const auto w = [] {
-    auto t = render_test::MakeWorld(2, 1, 0x27);
-    model::Cell(*t, 1, 1, 5).Terrain = 0x44;
-    model::Cell(*t, 2, 1, 30).Besitzer = '#';
+  static const model::World w = [] {
+    model::World t = fixture::BlankWorld(2, 1, 0x27);
+    model::Cell(t, 1, 1, 5).Terrain = 0x44;
+    model::Cell(t, 2, 1, 30).Besitzer = model::HiddenMark;
     return t;
   }();
-  return *w;
+  return w;
 }
 
 int Size(int step) {
@@ -192,7 +192,7 @@ TEST_F(RenderGolden, LargeSmallHexes) {
       for (int size : {29, 31, 66}) {
         model::HexFeld f;
         f.Terrain = static_cast<uint8_t>(0x26 + i);
-        f.Orte = static_cast<uint16_t>(i << 13 | (i % 7 == 0 ? 0 : i));
+        f.Orte = model::OrteWord(i % 7 == 0 ? 0 : i, i);
         f.Fluesse = static_cast<uint8_t>(0x15 << (i % 2));
         f.Waelle = static_cast<uint8_t>(63 - i);
         f.Strassen = 63;
@@ -205,8 +205,8 @@ TEST_F(RenderGolden, LargeSmallHexes) {
   auto clipped = [] {
     // Larger than any zoom step and reaching over the screen's edges.
     model::HexFeld f;
-    f.Terrain = 0x46 | 0x10;
-    f.Orte = 3 << 13 | 2;
+    f.Terrain = 0x46 | model::WasteMark;
+    f.Orte = model::OrteWord(2, 3);
     f.Strassen = 63;
     f.Fluesse = 63;
     render::DrawSmallHex(Rich(), 255, 5, 5, f, {});

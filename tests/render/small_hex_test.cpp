@@ -13,6 +13,7 @@
 #include "render/drawing_fixture.h"
 #include "render/hex_outline.h"
 #include "shell/graphics.h"
+#include "support/map_fixture.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ using render_test::PixelSet;
 using render_test::WithColor;
 
 constexpr uint16_t MineWord(int code) {
-  return static_cast<uint16_t>(code << 13);
+  return model::OrteWord(0, code);
 }
 
 class SmallHexTest : public render_test::DrawingTest {
  protected:
   void Draw(int size, int x, int y, const model::HexFeld& f, bool letters = false) {
-    render::DrawSmallHex(*world_, size, x, y, f, {.Reichskennungen = letters});
+    render::DrawSmallHex(world_, size, x, y, f, {.Reichskennungen = letters});
   }
   static model::HexFeld Hex(uint8_t terrain, uint16_t orte = 0) {
     model::HexFeld f;
@@ -40,7 +41,7 @@ class SmallHexTest : public render_test::DrawingTest {
     const auto& p = platform::TheMachine().Graphics.Pixels;
     return {p.begin(), p.end()};
   }
-  std::unique_ptr<model::World> world_ = render_test::MakeWorld(2, 1);
+  model::World world_ = fixture::BlankWorld(2, 1);
 };
 
 TEST_F(SmallHexTest, TerrainColours) {
@@ -72,7 +73,7 @@ TEST_F(SmallHexTest, TerrainColours) {
 }
 
 TEST_F(SmallHexTest, OtherCodesLeaveTheInsideAlone) {
-  for (uint8_t code : {0xA0, 0x02, 0x07, 0x28, 0xE0, 0xE7}) {
+  for (uint8_t code : {int{model::Unexplored}, 0x02, 0x07, 0x28, 0xE0, 0xE7}) {
     graph::ClearDevice();
     render::DrawHex(20, 100, 100, 15);
     const PixelSet outline = Lit();
@@ -103,19 +104,19 @@ TEST_F(SmallHexTest, WasteLandIsColouredAsItsTerrainWithABlackSpot) {
 }
 
 TEST_F(SmallHexTest, HiddenMarkShowsOnlyTerrainAndHatching) {
-  world_->Orte[5].OrtType = 2;
+  world_.Orte[5].OrtType = 2;
   model::HexFeld full = Hex(0x32, MineWord(3) + 5);
   full.Fluesse = 0x3F;
   full.Waelle = 0x3F;
   full.Strassen = 0x3F;
-  full.Besitzer = '#';
+  full.Besitzer = model::HiddenMark;
   Draw(37, 200, 200, full, true);
   const std::vector<uint8_t> drawn = Image();
 
   graph::ClearDevice();
   Draw(37, 200, 200, [] {
     model::HexFeld bare = Hex(0x32);
-    bare.Besitzer = '#';
+    bare.Besitzer = model::HiddenMark;
     return bare;
   }());
   EXPECT_EQ(Image(), drawn);
@@ -154,7 +155,7 @@ const std::vector<PlaceCase>& PlaceCases() {
 TEST_F(SmallHexTest, PlaceSymbolsFromThePlaceTable) {
   for (const PlaceCase& c : PlaceCases()) {
     graph::ClearDevice();
-    world_->Orte[17].OrtType = static_cast<uint8_t>(c.Kind);
+    world_.Orte[17].OrtType = static_cast<uint8_t>(c.Kind);
     Draw(66, 300, 200, Hex(0x22, 17));
     SCOPED_TRACE(testing::Message() << "kind " << c.Kind);
     for (auto [x, y] : c.Red) EXPECT_EQ(Pixel(x, y), 4) << x << "," << y;
@@ -175,8 +176,8 @@ TEST_F(SmallHexTest, SamplesCarryThePlaceKindThemselves) {
 TEST_F(SmallHexTest, NoSymbolWithoutAPlaceOfAKnownKind) {
   Draw(66, 300, 200, Hex(0x22));
   const std::vector<uint8_t> plain = Image();
-  world_->Orte[3].OrtType = 7;
-  world_->Orte[1000].OrtType = 0;
+  world_.Orte[3].OrtType = 7;
+  world_.Orte[1000].OrtType = 0;
   // A free entry, an unknown kind, and numbers beyond the place table.
   for (uint16_t orte : {1000, 3, 1001, 1023}) {
     graph::ClearDevice();
@@ -226,7 +227,7 @@ TEST_F(SmallHexTest, MineColours) {
 }
 
 TEST_F(SmallHexTest, PlaceAndMineTogether) {
-  world_->Orte[5].OrtType = 2;
+  world_.Orte[5].OrtType = 2;
   Draw(66, 300, 200, Hex(0x22, MineWord(2) + 5));
   EXPECT_EQ(Pixel(311, 213), 4);
   EXPECT_EQ(Pixel(289, 189), 14);
@@ -358,7 +359,7 @@ TEST_F(SmallHexTest, OwnerLetterSizeFollowsTheHexSize) {
     ASSERT_FALSE(expected.empty());
 
     graph::ClearDevice();
-    model::HexFeld f = Hex(0xA0);
+    model::HexFeld f = Hex(model::Unexplored);
     f.Besitzer = 'K';
     Draw(c.Size, 300, 200, f, true);
     EXPECT_EQ(WithColor(1), expected) << "size " << c.Size;
@@ -375,8 +376,8 @@ TEST_F(SmallHexTest, HatchingEveryThirdColumnLongestInTheMiddle) {
   // d = HS4 * (1 - |i - HS2| / HS2) rounded half to even.  Taken exactly here.
   for (int size : {7, 9, 12, 16, 20, 27, 37, 64, 66}) {
     graph::ClearDevice();
-    model::HexFeld f = Hex(0xA0);
-    f.Besitzer = '#';
+    model::HexFeld f = Hex(model::Unexplored);
+    f.Besitzer = model::HiddenMark;
     Draw(size, 300, 200, f);
     const geometry::SmallHexMetrics m = geometry::SmallMetrics(size);
     PixelSet expected;

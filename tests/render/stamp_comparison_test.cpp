@@ -17,6 +17,7 @@
 #include "render/drawing_fixture.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
+#include "support/map_fixture.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ TEST_F(StampComparison, SmallHexesAnywhere) {
   // Sizes of every zoom step and others, wholly inside and across the edges
   // of the screen and of viewports with and without clipping, over each
   // other, in every line thickness.
-  const auto world = render_test::MakeWorld(2, 1);
-  for (int i = 1; i <= model::Places; ++i) world->Orte[i].OrtType = static_cast<uint8_t>(i % 7);
+  model::World world = fixture::BlankWorld(2, 1);
+  for (int i = 1; i <= model::Places; ++i) world.Orte[i].OrtType = static_cast<uint8_t>(i % 7);
   for (uint64_t seed = 1; seed <= 3000; ++seed) {
     ExpectSameEitherWay(seed, [&] {
       Lcg r{seed};
@@ -102,7 +103,7 @@ TEST_F(StampComparison, SmallHexesAnywhere) {
         const int size = r.Next(0, 3) == 0 ? r.Next(0, 90) : geometry::HexSize[r.Next(0, 7)];
         const int x = r.Next(-60, 700), y = r.Next(-60, 540);
         graph::SetLineStyle(graph::SolidLn, 0, r.Next(0, 4) == 0 ? r.Next(2, 3) : 1);
-        render::DrawSmallHex(*world, size, x, y, RandomHex(r),
+        render::DrawSmallHex(world, size, x, y, RandomHex(r),
                              {.Reichskennungen = r.Next(0, 1) == 1});
       }
     });

@@ -46,12 +46,13 @@ void DrawScene(const model::World& w, int left, int top, int dx, int dy) {
       const int x = left + r.Next(0, 660), y = top + r.Next(0, 540);
       model::HexFeld f;
       f.Terrain = static_cast<uint8_t>(r.Next(0, 255));
-      f.Orte = static_cast<uint16_t>(r.Next(0, 7) << 13 | r.Next(0, 7));
+      const int mine = r.Next(0, 7);
+      f.Orte = model::OrteWord(r.Next(0, 7), mine);
       f.Fluesse = static_cast<uint8_t>(r.Next(0, 63));
       f.Waelle = static_cast<uint8_t>(r.Next(0, 63));
       f.Strassen = static_cast<uint8_t>(r.Next(0, 63));
-      f.Besitzer = static_cast<char>(r.Next(0, 9) == 0 ? '#' : 'A' + r.Next(0, 25));
-      render::DrawSmallHex(w, size, x + dx, y + dy, f, {.Reichskennungen = true});
+      f.Besitzer = static_cast<char>(r.Next(0, 9) == 0 ? model::HiddenMark : 'A' + r.Next(0, 25));
+      render::DrawSmallHex(w, size, x + dx, y + dy, f, {});
     }
   };
   hexes(80);
@@ -100,11 +101,11 @@ std::string Differences(const platform::Surface& s, int dx, int dy) {
 
 class SurfaceTest : public render_test::DrawingTest {
  protected:
-  std::unique_ptr<model::World> world_ = render_test::MakeWorld(2, 1);
+  model::World world_ = fixture::BlankWorld(2, 1);
 };
 
 TEST_F(SurfaceTest, ASceneGivesTheScreensPixelsWhereverItIsDrawn) {
-  for (int i = 1; i <= model::Places; ++i) world_->Orte[i].OrtType = static_cast<uint8_t>(i % 7);
+  for (int i = 1; i <= model::Places; ++i) world_.Orte[i].OrtType = static_cast<uint8_t>(i % 7);
   struct Case {
     const char* Name;
     int Width, Height;
@@ -120,14 +121,14 @@ TEST_F(SurfaceTest, ASceneGivesTheScreensPixelsWhereverItIsDrawn) {
     SCOPED_TRACE(c.Name);
     graph::InitGraph(graph::VGA, graph::VGAHi, "");
     platform::SeedRandom(3);
-    DrawScene(*world_, c.Left, c.Top, 0, 0);
+    DrawScene(world_, c.Left, c.Top, 0, 0);
 
     platform::Surface surface(c.Width, c.Height);
     const int dx = c.AtFarCorner ? c.Width - 640 : 0, dy = c.AtFarCorner ? c.Height - 480 : 0;
     {
       graph::TargetScope scope(surface.View());
       platform::SeedRandom(3);
-      DrawScene(*world_, c.Left, c.Top, dx, dy);
+      DrawScene(world_, c.Left, c.Top, dx, dy);
     }
     EXPECT_EQ(Differences(surface, dx, dy), "");
     if (c.AtFarCorner) {
@@ -184,7 +185,7 @@ TEST_F(SurfaceTest, AnEmptySurfaceTakesNothing) {
   graph::TargetScope scope(surface.View());
   model::HexFeld f;
   f.Terrain = 0x22;
-  render::DrawSmallHex(*world_, 20, 0, 0, f, {});
+  render::DrawSmallHex(world_, 20, 0, 0, f, {});
   graph::ClearDevice();
   graph::ClearViewPort();
   graph::Bar(0, 0, 10, 10);

@@ -15,11 +15,22 @@
 
 namespace fixture {
 
-// An empty world of the given size: water everywhere, no owners, free places.
-inline model::World BlankWorld(uint8_t mapXSize, uint8_t mapYSize) {
+// An empty world of the given size: every small hex of one terrain (water
+// unless another is given), no owners, free places.
+inline model::World BlankWorld(int mapXSize, int mapYSize, uint8_t terrain = 0) {
   model::World w;
-  model::SetUpBlocks(w, mapXSize, mapYSize);
+  model::SetUpBlocks(w, static_cast<uint8_t>(mapXSize), static_cast<uint8_t>(mapYSize));
+  for (auto& block : w.Map)
+    for (auto& cell : block.Map) cell.Terrain = terrain;
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(w.Orte[i]);
+  return w;
+}
+
+// Only the size of a world, without its blocks: all that geometry reads.
+inline model::World WorldOfSize(int mapXSize, int mapYSize) {
+  model::World w;
+  w.MapXSize = static_cast<uint8_t>(mapXSize);
+  w.MapYSize = static_cast<uint8_t>(mapYSize);
   return w;
 }
 
@@ -31,7 +42,7 @@ inline model::World PatternedWorld(uint8_t mapXSize, uint8_t mapYSize) {
   for (auto& block : w.Map)
     for (auto& h : block.Map) {
       h.Terrain = static_cast<uint8_t>(n * 7 + 3);
-      h.Orte = static_cast<uint16_t>((n % 7) << 13 | n % 1001);
+      h.Orte = model::OrteWord(n % 1001, n % 7);
       h.Waelle = static_cast<uint8_t>(n % 64);
       h.Strassen = static_cast<uint8_t>((n / 3) % 64);
       h.Fluesse = static_cast<uint8_t>((n / 5) % 64);

@@ -24,29 +24,47 @@ struct Image {
   bool operator==(const Image&) const = default;
 };
 
-// An indexed PNG as its palette indices; an empty image when the file is
-// missing or not an 8-bit indexed PNG.
-inline Image ReadPng(const std::filesystem::path& path) {
-  Image image;
+// What a test asks of a PNG file: its header, its palette and, for an 8-bit
+// indexed image, its pixels as palette indices.  Nothing is read (Read
+// false) when the file is missing or not a PNG.
+struct PngFile {
+  bool Read = false;
+  int Width = 0, Height = 0, ColourType = -1, BitDepth = 0;
+  std::vector<platform::Rgb> Palette;
+  Image Picture;  // empty unless the image is 8-bit indexed
+};
+
+inline PngFile ReadPngFile(const std::filesystem::path& path) {
+  PngFile out;
   std::vector<png_bytep> rows;  // before the setjmp, which must not skip a destructor
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return image;
+  if (!file) return out;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    return image;
+    return out;
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    return Image{};
+    return PngFile{};
   }
   png_init_io(png, file.get());
   png_read_info(png, info);
-  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE &&
-      png_get_bit_depth(png, info) == 8) {
-    image.Width = static_cast<int>(png_get_image_width(png, info));
-    image.Height = static_cast<int>(png_get_image_height(png, info));
+  out.Read = true;
+  out.Width = static_cast<int>(png_get_image_width(png, info));
+  out.Height = static_cast<int>(png_get_image_height(png, info));
+  out.ColourType = png_get_color_type(png, info);
+  out.BitDepth = png_get_bit_depth(png, info);
+  png_colorp palette = nullptr;
+  int count = 0;
+  if (png_get_PLTE(png, info, &palette, &count) != 0)
+    for (int i = 0; i < count; ++i)
+      out.Palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
+  if (out.ColourType == PNG_COLOR_TYPE_PALETTE && out.BitDepth == 8) {
+    Image& image = out.Picture;
+    image.Width = out.Width;
+    image.Height = out.Height;
     image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
     rows.resize(image.Height);
     for (int y = 0; y < image.Height; ++y)
@@ -54,7 +72,13 @@ inline Image ReadPng(const std::filesystem::path& path) {
     png_read_image(png, rows.data());
   }
   png_destroy_read_struct(&png, &info, nullptr);
-  return image;
+  return out;
+}
+
+// An indexed PNG as its palette indices; an empty image when the file is
+// missing or not an 8-bit indexed PNG.
+inline Image ReadPng(const std::filesystem::path& path) {
+  return ReadPngFile(path).Picture;
 }
 
 // The graphics screen of this process.

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the real program on a script: each run gets a fresh directory as its
-// current directory, so that a test can put map files there first and read
-// back the screenshots, dumps and maps the run wrote.
+// current directory (the program's, not the test's), so that a test can put
+// map files there first and read back the screenshots, dumps and maps the
+// run wrote.
 //
 //   scriptrun::ScriptRun run;
 //   run.WriteFile("welt.map", bytes);
@@ -16,16 +17,16 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "support/scratch_dir.h"
 
 namespace scriptrun {
 
@@ -35,29 +36,12 @@ class ScriptRun {
   // scripts with exit code 3 long before).
   static constexpr unsigned TimeoutSeconds = 120;
 
-  ScriptRun() {
-    std::random_device random;
-    auto base = std::filesystem::temp_directory_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      auto candidate = base / ("tarchart-run-" + std::to_string(random()));
-      if (std::filesystem::create_directory(candidate)) {
-        root_ = candidate;
-        break;
-      }
-    }
-    if (root_.empty()) throw std::runtime_error("cannot make a directory for the run");
-    std::filesystem::create_directory(Dir());
-  }
-  ~ScriptRun() {
-    const char* keep = std::getenv("TARCHART_KEEP_TEST_DIRS");
-    std::error_code ignored;
-    if (!keep || std::string_view(keep) != "1") std::filesystem::remove_all(root_, ignored);
-  }
+  ScriptRun() { std::filesystem::create_directory(Dir()); }
   ScriptRun(const ScriptRun&) = delete;
   ScriptRun& operator=(const ScriptRun&) = delete;
 
   // The run's current directory; the script and stderr are kept beside it.
-  std::filesystem::path Dir() const { return root_ / "work"; }
+  std::filesystem::path Dir() const { return root_.Path() / "work"; }
   std::filesystem::path Path(const std::string& name) const { return Dir() / name; }
 
   void WriteFile(const std::string& name, std::string_view bytes) const {
@@ -78,7 +62,7 @@ class ScriptRun {
   // Runs tarchart --script on the given script text; sets ExitCode, Stdout
   // and Stderr and returns the exit code.
   int Run(std::string_view script) {
-    std::filesystem::path file = root_ / "script.txt";
+    std::filesystem::path file = root_.Path() / "script.txt";
     {
       std::ofstream out(file, std::ios::binary | std::ios::trunc);
       out.write(script.data(), static_cast<std::streamsize>(script.size()));
@@ -88,7 +72,7 @@ class ScriptRun {
 
   // Runs tarchart with the given arguments in the run's directory.
   int RunArguments(const std::vector<std::string>& arguments) {
-    std::filesystem::path out = root_ / "stdout.txt", err = root_ / "stderr.txt";
+    std::filesystem::path out = root_.Path() / "stdout.txt", err = root_.Path() / "stderr.txt";
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
@@ -124,7 +108,7 @@ class ScriptRun {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  std::filesystem::path root_;
+  testing_support::ScratchDir root_;
 };
 
 }  // namespace scriptrun

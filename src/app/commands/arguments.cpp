@@ -20,13 +20,16 @@ const OptionSpec* Find(std::span<const OptionSpec> options, std::string_view nam
 
 }  // namespace
 
-std::optional<Arguments> ParseArguments(std::string_view command, std::span<const char* const> args,
-                                        std::span<const OptionSpec> options,
-                                        std::size_t positionalCount) {
+std::optional<Arguments> ParseArguments(const CommandLine& line,
+                                        std::span<const char* const> args) {
+  const std::string_view command = line.Command;
+  const std::span<const OptionSpec> options = line.Options;
+  const std::size_t positionalCount = line.PositionalCount;
   Arguments out;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (arg == "--help") {
+      std::cout << line.Help;
       out.Help = true;
       return out;
     }
@@ -45,7 +48,8 @@ std::optional<Arguments> ParseArguments(std::string_view command, std::span<cons
     }
     const OptionSpec* spec = Find(options, name);
     if (!spec) {
-      UsageError(command, "unknown option " + std::string(name));
+      const std::string_view typed = args[i];
+      UsageError(command, "unknown option " + std::string(typed.substr(0, typed.find('='))));
       return std::nullopt;
     }
     if (out.Has(spec->Name)) {
@@ -103,21 +107,25 @@ std::optional<char> ParseEmpire(std::string_view text) {
 
 std::optional<model::World> ReadMap(const std::string& file) {
   std::vector<uint8_t> bytes;
-  std::string reason;
   errno = 0;
-  if (!platform::ReadPlainFile(file, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize),
-                               bytes, reason)) {
-    FileError(file, std::string("cannot be opened: ") + std::strerror(errno));
+  const platform::ReadResult read = platform::ReadPlainFile(
+      file, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize), bytes);
+  if (read != platform::ReadResult::Read) {
+    FileError(file, read == platform::ReadResult::NotAFile
+                        ? std::string("is not a plain file")
+                        : std::string("cannot be opened: ") + std::strerror(errno));
     return std::nullopt;
   }
-  if (!reason.empty()) {
-    FileError(file, reason);
-    return std::nullopt;
-  }
+  std::string reason;
   model::World w;
   if (model::DecodeMap(bytes, w, reason)) return w;
   FileError(file, "not a map: " + reason);
   return std::nullopt;
+}
+
+std::string VisibilityRefusal(const model::World& w) {
+  return "is not a visibility file of a " + std::to_string(w.MapXSize) + " x " +
+         std::to_string(w.MapYSize) + " map";
 }
 
 bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes) {

@@ -21,6 +21,15 @@ struct OptionSpec {
   bool TakesValue;
 };
 
+// What a command takes: its name, its help text, its options and how many
+// positional arguments.
+struct CommandLine {
+  std::string_view Command;
+  std::string_view Help;
+  std::span<const OptionSpec> Options;
+  std::size_t PositionalCount;
+};
+
 struct Arguments {
   std::vector<std::string> Positional;
   std::map<std::string, std::string, std::less<>> Options;  // a flag holds ""
@@ -34,11 +43,13 @@ struct Arguments {
   }
 };
 
-// Parses args against options; on bad usage says why on stderr and gives
-// nothing.  "--help" anywhere sets Help and parses no further.
-std::optional<Arguments> ParseArguments(std::string_view command, std::span<const char* const> args,
-                                        std::span<const OptionSpec> options,
-                                        std::size_t positionalCount);
+// Parses args; on bad usage says why on stderr and gives nothing.
+// "--help" anywhere prints the help on stdout, sets Help and parses no
+// further.
+std::optional<Arguments> ParseArguments(const CommandLine& line, std::span<const char* const> args);
+
+// Why a visibility file that loads no bitmap for world w is refused.
+std::string VisibilityRefusal(const model::World& w);
 
 // "tarchart: COMMAND: reason (see tarchart COMMAND --help)"; gives BadUsage.
 int UsageError(std::string_view command, const std::string& reason);

@@ -17,15 +17,14 @@ constexpr std::string_view Help =
     "Exit code 0 when there is nothing to say, 1 with findings, 2 when MAP\n"
     "cannot be read or is refused.\n";
 
+constexpr CommandLine Line{"check", Help, {}, 1};
+
 }  // namespace
 
 int Check(std::span<const char* const> args) {
-  const auto a = ParseArguments("check", args, {}, 1);
+  const auto a = ParseArguments(Line, args);
   if (!a) return BadUsage;
-  if (a->Help) {
-    std::cout << Help;
-    return Success;
-  }
+  if (a->Help) return Success;
   const auto w = ReadMap(a->Positional[0]);
   if (!w) return BadUsage;
   const auto findings = geometry::CheckWorld(*w);

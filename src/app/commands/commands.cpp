@@ -8,7 +8,7 @@ Command FindCommand(std::string_view name) {
     Command Run;
   };
   static constexpr Entry Table[] = {
-      {"stats", Stats}, {"check", Check}, {"turn", Turn}, {"demo", Demo}};
+      {"render", Render}, {"stats", Stats}, {"check", Check}, {"turn", Turn}, {"demo", Demo}};
   for (const Entry& e : Table)
     if (e.Name == name) return e.Run;
   return nullptr;

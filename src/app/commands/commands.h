@@ -13,6 +13,7 @@ using Command = int (*)(std::span<const char* const> args);
 // The subcommand called name, or null.
 Command FindCommand(std::string_view name);
 
+int Render(std::span<const char* const> args);
 int Stats(std::span<const char* const> args);
 int Check(std::span<const char* const> args);
 int Turn(std::span<const char* const> args);

@@ -28,6 +28,8 @@ constexpr std::string_view Help =
 
 constexpr OptionSpec Options[] = {{"--seed", true}, {"--size", true}, {"--force", false}};
 
+constexpr CommandLine Line{"demo", Help, Options, 1};
+
 std::optional<uint64_t> ParseSeed(std::string_view text) {
   uint64_t n = 0;
   const char* end = text.data() + text.size();
@@ -40,14 +42,12 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
 }  // namespace
 
 int Demo(std::span<const char* const> args) {
-  const auto a = ParseArguments("demo", args, Options, 1);
+  const auto a = ParseArguments(Line, args);
   if (!a) return BadUsage;
-  if (a->Help) {
-    std::cout << Help;
-    return Success;
-  }
+  if (a->Help) return Success;
   const auto seed = ParseSeed(a->Get("--seed", "1"));
-  if (!seed) return UsageError("demo", "--seed must be a whole number 0..18446744073709551615");
+  if (!seed)
+    return UsageError(Line.Command, "--seed must be a whole number 0..18446744073709551615");
   const std::string size = a->Get("--size", "20x12");
   const std::size_t x = size.find('x');
   const auto width = ParseNumber(std::string_view(size).substr(0, x), 2, model::MaxMapXSize);
@@ -55,9 +55,9 @@ int Demo(std::span<const char* const> args) {
                                              : ParseNumber(std::string_view(size).substr(x + 1), 1,
                                                            model::MaxMapYSize);
   if (!width || !height || *width % 2 != 0)
-    return UsageError("demo", "--size must be an even width 2..42, \"x\" and a height 1..27");
+    return UsageError(Line.Command, "--size must be an even width 2..42, \"x\" and a height 1..27");
   const std::string& out = a->Positional[0];
-  if (!a->Has("--force") && platform::FileExists(out))
+  if (!a->Has("--force") && platform::TargetOf(out) != platform::WriteTarget::Free)
     return FileError(out, "exists already (--force replaces it)");
   const model::World w =
       modes::DemoWorld(*seed, static_cast<uint8_t>(*width), static_cast<uint8_t>(*height));

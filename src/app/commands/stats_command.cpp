@@ -28,22 +28,21 @@ constexpr std::string_view Help =
 
 constexpr OptionSpec Options[] = {{"--empire", true}, {"--format", true}};
 
+constexpr CommandLine Line{"stats", Help, Options, 1};
+
 }  // namespace
 
 int Stats(std::span<const char* const> args) {
-  const auto a = ParseArguments("stats", args, Options, 1);
+  const auto a = ParseArguments(Line, args);
   if (!a) return BadUsage;
-  if (a->Help) {
-    std::cout << Help;
-    return Success;
-  }
+  if (a->Help) return Success;
   const std::string format = a->Get("--format", "text");
   if (format != "text" && format != "csv" && format != "json")
-    return UsageError("stats", "--format must be text, csv or json, not \"" + format + "\"");
+    return UsageError(Line.Command, "--format must be text, csv or json, not \"" + format + "\"");
   std::optional<char> empire;
   if (a->Has("--empire")) {
     empire = ParseEmpire(a->Get("--empire"));
-    if (!empire) return UsageError("stats", "--empire must be a letter A..Z");
+    if (!empire) return UsageError(Line.Command, "--empire must be a letter A..Z");
   }
   const auto w = ReadMap(a->Positional[0]);
   if (!w) return BadUsage;

@@ -11,9 +11,12 @@
 
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
+#include "geometry/hex_layout.h"
 #include "modes/empire_stats.h"
 #include "modes/game_turn.h"
 #include "modes/player_map_file.h"
+#include "platform/files.h"
+#include "shell/graphics.h"
 
 namespace app::commands {
 
@@ -40,6 +43,8 @@ constexpr OptionSpec Options[] = {{"--previous", true},
                                   {"--zoom", true},
                                   {"--no-pictures", false}};
 
+constexpr CommandLine Line{"turn", Help, Options, 1};
+
 // The letters of "A,C,F" in the order given, each once; empty when one is
 // not a letter.
 std::string ParseEmpires(std::string_view list) {
@@ -63,22 +68,19 @@ bool IsFolder(const std::string& name) {
 }  // namespace
 
 int Turn(std::span<const char* const> args) {
-  const auto a = ParseArguments("turn", args, Options, 1);
+  const auto a = ParseArguments(Line, args);
   if (!a) return BadUsage;
-  if (a->Help) {
-    std::cout << Help;
-    return Success;
-  }
-  if (!a->Has("--previous")) return UsageError("turn", "--previous DIR is missing");
-  if (!a->Has("--out")) return UsageError("turn", "--out DIR is missing");
+  if (a->Help) return Success;
+  if (!a->Has("--previous")) return UsageError(Line.Command, "--previous DIR is missing");
+  if (!a->Has("--out")) return UsageError(Line.Command, "--out DIR is missing");
   std::string empires;
   if (a->Has("--empires")) {
     empires = ParseEmpires(a->Get("--empires"));
     if (empires.empty())
-      return UsageError("turn", "--empires must be letters A..Z separated by commas");
+      return UsageError(Line.Command, "--empires must be letters A..Z separated by commas");
   }
   const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
-  if (!zoom) return UsageError("turn", "--zoom must be a zoom step 0..7");
+  if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
 
   const std::string& mapName = a->Positional[0];
   const std::string previous = a->Get("--previous"), out = a->Get("--out");
@@ -87,31 +89,47 @@ int Turn(std::span<const char* const> args) {
   if (!IsFolder(previous)) return FileError(previous, "is not a folder");
   if (!a->Has("--empires")) empires = modes::HexOwners(*full);
 
+  if (empires.empty()) {
+    std::cerr << "tarchart: " << mapName << ": no empire owns a small hex, nothing to do\n";
+    return Success;
+  }
+
   // Everything is read and checked before the first file is written.
+  std::error_code ec;
   std::vector<modes::ASichtbarFeld> lastTurns;
   for (char kennung : empires) {
     const modes::TurnFiles files = modes::TurnFileNames(out, kennung);
     for (const std::string& file : files.All())
-      if (modes::SameFile(file, mapName))
+      if (platform::SameFile(file, mapName))
         return FileError(out, "holds the map itself, which " + file + " would replace");
     const std::string last = modes::TurnFileNames(previous, kennung).Visibility;
     modes::ASichtbarFeld bits(modes::VisibSize(full->MapXSize, full->MapYSize), 0);
-    if (modes::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits) ==
-        modes::VisibilityRead::Refused)
-      return FileError(last, "is not a visibility file of a " + std::to_string(full->MapXSize) +
-                                 " x " + std::to_string(full->MapYSize) + " map");
+    switch (modes::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits)) {
+      case modes::VisibilityRead::Loaded:
+        break;
+      case modes::VisibilityRead::Missing:
+        // Only a file that is not there means nothing explored; one that
+        // cannot be read must not cost the player his exploration.
+        if (fs::exists(fs::symlink_status(last, ec))) return FileError(last, "cannot be read");
+        break;
+      case modes::VisibilityRead::Refused:
+        return FileError(last, VisibilityRefusal(*full));
+    }
     lastTurns.push_back(std::move(bits));
   }
-  std::error_code ec;
+  if (fs::exists(fs::symlink_status(out, ec)) && !IsFolder(out))
+    return FileError(out, "is not a folder");
   if (!IsFolder(out) && !fs::create_directory(out, ec))
-    return FileError(out, "cannot be made: " + (ec ? ec.message() : "not a folder"));
+    return FileError(out, "cannot be made: " + ec.message());
 
+  const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
+  if (pictureSize > 0) shell::InitGraphics();
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
   for (std::size_t i = 0; i < empires.size(); ++i) {
     const char kennung = empires[i];
     const modes::TurnFiles files = modes::TurnFileNames(out, kennung);
     const modes::EmpireTurn t =
-        modes::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, {});
+        modes::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, pictureSize);
     if (!t.FailedFile.empty())
       return FileError(t.FailedFile, std::string("cannot be written: ") + std::strerror(errno));
     std::cerr << "tarchart: turn: empire " << kennung << ": " << t.Explored << " of " << smallHexes

@@ -1,9 +1,11 @@
 #include "platform/script/script_runner.h"
 
-#include <fstream>
+#include <cstdint>
 #include <ostream>
+#include <vector>
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
 
@@ -21,10 +23,9 @@ std::string ShownRow(const TextScreen& text, int y) {
 }
 
 bool WriteTextDump(const std::string& path, const TextScreen& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (int y = 1; y <= TextScreen::Rows; ++y) out << cp437::ToUtf8(ShownRow(text, y)) << '\n';
-  out.close();
-  return static_cast<bool>(out);
+  std::string dump;
+  for (int y = 1; y <= TextScreen::Rows; ++y) dump += cp437::ToUtf8(ShownRow(text, y)) + '\n';
+  return WriteFileAtomically(path, std::vector<uint8_t>(dump.begin(), dump.end()));
 }
 
 // Index 0..2 of a button bit (left, right, middle).

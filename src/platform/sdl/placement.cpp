@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "platform/framebuffer.h"
+#include "platform/text_render.h"
 
 namespace platform::sdl {
+
+int ImageHeight(Screen active) {
+  return active == Screen::Graphics ? FrameBuffer::Height : TextPixelHeight;
+}
 
 Placement Place(int outputWidth, int outputHeight, int imageHeight) {
   float fit = std::min(static_cast<float>(outputWidth) / FrameBuffer::Width,

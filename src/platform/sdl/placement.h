@@ -3,6 +3,8 @@
 // the window shows.  The picture is integer-scaled when it fits, shrunk to
 // fit otherwise, and centred with black bars.
 
+#include "platform/machine.h"
+
 namespace platform::sdl {
 
 // The window's size in its own coordinates and the size of its drawable
@@ -12,6 +14,7 @@ struct WindowSize {
   int Height = 1;
   int OutputWidth = 1;
   int OutputHeight = 1;
+  bool operator==(const WindowSize&) const = default;
 };
 
 struct Placement {
@@ -20,7 +23,10 @@ struct Placement {
   float Y = 0;
 };
 
-// `imageHeight`: 480 for the graphics screen, 400 for the text screen.
+// The height of the active screen's picture: 480 for the graphics screen,
+// 400 for the text screen.
+int ImageHeight(Screen active);
+
 Placement Place(int outputWidth, int outputHeight, int imageHeight);
 
 struct ScreenPoint {

@@ -40,6 +40,14 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
+// What the driver's pointer was last placed against.
+struct PointerBasis {
+  unsigned Resets = 0;
+  Screen Active = Screen::Text;
+  WindowSize Size;
+  bool operator==(const PointerBasis&) const = default;
+};
+
 class Window final : public Backend {
  public:
   ~Window() override {
@@ -47,13 +55,13 @@ class Window final : public Backend {
     if (screen_) SDL_DestroyTexture(screen_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
   }
 
   bool Open(std::string& error);
 
   void Poll(Query q) override {
-    FollowReset();
+    FollowRealPointer();
     bool events = TakeEvents();
     bool presented = PresentIfDue();
     // Polling loops must not burn a core while nothing happens.
@@ -86,10 +94,6 @@ class Window final : public Backend {
   }
 
   bool Focused() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
-
-  int ImageHeight() const {
-    return machine_.Active == Screen::Graphics ? FrameBuffer::Height : TextPixelHeight;
-  }
 
   Shown Current() const {
     Shown s;
@@ -140,14 +144,16 @@ class Window final : public Backend {
     return size;
   }
 
-  // The mouse module's reset puts the pointer where the real one was at the
-  // last events taken; the events still waiting move it on from there.
-  void FollowReset() {
-    if (machine_.Mouse.Resets == resetsSeen_) return;
-    resetsSeen_ = machine_.Mouse.Resets;
+  // After the mouse module's reset, a switch of screens or a new window
+  // size the pointer is placed anew where the real one was at the last
+  // events taken; the events still waiting move it on from there.
+  void FollowRealPointer() {
+    PointerBasis now{machine_.Mouse.Resets, machine_.Active, Size()};
+    if (now == pointerBasis_) return;
+    pointerBasis_ = now;
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
-    input_.FollowReset(SDL_GetMouseFocus() == window_, x, y, Size());
+    input_.FollowRealPointer(SDL_GetMouseFocus() == window_, x, y, now.Size);
     ShowSystemCursor();
   }
 
@@ -171,7 +177,7 @@ class Window final : public Backend {
   }
 
   void Present(const Shown& what) {
-    int height = ImageHeight();
+    int height = ImageHeight(what.Active);
     if (what.Active == Screen::Graphics) {
       std::array<uint32_t, 16> colours;
       auto rgb = PaletteRgb(machine_.Graphics.Palette);
@@ -255,7 +261,7 @@ class Window final : public Backend {
   WindowInput input_{machine_};
   std::vector<uint32_t> xrgb_ = std::vector<uint32_t>(FrameBuffer::Width * FrameBuffer::Height);
   std::vector<uint8_t> text_ = std::vector<uint8_t>(TextPixelWidth * TextPixelHeight);
-  unsigned resetsSeen_ = 0;  // the mouse driver's resets followed so far
+  PointerBasis pointerBasis_;
   bool cursorHidden_ = true;
   bool textDrawn_ = false;  // xrgb_ holds the text screen of textGeneration_
   uint64_t textGeneration_ = 0;

@@ -67,3 +67,22 @@ bool StartVideo(std::string& error) {
 }
 
 }  // namespace platform::sdl
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARCHART_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define TARCHART_ADDRESS_SANITIZER 1
+#endif
+
+#ifdef TARCHART_ADDRESS_SANITIZER
+// SDL's video opens D-Bus, which keeps a buffer to the end of the process;
+// the leak checker of the sanitizer build is not to count it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif

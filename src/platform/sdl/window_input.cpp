@@ -1,7 +1,5 @@
 #include "platform/sdl/window_input.h"
 
-#include "platform/text_render.h"
-
 namespace platform::sdl {
 
 bool WindowInput::Handle(const SDL_Event& event, const WindowSize& size, uint32_t now) {
@@ -36,7 +34,8 @@ bool WindowInput::Handle(const SDL_Event& event, const WindowSize& size, uint32_
   return true;
 }
 
-void WindowInput::FollowReset(bool inWindow, int windowX, int windowY, const WindowSize& size) {
+void WindowInput::FollowRealPointer(bool inWindow, int windowX, int windowY,
+                                    const WindowSize& size) {
   if (inWindow)
     MovePointer(windowX, windowY, size);
   else
@@ -44,14 +43,10 @@ void WindowInput::FollowReset(bool inWindow, int windowX, int windowY, const Win
 }
 
 void WindowInput::MovePointer(int windowX, int windowY, const WindowSize& size) {
-  ScreenPoint p = WindowToScreen(windowX, windowY, size, ImageHeight());
+  ScreenPoint p = WindowToScreen(windowX, windowY, size, ImageHeight(machine_.Active));
   // Over the bars the program reads the nearest edge of the picture.
   machine_.Mouse.MoveTo(p.X, p.Y);
   overPicture_ = p.OverPicture;
-}
-
-int WindowInput::ImageHeight() const {
-  return machine_.Active == Screen::Graphics ? FrameBuffer::Height : TextPixelHeight;
 }
 
 }  // namespace platform::sdl

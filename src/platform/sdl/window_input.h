@@ -23,10 +23,10 @@ class WindowInput {
   bool Handle(const SDL_Event& event, const WindowSize& size, uint32_t now);
   void AnswerButtonQuery() { buttons_.AnswerQuery(machine_.Mouse); }
 
-  // After the driver's reset the pointer is where the real one is, when that
-  // is over the window; otherwise it stays in the middle, not drawn, until
-  // the real pointer comes in.
-  void FollowReset(bool inWindow, int windowX, int windowY, const WindowSize& size);
+  // Puts the pointer where the real one is, when that is over the window
+  // (after the driver's reset, which puts it in the middle, for instance);
+  // otherwise it stays where it is, not drawn, until the real one comes in.
+  void FollowRealPointer(bool inWindow, int windowX, int windowY, const WindowSize& size);
   // Whether the driver's pointer is to be drawn: shown by the driver and the
   // real pointer over the picture, so that the two are never apart.
   bool PointerDrawn() const { return machine_.Mouse.Visible() && overPicture_; }
@@ -35,7 +35,6 @@ class WindowInput {
 
  private:
   void MovePointer(int windowX, int windowY, const WindowSize& size);
-  int ImageHeight() const;
 
   Machine& machine_;
   Keyboard keyboard_;

@@ -1,0 +1,98 @@
+// The game master's commands on the largest world: the picture of the whole
+// world (drawing and PNG encoding apart) and the turn of 26 empires, with
+// and without pictures, files written included.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "geometry/hex_layout.h"
+#include "model/world.h"
+#include "modes/demo_world.h"
+#include "modes/game_turn.h"
+#include "modes/visibility.h"
+#include "platform/png_writer.h"
+#include "platform/screen_image.h"
+#include "render/world_picture.h"
+#include "shell/graphics.h"
+
+namespace {
+
+// The generated world of 42 x 27 great hexes, its land shared out among the
+// 26 empires great hex by great hex.
+const model::World& TurnWorld() {
+  static const model::World w = [] {
+    model::World world = modes::DemoWorld(1, model::MaxMapXSize, model::MaxMapYSize);
+    for (int gx = 1; gx <= world.MapXSize; ++gx)
+      for (int gy = 1; gy <= world.MapYSize; ++gy)
+        for (int gh = 1; gh <= model::SmallHexes; ++gh) {
+          model::HexFeld& h = model::Cell(world, gx, gy, gh);
+          if (model::IsLand(h.Terrain)) h.Besitzer = static_cast<char>('A' + (gx * 7 + gy) % 26);
+        }
+    return world;
+  }();
+  return w;
+}
+
+void SetUp() {
+  static const bool once = (shell::InitGraphics(), true);
+  benchmark::DoNotOptimize(once);
+}
+
+void BM_RenderDraw(benchmark::State& state) {
+  SetUp();
+  const int size = geometry::HexSize[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(render::WorldPicture(TurnWorld(), size, true));
+}
+BENCHMARK(BM_RenderDraw)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_RenderEncode(benchmark::State& state) {
+  SetUp();
+  const platform::IndexedImage image = platform::SurfaceImage(
+      render::WorldPicture(TurnWorld(), geometry::HexSize[state.range(0)], true));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::EncodePng(image));
+  state.counters["pixels"] = static_cast<double>(image.Pixels.size());
+}
+BENCHMARK(BM_RenderEncode)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One player's map of the turn: mostly hidden small hexes, hatched.
+void BM_PlayerPicture(benchmark::State& state) {
+  SetUp();
+  model::World working = TurnWorld();
+  const modes::PlayerMapState s = modes::StartPlayerMap(
+      working, modes::ASichtbarFeld(modes::VisibSize(working.MapXSize, working.MapYSize), 0), 'A');
+  const int size = geometry::HexSize[2];
+  const bool encode = state.range(0) != 0;
+  for (auto _ : state) {
+    if (encode)
+      benchmark::DoNotOptimize(render::WorldPng(s.Map, size, true));
+    else
+      benchmark::DoNotOptimize(render::WorldPicture(s.Map, size, true));
+  }
+}
+BENCHMARK(BM_PlayerPicture)->ArgName("encoded")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A whole turn into a fresh folder: argument 0 without pictures, else the
+// zoom step + 1 of the pictures.
+void BM_Turn26(benchmark::State& state) {
+  SetUp();
+  std::string folder = (std::filesystem::temp_directory_path() / "tarchart-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no folder for the files");
+    return;
+  }
+  const int pictureSize = state.range(0) == 0 ? 0 : geometry::HexSize[state.range(0) - 1];
+  const model::World& full = TurnWorld();
+  for (auto _ : state)
+    for (char kennung = 'A'; kennung <= 'Z'; ++kennung) {
+      modes::ASichtbarFeld none(modes::VisibSize(full.MapXSize, full.MapYSize), 0);
+      benchmark::DoNotOptimize(modes::PlayEmpireTurn(
+          full, kennung, std::move(none), modes::TurnFileNames(folder, kennung), pictureSize));
+    }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

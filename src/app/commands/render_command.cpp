@@ -1,0 +1,86 @@
+// tarchart render MAP -o FILE.png [--zoom 0..7] [--owners]
+//                [--empire L --visibility FILE]: the whole world as one picture.
+
+#include <iostream>
+#include <string>
+#include <utility>
+
+#include "app/commands/arguments.h"
+#include "app/commands/commands.h"
+#include "geometry/hex_layout.h"
+#include "modes/player_map_file.h"
+#include "modes/visibility.h"
+#include "platform/files.h"
+#include "render/world_picture.h"
+#include "shell/graphics.h"
+
+namespace app::commands {
+
+namespace {
+
+constexpr std::string_view Help =
+    "Usage: tarchart render MAP -o FILE.png [--zoom 0..7] [--owners]\n"
+    "                      [--empire L --visibility FILE]\n"
+    "The whole world as one indexed PNG in the program's colours: every great\n"
+    "hex once, its small hexes as the map window draws them at zoom step N\n"
+    "(default 2), the great-hex outlines over them.\n"
+    "\n"
+    "  -o, --output FILE  the picture to write\n"
+    "  --zoom N           zoom step 0..7 (small hexes 7 to 66 pixels high)\n"
+    "  --owners           each small hex with its owner's letter\n"
+    "  --empire L         with --visibility: the player map of empire L as\n"
+    "  --visibility FILE  the player-map generator shows it for that\n"
+    "                     visibility file, unexplored small hexes hatched\n";
+
+constexpr OptionSpec Options[] = {{"--output", true},
+                                  {"--zoom", true},
+                                  {"--owners", false},
+                                  {"--empire", true},
+                                  {"--visibility", true}};
+
+constexpr CommandLine Line{"render", Help, Options, 1};
+
+}  // namespace
+
+int Render(std::span<const char* const> args) {
+  const auto a = ParseArguments(Line, args);
+  if (!a) return BadUsage;
+  if (a->Help) return Success;
+  if (!a->Has("--output")) return UsageError(Line.Command, "-o FILE.png is missing");
+  const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
+  if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
+  if (a->Has("--empire") != a->Has("--visibility"))
+    return UsageError(Line.Command, "--empire and --visibility go together");
+  std::optional<char> empire;
+  if (a->Has("--empire")) {
+    empire = ParseEmpire(a->Get("--empire"));
+    if (!empire) return UsageError(Line.Command, "--empire must be a letter A..Z");
+  }
+
+  auto w = ReadMap(a->Positional[0]);
+  if (!w) return BadUsage;
+  const std::string out = a->Get("--output");
+  if (platform::SameFile(out, a->Positional[0]))
+    return FileError(out, "is the map itself, which the picture would replace");
+  if (empire) {
+    const std::string file = a->Get("--visibility");
+    modes::ASichtbarFeld bits;
+    switch (modes::ReadVisibilityFile(file, w->MapXSize, w->MapYSize, bits)) {
+      case modes::VisibilityRead::Loaded:
+        break;
+      case modes::VisibilityRead::Missing:
+        return FileError(file, "cannot be opened as a visibility file");
+      case modes::VisibilityRead::Refused:
+        return FileError(file, VisibilityRefusal(*w));
+    }
+    // The world's blocks become the player's working map; the full map that
+    // the generator keeps beside it is not needed here.
+    modes::StartPlayerMap(*w, std::move(bits), *empire);
+  }
+  shell::InitGraphics();
+  return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))
+             ? Success
+             : BadUsage;
+}
+
+}  // namespace app::commands

@@ -1,0 +1,22 @@
+#pragma once
+// The whole world as one picture: every great hex once, each small hex as
+// the map window draws it, and the great-hex outlines over them.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/world.h"
+#include "platform/surface.h"
+
+namespace render {
+
+// Drawn at small-hex size hexSize on a surface of its own in the program's
+// colours, with the owner letters when ownerLetters is true.  The graphics
+// library must be set up (shell::InitGraphics); its target and viewport
+// are given back as they were.
+platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
+
+// That picture as the bytes of an indexed PNG file.
+std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters);
+
+}  // namespace render

@@ -1,0 +1,201 @@
+// The subcommands' command lines through the executable: help, every
+// refused argument and unreadable input with its exit code and its one
+// line, and the generated world.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/map_image.h"
+#include "support/map_fixture.h"
+#include "support/script_run.h"
+
+namespace {
+
+using scriptrun::ScriptRun;
+
+TEST(CommandLine, EveryCommandHasHelp) {
+  ScriptRun run;
+  for (const char* command : {"render", "stats", "check", "turn", "demo"}) {
+    EXPECT_EQ(run.RunArguments({command, "--help"}), 0) << command;
+    EXPECT_EQ(run.Stdout.rfind(std::string("Usage: tarchart ") + command, 0), 0u) << run.Stdout;
+    EXPECT_EQ(run.Stderr, "");
+  }
+  EXPECT_EQ(run.RunArguments({"--help"}), 0);
+  EXPECT_NE(run.Stdout.find("turn MAP --previous DIR --out DIR"), std::string::npos);
+}
+
+struct Refusal {
+  std::vector<std::string> Arguments;
+  std::string Message;  // the whole of stderr
+};
+
+TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
+  ScriptRun run;
+  run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(4, 2)));
+  run.WriteFile("kurz.map", std::string(30, '\0'));
+  run.WriteFile("fremd.vis", std::string(2 + 6 * 8, '\0'));  // a 0 x 0 map's
+  std::filesystem::create_directory(run.Path("vorher"));
+  run.WriteFile("vorher/A.vis", std::string("\x02\x01", 2));  // a 2 x 1 map's, and short
+  std::filesystem::create_directory(run.Path("leer"));
+  std::filesystem::create_directories(
+      run.Path("ordner/A.vis"));  // a folder where the file would be
+  const std::string see = " (see tarchart ";
+  const Refusal refusals[] = {
+      {{"stats"}, "tarchart: stats: a file name is missing" + see + "stats --help)\n"},
+      {{"stats", "a", "b"}, "tarchart: stats: unexpected argument \"b\"" + see + "stats --help)\n"},
+      {{"stats", "welt.map", "--colour"},
+       "tarchart: stats: unknown option --colour" + see + "stats --help)\n"},
+      {{"stats", "welt.map", "-x"}, "tarchart: stats: unknown option -x" + see + "stats --help)\n"},
+      {{"stats", "welt.map", "-o", "x"},
+       "tarchart: stats: unknown option -o" + see + "stats --help)\n"},
+      {{"stats", "welt.map", "--empire"},
+       "tarchart: stats: --empire needs a value" + see + "stats --help)\n"},
+      {{"stats", "welt.map", "--empire", "AB"},
+       "tarchart: stats: --empire must be a letter A..Z" + see + "stats --help)\n"},
+      {{"stats", "welt.map", "--empire", "#"},
+       "tarchart: stats: --empire must be a letter A..Z" + see + "stats --help)\n"},
+      {{"stats", "welt.map", "--format", "xml"},
+       "tarchart: stats: --format must be text, csv or json, not \"xml\"" + see +
+           "stats --help)\n"},
+      {{"stats", "welt.map", "--format", "csv", "--format=json"},
+       "tarchart: stats: --format is given twice" + see + "stats --help)\n"},
+      {{"stats", "fehlt.map"},
+       "tarchart: fehlt.map: cannot be opened: No such file or directory\n"},
+      {{"stats", "leer"}, "tarchart: leer: is not a plain file\n"},
+      {{"check", "kurz.map"},
+       "tarchart: kurz.map: not a map: map size 0 x 0 is not an even width 2..42 by a height "
+       "1..27\n"},
+      {{"check", "welt.map", "--owners"},
+       "tarchart: check: unknown option --owners" + see + "check --help)\n"},
+      {{"render", "welt.map"},
+       "tarchart: render: -o FILE.png is missing" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "w.png", "--zoom", "8"},
+       "tarchart: render: --zoom must be a zoom step 0..7" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "w.png", "--zoom", "+1"},
+       "tarchart: render: --zoom must be a zoom step 0..7" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "w.png", "--owners=yes"},
+       "tarchart: render: --owners takes no value" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "w.png", "--empire", "A"},
+       "tarchart: render: --empire and --visibility go together" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "fehlt.vis"},
+       "tarchart: fehlt.vis: cannot be opened as a visibility file\n"},
+      {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "fremd.vis"},
+       "tarchart: fremd.vis: is not a visibility file of a 4 x 2 map\n"},
+      {{"render", "welt.map", "-o", "./welt.map"},
+       "tarchart: ./welt.map: is the map itself, which the picture would replace\n"},
+      {{"render", "welt.map", "-o", "fehlt/w.png"},
+       "tarchart: fehlt/w.png: cannot be written: No such file or directory\n"},
+      {{"turn", "welt.map", "--out", "neu"},
+       "tarchart: turn: --previous DIR is missing" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--previous", "leer"},
+       "tarchart: turn: --out DIR is missing" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--empires", "A,,B"},
+       "tarchart: turn: --empires must be letters A..Z separated by commas" + see +
+           "turn --help)\n"},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--zoom", "x"},
+       "tarchart: turn: --zoom must be a zoom step 0..7" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--previous", "fehlt", "--out", "neu"},
+       "tarchart: fehlt: is not a folder\n"},
+      {{"turn", "welt.map", "--previous", "vorher", "--out", "neu", "--empires", "A"},
+       "tarchart: vorher/A.vis: is not a visibility file of a 4 x 2 map\n"},
+      {{"turn", "welt.map", "--previous", "ordner", "--out", "neu", "--empires", "A"},
+       "tarchart: ordner/A.vis: cannot be read\n"},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "welt.map", "--empires", "A"},
+       "tarchart: welt.map: is not a folder\n"},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "fehlt/neu", "--empires", "A"},
+       "tarchart: fehlt/neu: cannot be made: No such file or directory\n"},
+      {{"demo"}, "tarchart: demo: a file name is missing" + see + "demo --help)\n"},
+      {{"demo", "d.map", "--seed", "-1"},
+       "tarchart: demo: --seed must be a whole number 0..18446744073709551615" + see +
+           "demo --help)\n"},
+      {{"demo", "d.map", "--size", "7x4"},
+       "tarchart: demo: --size must be an even width 2..42, \"x\" and a height 1..27" + see +
+           "demo --help)\n"},
+      {{"demo", "d.map", "--size", "44x4"},
+       "tarchart: demo: --size must be an even width 2..42, \"x\" and a height 1..27" + see +
+           "demo --help)\n"},
+      {{"demo", "d.map", "--size", "42x"},
+       "tarchart: demo: --size must be an even width 2..42, \"x\" and a height 1..27" + see +
+           "demo --help)\n"},
+      {{"demo", "welt.map"}, "tarchart: welt.map: exists already (--force replaces it)\n"},
+  };
+  const std::vector<uint8_t> map = run.ReadBytes("welt.map");
+  for (const Refusal& r : refusals) {
+    std::string line;
+    for (const std::string& a : r.Arguments) line += a + " ";
+    SCOPED_TRACE(line);
+    EXPECT_EQ(run.RunArguments(r.Arguments), 2);
+    EXPECT_EQ(run.Stderr, r.Message);
+    EXPECT_EQ(run.Stdout, "");
+  }
+  // Nothing was written by any of them.
+  EXPECT_EQ(run.ReadBytes("welt.map"), map);
+  for (const char* name : {"w.png", "neu", "d.map"}) EXPECT_FALSE(run.Exists(name)) << name;
+}
+
+TEST(CommandLine, AnOutFolderThatHoldsTheMapUnderAPlayerMapsNameIsRefused) {
+  ScriptRun run;
+  model::World w = fixture::BlankWorld(4, 2);
+  model::Cell(w, 1, 1, 1).Besitzer = 'A';
+  std::filesystem::create_directory(run.Path("leer"));
+  run.WriteFile("A.map", model::EncodeMap(w));
+  EXPECT_EQ(run.RunArguments({"turn", "A.map", "--previous", "leer", "--out", "."}), 2);
+  EXPECT_EQ(run.Stderr, "tarchart: .: holds the map itself, which ./A.map would replace\n");
+  EXPECT_EQ(run.ReadBytes("A.map"), model::EncodeMap(w));
+  EXPECT_FALSE(run.Exists("A.vis"));
+  // Another empire's names are free.
+  EXPECT_EQ(run.RunArguments({"turn", "A.map", "--previous", "leer", "--out", ".", "--empires", "B",
+                              "--no-pictures"}),
+            0)
+      << run.Stderr;
+  EXPECT_TRUE(run.Exists("B.map"));
+}
+
+TEST(CommandLine, TheSameSeedGivesTheSameWorld) {
+  ScriptRun run;
+  ASSERT_EQ(run.RunArguments({"demo", "a.map", "--seed", "42"}), 0) << run.Stderr;
+  ASSERT_EQ(run.RunArguments({"demo", "b.map", "--seed=42"}), 0) << run.Stderr;
+  ASSERT_EQ(run.RunArguments({"demo", "c.map", "--seed", "43"}), 0) << run.Stderr;
+  ASSERT_EQ(run.RunArguments({"demo", "d.map", "--size", "42x27"}), 0) << run.Stderr;
+  EXPECT_EQ(run.ReadBytes("a.map"), run.ReadBytes("b.map"));
+  EXPECT_NE(run.ReadBytes("a.map"), run.ReadBytes("c.map"));
+  EXPECT_EQ(run.ReadBytes("a.map").size(), model::MapFileSize(20, 12));
+  EXPECT_EQ(run.ReadBytes("d.map").size(), model::MapFileSize(42, 27));
+  // Three empires, each with a capital, towns and castles with names, and
+  // roads, rivers and mines.
+  model::World w;
+  std::string reason;
+  ASSERT_TRUE(model::DecodeMap(run.ReadBytes("a.map"), w, reason)) << reason;
+  std::set<char> owners;
+  std::set<int> kinds;
+  int named = 0, roads = 0, rivers = 0, mines = 0, waste = 0;
+  std::set<uint8_t> terrains;
+  for (const auto& block : w.Map)
+    for (const auto& h : block.Map) {
+      if (h.Besitzer != ' ') owners.insert(h.Besitzer);
+      roads += h.Strassen != 0;
+      rivers += h.Fluesse != 0;
+      mines += model::MineCode(h.Orte) != 0;
+      waste += (h.Terrain & 0x10) != 0;
+      terrains.insert(h.Terrain);
+    }
+  for (int i = 1; i <= model::Places; ++i)
+    if (w.Orte[i].OrtType != 0) {
+      kinds.insert(w.Orte[i].OrtType);
+      named += !w.Orte[i].Name.empty();
+    }
+  EXPECT_EQ(owners, (std::set<char>{'A', 'B', 'C'}));
+  EXPECT_TRUE(kinds.count(1) && kinds.count(2) && (kinds.count(4) || kinds.count(5)));
+  EXPECT_GT(named, 20);
+  EXPECT_GT(roads, 0);
+  EXPECT_GT(rivers, 0);
+  EXPECT_GT(mines, 0);
+  EXPECT_GT(waste, 0);
+  EXPECT_GT(terrains.size(), 8u);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// tarchart render through the executable: the picture of the whole world
+// shows every small hex that the viewer, or the player-map generator, shows
+// whole in its window, pixel for pixel at the same place in its great hex.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "geometry/hex_layout.h"
+#include "model/map_image.h"
+#include "model/world.h"
+#include "render/map_window.h"
+#include "support/screenshot.h"
+#include "support/script_run.h"
+
+namespace {
+
+using scriptrun::ScriptRun;
+
+constexpr int Window = 10, WindowSize = 460;
+
+// A click on cell z of the zoom bar.
+std::string Zoom(int z) {
+  return "click " + std::to_string(491 + 18 * z + 9) + " 355\n";
+}
+
+// Empty when every small hex that the window at scroll origin (1, 1) shows
+// whole, inside its outline, has the picture's pixels; otherwise the first
+// difference.  The outlines themselves are left out: the window leaves out
+// the great hexes around those it shows, which share them.
+std::string WindowAgainstPicture(const model::World& w, int hexSize, const screens::Image& window,
+                                 const screens::Image& picture) {
+  const geometry::SmallHexMetrics m = geometry::SmallMetrics(hexSize);
+  int compared = 0;
+  for (int gx = 1; gx <= w.MapXSize; ++gx)
+    for (int gy = 1; gy <= w.MapYSize; ++gy) {
+      if (!geometry::CheckHexRange(w, hexSize, 1, 1, gx, gy)) continue;
+      const geometry::Point c = geometry::GreatHexCentre(w, hexSize, 1, 1, gx, gy);
+      for (int n = 1; n <= model::SmallHexes; ++n) {
+        const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
+        const int x0 = c.X + o.X, y0 = c.Y + o.Y;
+        if (x0 - m.HS2 < 0 || x0 + m.HS2 >= WindowSize || y0 - m.HS5 < 0 ||
+            y0 + m.HS5 >= WindowSize)
+          continue;
+        for (int y = y0 - m.HS4 + 1; y < y0 + m.HS4; ++y)
+          for (int x = x0 - m.HS2 + 1; x < x0 + m.HS2; ++x) {
+            if (picture.At(x, y) != window.At(x + Window, y + Window))
+              return "great hex " + std::to_string(gx) + "/" + std::to_string(gy) + ", small hex " +
+                     std::to_string(n) + ", picture pixel (" + std::to_string(x) + ", " +
+                     std::to_string(y) + "): window " +
+                     std::to_string(window.At(x + Window, y + Window)) + ", picture " +
+                     std::to_string(picture.At(x, y));
+            ++compared;
+          }
+      }
+    }
+  return compared > 0 ? "" : "nothing compared";
+}
+
+model::World Load(const ScriptRun& run, const std::string& name) {
+  model::World w;
+  std::string reason;
+  EXPECT_TRUE(model::DecodeMap(run.ReadBytes(name), w, reason)) << reason;
+  return w;
+}
+
+TEST(RenderCommand, TheViewerShowsThePictureAtEveryZoomStep) {
+  ScriptRun run;
+  ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--size", "6x4", "--seed", "11"}), 0);
+  const model::World w = Load(run, "welt.map");
+  std::string script = "type 2\nline welt.map\n";
+  for (int z = 0; z <= 7; ++z) script += Zoom(z) + "screenshot v" + std::to_string(z) + ".png\n";
+  ASSERT_EQ(run.Run(script + "type x\nmove 1 1\ntype 9\n"), 0) << run.Stderr;
+  for (int z = 0; z <= 7; ++z) {
+    SCOPED_TRACE("zoom step " + std::to_string(z));
+    const std::string name = "r" + std::to_string(z) + ".png";
+    ASSERT_EQ(run.RunArguments(
+                  {"render", "welt.map", "-o", name, "--zoom", std::to_string(z), "--owners"}),
+              0)
+        << run.Stderr;
+    const screens::Image picture = screens::ReadPng(run.Path(name));
+    const int size = geometry::HexSize[z];
+    const render::PictureSize expected = render::WorldPictureSize(w, size);
+    EXPECT_EQ(picture.Width, expected.Width);
+    EXPECT_EQ(picture.Height, expected.Height);
+    EXPECT_EQ(WindowAgainstPicture(
+                  w, size, screens::ReadPng(run.Path("v" + std::to_string(z) + ".png")), picture),
+              "");
+  }
+}
+
+TEST(RenderCommand, ThePlayerMapIsThePictureOfTheGenerator) {
+  ScriptRun run;
+  ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--size", "6x4", "--seed", "11"}), 0);
+  std::filesystem::create_directory(run.Path("t0"));
+  ASSERT_EQ(
+      run.RunArguments({"turn", "welt.map", "--previous", "t0", "--out", "t1", "--zoom", "3"}), 0)
+      << run.Stderr;
+  // The turn's own picture, and one of the next turn from this turn's file.
+  ASSERT_EQ(run.Run("type 5\nline welt.map\nline a\nline a.map\nline t1/A.vis\nline\n" + Zoom(3) +
+                    "screenshot g3.png\n" + Zoom(2) + "screenshot g2.png\n" +
+                    "type x\nmove 1 1\ntype 9\n"),
+            0)
+      << run.Stderr;
+  ASSERT_EQ(run.RunArguments({"render", "welt.map", "--output=p.png", "--owners", "--empire", "A",
+                              "--visibility", "t1/A.vis"}),
+            0)
+      << run.Stderr;
+  const model::World w = Load(run, "welt.map");
+  EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[3], screens::ReadPng(run.Path("g3.png")),
+                                 screens::ReadPng(run.Path("t1/A.png"))),
+            "");
+  EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[2], screens::ReadPng(run.Path("g2.png")),
+                                 screens::ReadPng(run.Path("p.png"))),
+            "");
+}
+
+}  // namespace
