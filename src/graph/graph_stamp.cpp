@@ -32,29 +32,36 @@ platform::Surface Scratch(int reach, const std::function<void()>& draw) {
 
 }  // namespace
 
-Stamp Stamp::Record(int reach, const std::function<void()>& draw) {
-  const platform::Surface scratch = Scratch(reach, draw);
-  Stamp stamp;
-  bool any = false;
+void Stamp::TakeRuns(const platform::Surface& scratch, int reach, bool (*taken)(uint8_t)) {
   for (int y = 0; y < scratch.Height; ++y) {
     for (int x = 0; x < scratch.Width;) {
-      if (scratch.At(x, y) == 0) {
+      if (!taken(scratch.At(x, y))) {
         ++x;
         continue;
       }
       int end = x;
-      while (end < scratch.Width && scratch.At(end, y) != 0) ++end;
-      stamp.runs_.push_back({y - reach, x - reach, end - x});
-      const int left = x - reach, right = end - 1 - reach, row = y - reach;
-      if (!any) stamp.left_ = left, stamp.right_ = right, stamp.top_ = row, any = true;
-      stamp.left_ = std::min(stamp.left_, left), stamp.right_ = std::max(stamp.right_, right);
-      stamp.bottom_ = row;
+      while (end < scratch.Width && taken(scratch.At(end, y))) ++end;
+      runs_.push_back({y - reach, x - reach, end - x});
       x = end;
     }
   }
+  if (runs_.empty()) return;
+  // The box, for a fill grown by the outline around it.
+  const int margin = fills_ ? 1 : 0;
+  top_ = runs_.front().Dy - margin, bottom_ = runs_.back().Dy + margin;
+  left_ = reach, right_ = -reach;
+  for (const Run& r : runs_) {
+    left_ = std::min(left_, r.Dx - margin);
+    right_ = std::max(right_, r.Dx + r.Length - 1 + margin);
+  }
+}
+
+Stamp Stamp::Record(int reach, const std::function<void()>& draw) {
+  Stamp stamp;
+  stamp.TakeRuns(Scratch(reach, draw), reach, [](uint8_t p) { return p != 0; });
   // A drawing that reached the picture's edge may have been cut there.
-  stamp.usable_ = !any || (stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach &&
-                           stamp.bottom_ < reach);
+  stamp.usable_ =
+      stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
   return stamp;
 }
 
@@ -67,28 +74,10 @@ Stamp Stamp::RecordFill(int reach, const std::function<void()>& outline) {
     FloodFill(0, 0, Border);
   });
   Stamp stamp;
+  stamp.fills_ = true;
   if (scratch.At(reach, reach) != Inside) return stamp;
-  for (int y = 0; y < scratch.Height; ++y) {
-    for (int x = 0; x < scratch.Width;) {
-      if (scratch.At(x, y) != Inside) {
-        ++x;
-        continue;
-      }
-      int end = x;
-      while (end < scratch.Width && scratch.At(end, y) == Inside) ++end;
-      stamp.runs_.push_back({y - reach, x - reach, end - x});
-      x = end;
-    }
-  }
+  stamp.TakeRuns(scratch, reach, [](uint8_t p) { return p == Inside; });
   // A fill that reached the picture's edge was not held by the outline.
-  const Run& first = stamp.runs_.front();
-  const Run& last = stamp.runs_.back();
-  stamp.top_ = first.Dy - 1, stamp.bottom_ = last.Dy + 1;
-  stamp.left_ = reach, stamp.right_ = -reach;
-  for (const Run& r : stamp.runs_) {
-    stamp.left_ = std::min(stamp.left_, r.Dx - 1);
-    stamp.right_ = std::max(stamp.right_, r.Dx + r.Length);
-  }
   stamp.usable_ =
       stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
   return stamp;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/surface.h"
+
 namespace graph {
 
 class Stamp {
@@ -48,6 +50,7 @@ class Stamp {
   // A stamp that was never recorded, or whose drawing did not stay inside
   // its picture, copies nothing.
   bool usable_ = false;
+  bool fills_ = false;
 
   // The runs as offsets from the anchor on a target of one width: short
   // ones pixel by pixel, which costs no loop per run.
@@ -62,6 +65,8 @@ class Stamp {
   };
   mutable Layout layout_;
 
+  // The runs of the scratch picture's pixels that are taken, and their box.
+  void TakeRuns(const platform::Surface& scratch, int reach, bool (*taken)(uint8_t));
   bool Fits(long long ax, long long ay) const;
   static void SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c);
   static bool Holds(const uint8_t* anchor, const Layout& layout, uint8_t c);

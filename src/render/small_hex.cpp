@@ -2,12 +2,10 @@
 
 #include <array>
 #include <bit>
-#include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "geometry/hex_layout.h"
-#include "geometry/rounding.h"
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
 #include "platform/machine.h"
