@@ -156,37 +156,37 @@ const Stamp::Layout& Stamp::LayOut(int width) const {
   return layout_;
 }
 
-bool Stamp::Put(int x, int y, int color) const {
+Stamp::Anchor Stamp::Place(int x, int y) const {
   const detail::State& s = detail::Current();
   const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
-  if (!Fits(ax, ay)) return false;
+  if (!Fits(ax, ay)) return {};
   const platform::SurfaceView t = detail::Target();
-  uint8_t* const anchor = t.Row(static_cast<int>(ay)) + ax;
-  const Layout& layout = LaidOut(t.Width);
-  const auto c = static_cast<uint8_t>(color & 15);
-  SetPixels(anchor, layout, c);
+  return {t.Row(static_cast<int>(ay)) + ax, ax, ay, &LaidOut(t.Width)};
+}
+
+bool Stamp::Put(int x, int y, int color) const {
+  const Anchor anchor = Place(x, y);
+  if (!anchor.Pixel) return false;
+  SetPixels(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(color & 15));
   detail::Touch();
   return true;
 }
 
 bool Stamp::Fill(int x, int y, int border) const {
+  const Anchor anchor = Place(x, y);
+  if (!anchor.Pixel || Holds(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(border & 15))) {
+    return false;
+  }
   const detail::State& s = detail::Current();
-  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
-  if (!Fits(ax, ay)) return false;
-  const platform::SurfaceView t = detail::Target();
-  uint8_t* const anchor = t.Row(static_cast<int>(ay)) + ax;
-  const Layout& layout = LaidOut(t.Width);
-  const auto edge = static_cast<uint8_t>(border & 15);
-  if (Holds(anchor, layout, edge)) return false;
   const auto color = static_cast<uint8_t>(s.FillColor);
   if (detail::IsSolid(s.FillPattern)) {
-    SetPixels(anchor, layout, color);
+    SetPixels(anchor.Pixel, *anchor.Offsets, color);
   } else {
     // The pattern is anchored to the target, as the flood fill paints it.
     for (const Run& r : runs_) {
-      uint8_t* p = anchor + static_cast<std::ptrdiff_t>(r.Dy) * t.Width + r.Dx;
-      const long long px = ax + r.Dx;
-      const uint8_t bits = s.FillPattern[(ay + r.Dy) & 7];
+      uint8_t* p = anchor.Pixel + static_cast<std::ptrdiff_t>(r.Dy) * anchor.Offsets->Width + r.Dx;
+      const long long px = anchor.X + r.Dx;
+      const uint8_t bits = s.FillPattern[(anchor.Y + r.Dy) & 7];
       for (int i = 0; i < r.Length; ++i) p[i] = (bits >> (7 - ((px + i) & 7))) & 1 ? color : 0;
     }
   }

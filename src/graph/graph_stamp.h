@@ -68,6 +68,14 @@ class Stamp {
   // The runs of the scratch picture's pixels that are taken, and their box.
   void TakeRuns(const platform::Surface& scratch, int reach, bool (*taken)(uint8_t));
   bool Fits(long long ax, long long ay) const;
+  // The target's pixel under the anchor at (x, y) of the viewport, null
+  // when the stamp does not fit there.
+  struct Anchor {
+    uint8_t* Pixel = nullptr;
+    long long X = 0, Y = 0;
+    const Layout* Offsets = nullptr;
+  };
+  Anchor Place(int x, int y) const;
   static void SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c);
   static bool Holds(const uint8_t* anchor, const Layout& layout, uint8_t c);
   const Layout& LaidOut(int width) const {
