@@ -90,19 +90,43 @@ LineByLine::~LineByLine() {
   --lineByLine;
 }
 
+// Runs of 4..16 pixels are covered by two words of 4 or 8 pixels that
+// overlap in the middle.
+template <typename Word>
+void PutWords(uint8_t* p, int n, uint8_t c) {
+  const Word word = static_cast<Word>(c * 0x0101010101010101ULL);
+  std::memcpy(p, &word, sizeof word);
+  std::memcpy(p + n - sizeof word, &word, sizeof word);
+}
+
+// Whether the word at p has a byte of c: a zero byte of it xor c everywhere.
+template <typename Word>
+bool WordHolds(const uint8_t* p, uint8_t c) {
+  constexpr Word ones = static_cast<Word>(0x0101010101010101ULL);
+  constexpr Word high = static_cast<Word>(0x8080808080808080ULL);
+  Word v;
+  std::memcpy(&v, p, sizeof v);
+  v ^= static_cast<Word>(c * ones);
+  return ((v - ones) & ~v & high) != 0;
+}
+
+template <typename Word>
+bool WordsHold(const uint8_t* p, int n, uint8_t c) {
+  return WordHolds<Word>(p, c) || WordHolds<Word>(p + n - sizeof(Word), c);
+}
+
 // The loops take everything they use into locals first: a byte store may
 // change any byte, so the compiler would read the rest again after each.
 void Stamp::SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c) {
   const std::ptrdiff_t* const pixelsEnd = layout.Pixels.data() + layout.Pixels.size();
   for (const std::ptrdiff_t* o = layout.Pixels.data(); o != pixelsEnd; ++o) anchor[*o] = c;
   const Layout::Span* const spansEnd = layout.Long.data() + layout.Long.size();
-  const uint64_t word = c * 0x0101010101010101ULL;
   for (const Layout::Span* r = layout.Long.data(); r != spansEnd; ++r) {
     uint8_t* const p = anchor + r->Offset;
-    if (r->Length <= 16) {
-      // Two stores that overlap cover 8..16 pixels.
-      std::memcpy(p, &word, 8);
-      std::memcpy(p + r->Length - 8, &word, 8);
+    if (r->Length < 8) {
+      PutWords<uint32_t>(p, r->Length, c);
+    } else if (r->Length <= 16) {
+      PutWords<uint64_t>(p, r->Length, c);
     } else {
       std::memset(p, c, static_cast<std::size_t>(r->Length));
     }
@@ -115,18 +139,12 @@ bool Stamp::Holds(const uint8_t* anchor, const Layout& layout, uint8_t c) {
   for (const std::ptrdiff_t* o = layout.Pixels.data(); o != pixelsEnd; ++o)
     found |= anchor[*o] == c;
   const Layout::Span* const spansEnd = layout.Long.data() + layout.Long.size();
-  const uint64_t word = c * 0x0101010101010101ULL;
-  // A byte of c is a zero byte of the word xor c in every byte.
-  auto hasC = [word](const uint8_t* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    v ^= word;
-    return ((v - 0x0101010101010101ULL) & ~v & 0x8080808080808080ULL) != 0;
-  };
   for (const Layout::Span* r = layout.Long.data(); r != spansEnd; ++r) {
     const uint8_t* const p = anchor + r->Offset;
-    if (r->Length <= 16) {
-      found |= hasC(p) || hasC(p + r->Length - 8);
+    if (r->Length < 8) {
+      found |= WordsHold<uint32_t>(p, r->Length, c);
+    } else if (r->Length <= 16) {
+      found |= WordsHold<uint64_t>(p, r->Length, c);
     } else {
       found |= std::memchr(p, c, static_cast<std::size_t>(r->Length)) != nullptr;
     }
@@ -141,13 +159,15 @@ inline bool Stamp::Fits(long long ax, long long ay) const {
 }
 
 const Stamp::Layout& Stamp::LayOut(int width) const {
-  // Runs of a small hex are a few pixels long; only longer ones are worth
-  // a call.
-  constexpr int ShortRun = 8;
+  // Runs of a small hex are a few pixels long: the shortest are set pixel
+  // by pixel, the others word by word.  The lines of an outline make short
+  // runs of many lengths, where telling the lengths apart costs more than
+  // the words save; the rows of a fill make few and longer ones.
+  const int shortRun = fills_ ? 4 : 8;
   layout_ = Layout{width, {}, {}};
   for (const Run& r : runs_) {
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
-    if (r.Length >= ShortRun) {
+    if (r.Length >= shortRun) {
       layout_.Long.push_back({offset, r.Length});
     } else {
       for (int i = 0; i < r.Length; ++i) layout_.Pixels.push_back(offset + i);
