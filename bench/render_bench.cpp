@@ -13,11 +13,13 @@
 
 namespace {
 
-void MapWindow(benchmark::State& state, const model::World& w) {
+void MapWindow(benchmark::State& state, const model::World& w, render::HexLook look = {}) {
   graph::InitGraph(graph::VGA, graph::VGAHi, "");
+  // The modes centre the owner letters on their hexes.
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
   const int size = geometry::HexSize[state.range(0)];
   for (auto _ : state) {
-    render::DrawMapWindow(w, size, 2, 3, {});
+    render::DrawMapWindow(w, size, 2, 3, look);
     benchmark::ClobberMemory();
   }
   graph::CloseGraph();
@@ -29,6 +31,11 @@ void PlainMapWindow(benchmark::State& state) {
 
 void RichMapWindow(benchmark::State& state) {
   MapWindow(state, bench_worlds::Rich());
+}
+
+// As the viewer draws it.
+void RichMapWindowWithLetters(benchmark::State& state) {
+  MapWindow(state, bench_worlds::Rich(), {.Reichskennungen = true});
 }
 
 // The same, every part drawn line by line instead of copied from stamps.
@@ -44,6 +51,7 @@ void RichMapWindowLineByLine(benchmark::State& state) {
 
 BENCHMARK(PlainMapWindow)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RichMapWindow)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RichMapWindowWithLetters)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainMapWindowLineByLine)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RichMapWindowLineByLine)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 

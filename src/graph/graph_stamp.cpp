@@ -180,8 +180,11 @@ Stamp::Anchor Stamp::Place(int x, int y) const {
   const detail::State& s = detail::Current();
   const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
   if (!Fits(ax, ay)) return {};
-  const platform::SurfaceView t = detail::Target();
-  return {t.Row(static_cast<int>(ay)) + ax, ax, ay, &LaidOut(t.Width)};
+  // Only the two fields, not a copy of the view: a copy is stored whole and
+  // read back in parts, which waits for the store.
+  const int width = detail::Target().Width;
+  uint8_t* const row = detail::Target().Pixels + ay * width;
+  return {row + ax, ax, ay, &LaidOut(width)};
 }
 
 bool Stamp::Put(int x, int y, int color) const {
