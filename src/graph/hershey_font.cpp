@@ -95,12 +95,17 @@ Glyph WithDieresis(const Glyph& base, bool capital) {
     }
   }
   const int centre = (lo + hi) / 2;
-  const int spread = std::max(2, (hi - lo) / 4);
-  // Each dot a square of two units, so that it grows with the size.
-  const int top = capital ? -16 : -10;
+  // Far enough apart that at the smallest size a name is written in (a
+  // third of a pixel a unit) a blank pixel stays between the two dots.
+  const int spread = std::max(4, (hi - lo) / 4);
+  // Each dot two units wide, so that it grows with the size, and a blank
+  // row above the letter at every size: over a small letter at the height of
+  // a capital, over a capital one unit high at the top of the body.
+  const int top = capital ? BodyTop : -12;
+  const int bottom = capital ? top + 1 : top + 2;
   for (int x : {centre - spread, centre + spread}) {
     g.Strokes.push_back(
-        {{x - 1, top}, {x + 1, top}, {x + 1, top + 2}, {x - 1, top + 2}, {x - 1, top}});
+        {{x - 1, top}, {x + 1, top}, {x + 1, bottom}, {x - 1, bottom}, {x - 1, top}});
   }
   return g;
 }

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int NoCell = -1;
 
+// Terrain codes of the catalogue.
+constexpr uint8_t Water = 0x00, PackIce = 0x01, Lowland = 0x22, Mountains = 0x88;
+
 // Land kinds by how often they are chosen for a region.
 constexpr std::array<uint8_t, 16> RegionTerrains = {0x22, 0x22, 0x23, 0x23, 0x24, 0x25, 0x27, 0x42,
                                                     0x43, 0x44, 0x62, 0x63, 0x88, 0x88, 0x89, 0x8A};
@@ -136,8 +139,8 @@ void MakeLand(model::World& w, Cells& cells) {
   for (int i = 0; i < cells.Count(); ++i) {
     const HexRef h = cells.Ref(i);
     const bool polar = h.GY == 1 || h.GY == w.MapYSize;
-    uint8_t code = polar ? 0x01 : 0x00;
-    if (land[i]) code = regionOf[i] != NoCell ? static_cast<uint8_t>(regionOf[i]) : 0x22;
+    uint8_t code = polar ? PackIce : Water;
+    if (land[i]) code = regionOf[i] != NoCell ? static_cast<uint8_t>(regionOf[i]) : Lowland;
     PaintHex(w, h, code);
   }
 }
@@ -256,7 +259,7 @@ void MakeRoadsAndRivers(model::World& w, Cells& cells, const std::vector<int>& p
   }
   for (int i = 0, rivers = 0; i < cells.Count() && rivers < static_cast<int>(places.size()) / 3;
        ++i) {
-    if ((cells.At(i).Terrain & ~model::WasteMark) != 0x88 || Random(20) != 0) continue;
+    if ((cells.At(i).Terrain & ~model::WasteMark) != Mountains || Random(20) != 0) continue;
     const int to = NearestPlace(cells, i, 20);
     if (to == NoCell) continue;
     AlongPath(w, cells, to, SideFeature::River);

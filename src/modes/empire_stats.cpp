@@ -75,10 +75,8 @@ std::string PlaceEntry(const model::World& w, int number) {
 }
 
 std::vector<std::string> StatsReportRows(const model::World& w, const EmpireStats& s) {
-  // Built in two steps: Clang 14 crashes on the literal inside the braces.
-  std::string heading = "Statistik für Spieler "_cp.str();
-  heading += s.Player;
-  std::vector<std::string> rows{"", heading};
+  std::vector<std::string> rows(2);  // row 1 stays empty
+  rows[1] = "Statistik für Spieler "_cp.str() + s.Player;
   for (int k = FirstCountedTerrain; k <= LastCountedTerrain; ++k) {
     const std::string name = model::GetTString(model::CatTerrain, static_cast<uint8_t>(k));
     rows.push_back(std::string(NameWidth - name.size(), ' ') + name + " : " +

@@ -1,28 +1,83 @@
 #include "modes/event_loop.h"
 
+#include <cstdint>
+
+#include "graph/graph.h"
+#include "modes/legend.h"
 #include "modes/navigation.h"
+#include "platform/key_queue.h"
+#include "platform/machine.h"
 #include "shell/console.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
 
 namespace modes {
 
+namespace {
+
+constexpr char CtrlY = 25, CtrlZ = 26;
+
+// A key in a pass of the loop: the extras of the mode after its own Key.
+void DispatchKey(const ModeHandlers& h, char key, bool scanCode) {
+  h.Key(key);
+  const auto byte = static_cast<uint8_t>(key);
+  if (scanCode) {
+    if (byte == platform::scan::F1) ShowLegend(h.LegendKeys);
+    if (h.ExtendedKey) h.ExtendedKey(byte);
+  } else if (key == CtrlZ && h.Undo) {
+    h.Undo();
+  } else if (key == CtrlY && h.Redo) {
+    h.Redo();
+  }
+}
+
+// Asks on the coordinate line whether to end the program without saving;
+// true for "j" or "J".  The screen is put back as it was.
+bool ConfirmClose() {
+  const SavedScreen saved;
+  EraseCoordinateLine();
+  // Two rows: the question is wider than the strip in any font that reads.
+  mouse::MouseOff();
+  graph::SetColor(15);
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  const geometry::Point centre = render::CoordinateTextCentre;
+  graph::OutTextXY(centre.X, centre.Y - 5, "Nicht gespeichert.");
+  graph::OutTextXY(centre.X, centre.Y + 8, "Beenden? (j/n)");
+  mouse::MouseOn();
+  const char answer = console::UpCase(console::ReadKey());
+  if (answer == 0) console::ReadKey();  // the scan code of a key without a character
+  return answer == 'J';
+}
+
+}  // namespace
+
 void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handlers) {
+  platform::CloseRequest& close = platform::TheMachine().Close;
   shell::InitGraphics();
   handlers.DrawScreen();
   mouse::Active();
   mouse::MouseOn();
 
+  // Only a mode that can hold unsaved work takes the window's close request.
+  close = {.Taken = static_cast<bool>(handlers.Unsaved), .Pending = false};
   int mx = 0, my = 0;
   char dummy = ' ';
+  bool scanNext = false;
   for (;;) {
     if (TakeClick(mx, my)) handlers.Click(mx, my);
     if (console::KeyPressed()) {
       dummy = console::ReadKey();
-      handlers.Key(dummy);
+      DispatchKey(handlers, dummy, scanNext);
+      scanNext = !scanNext && dummy == 0;
+    }
+    if (close.Pending) {
+      close.Pending = false;
+      if (!handlers.Unsaved() || ConfirmClose()) platform::Exit(0);
     }
     if (console::UpCase(dummy) == 'X' || exitButton.Contains(mx, my)) break;
   }
+  close = {};
 
   mouse::MouseOff();
   shell::DoneGraphics();

@@ -1,9 +1,14 @@
 #pragma once
 // The shape every graphical mode shares: enter graphics mode, draw the
 // mode's screen, show the pointer, poll the mouse and the keyboard until "X"
-// or a click on the mode's "Exit" button, and leave graphics mode.
+// or a click on the mode's "Exit" button, and leave graphics mode.  F1 shows
+// the legend; a mode with a history undoes with Ctrl+Z and redoes with
+// Ctrl+Y, and asks before a close of the window throws unsaved work away.
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "render/screen_areas.h"
 
@@ -17,6 +22,16 @@ struct ModeHandlers {
   // A character read from the keyboard.  A key without a character comes
   // as 0 and then its scan code, each on its own.
   std::function<void(char key)> Key;
+  // The scan code of a key without a character, after Key has had it as a
+  // character; may be empty.
+  std::function<void(uint8_t scan)> ExtendedKey = {};
+  // Ctrl+Z and Ctrl+Y, the bytes 26 and 25 typed as characters; may be empty.
+  std::function<void()> Undo = {}, Redo = {};
+  // Whether the mode holds changes that are not saved; empty when it never
+  // does.
+  std::function<bool()> Unsaved = {};
+  // The mode's own keys for the legend, code page 437.
+  std::vector<std::string> LegendKeys = {};
 };
 
 // Each pass looks once at the mouse and once at the keyboard and never

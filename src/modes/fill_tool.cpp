@@ -7,10 +7,28 @@
 
 namespace modes {
 
-void FloodTerrain(model::World& w, const HexRef& start, uint8_t code, const Redraw& redraw) {
-  const uint8_t fg = model::Cell(w, start.GX, start.GY, start.GH).Terrain;
-  if (fg == code) return;  // a painted hex would still carry fg: the flood would not end
+namespace {
 
+const model::HexFeld& At(const model::World& w, const HexRef& h) {
+  return model::Cell(w, h.GX, h.GY, h.GH);
+}
+
+// The press of the fill tool, and the flood from the small hex under it.
+void FillFromPress(model::World& w, const MapView& v,
+                   const std::function<void(const HexRef&, const Redraw&)>& flood) {
+  int x, y;
+  WaitForPress(x, y);
+  const HexHit hit = HitTest(w, v, x, y);
+  if (!hit) return;
+  mouse::MouseOff();
+  flood(WrappedHex(w, hit), RedrawVisible(w, v));
+  render::DrawRaster(w, v.Size());
+  mouse::MouseOn();
+}
+
+}  // namespace
+
+void Flood(const model::World& w, const HexRef& start, const AreaPaint& area) {
   // The depth-first flood with its own stack: one frame per small hex being
   // spread from, with the next direction to look at.  An area may be the
   // whole world, 54,432 small hexes deep.
@@ -20,8 +38,7 @@ void FloodTerrain(model::World& w, const HexRef& start, uint8_t code, const Redr
   };
   std::vector<Frame> stack;
   auto enter = [&](const HexRef& h) {
-    PaintHex(w, h, code);
-    if (redraw) redraw(h);
+    area.Paint(h);
     stack.push_back({h, 0});
   };
 
@@ -34,28 +51,61 @@ void FloodTerrain(model::World& w, const HexRef& start, uint8_t code, const Redr
     const HexRef h = stack.back().Hex;
     const int dir = stack.back().Dir++;
     const HexRef n = Neighbour(w, h, dir);
-    if (model::Cell(w, n.GX, n.GY, n.GH).Terrain == fg) {
+    if (area.InArea(At(w, n))) {
       enter(n);
-    } else {
-      CutSharedSide(w, h, dir);
-      if (redraw) redraw(n);
+    } else if (area.Border) {
+      area.Border(h, dir);
     }
   }
 }
 
-void Fill(model::World& w, const MapView& v, uint8_t code) {
-  int x, y;
-  WaitForPress(x, y);
+void FloodTerrain(model::World& w, const HexRef& start, uint8_t code, const Redraw& redraw,
+                  Journal* journal) {
+  const uint8_t fg = At(w, start).Terrain;
+  if (fg == code) return;  // a painted hex would still carry fg: the flood would not end
+  Flood(w, start,
+        {.InArea = [fg](const model::HexFeld& c) { return c.Terrain == fg; },
+         .Paint =
+             [&](const HexRef& h) {
+               PaintHex(w, h, code, journal);
+               if (redraw) redraw(h);
+             },
+         .Border =
+             [&](const HexRef& h, int dir) {
+               const HexRef n = CutSharedSide(w, h, dir, journal);
+               if (redraw) redraw(n);
+             }});
+}
 
-  const HexHit hit = HitTest(w, v, x, y);
-  if (!hit) return;
-  const HexRef h = WrappedHex(w, hit);
-  if (model::Cell(w, h.GX, h.GY, h.GH).Terrain == code) return;
+void FloodOwner(model::World& w, const HexRef& start, char owner, const Redraw& redraw,
+                Journal* journal) {
+  const char fg = At(w, start).Besitzer;
+  if (fg == owner) return;
+  // SetOwner paints land only: the area is land, and the flood stops at sea.
+  const auto inArea = [fg](const model::HexFeld& c) {
+    return model::IsLandKind(c.Terrain) && c.Besitzer == fg;
+  };
+  if (!inArea(At(w, start))) return;
+  Flood(w, start,
+        {.InArea = inArea,
+         .Paint =
+             [&](const HexRef& h) {
+               SetOwner(w, h, owner, journal);
+               if (redraw) redraw(h);
+             },
+         .Border = {}});
+}
 
-  mouse::MouseOff();
-  FloodTerrain(w, h, code, RedrawVisible(w, v));
-  render::DrawRaster(w, v.Size());
-  mouse::MouseOn();
+void Fill(model::World& w, const MapView& v, uint8_t code, Journal* journal) {
+  FillFromPress(w, v, [&](const HexRef& h, const Redraw& redraw) {
+    FloodTerrain(w, h, code, redraw, journal);
+  });
+}
+
+void FillOwner(model::World& w, const MapView& v, char owner, Journal* journal) {
+  FillFromPress(w, v, [&](const HexRef& h, const Redraw& redraw) {
+    FloodOwner(w, h, owner, redraw, journal);
+  });
 }
 
 }  // namespace modes

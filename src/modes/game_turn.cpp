@@ -27,7 +27,7 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld 
 
   const std::string stats = StatsReportText(full, ComputeEmpireStats(full, kennung));
   std::vector<uint8_t> picture;
-  if (pictureSize > 0) picture = render::WorldPng(s.Map, pictureSize, true);
+  if (pictureSize > 0) picture = render::WorldPng(PlayerPictureWorld(s), pictureSize, true);
   if (!SavePlayerMap(s, files.Map)) {
     result.FailedFile = files.Map;
   } else if (pictureSize > 0 && picture.empty()) {

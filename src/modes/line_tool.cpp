@@ -6,7 +6,6 @@
 
 #include "geometry/rounding.h"
 #include "graph/graph.h"
-#include "modes/terrain_edits.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "shell/mouse.h"
@@ -72,21 +71,21 @@ std::vector<geometry::Point> LineSamples(int hexSize, int x1, int y1, int x2, in
   return samples;
 }
 
-void TerrainLine(model::World& w, const MapView& v, uint8_t code, int x1, int y1, int x2, int y2) {
+void PaintLine(const model::World& w, const MapView& v, int x1, int y1, int x2, int y2,
+               const HexPainter& paint) {
   const std::vector<geometry::Point> samples = LineSamples(v.Size(), x1, y1, x2, y2);
   if (samples.empty()) return;
-  const Redraw redraw = RedrawVisible(w, v);
   HexHit last;
   for (const geometry::Point& p : samples) {
     const HexHit hit = ProbeHex(w, v, p.X, p.Y);
     if (!hit || hit == last) continue;
-    PaintTerrain(w, WrappedHex(w, hit), code, redraw);
+    paint(WrappedHex(w, hit));
     last = hit;
   }
   render::DrawRaster(w, v.Size());
 }
 
-void DrawLine(model::World& w, const MapView& v, uint8_t code) {
+void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint) {
   int x1, y1;
   WaitForPress(x1, y1);
   if (!HitTestUnwrapped(w, v, x1, y1)) return;
@@ -105,7 +104,7 @@ void DrawLine(model::World& w, const MapView& v, uint8_t code) {
 
   x2 = std::clamp(x2, render::LineEndLimits.X1, render::LineEndLimits.X2);
   y2 = std::clamp(y2, render::LineEndLimits.Y1, render::LineEndLimits.Y2);
-  if (HitTestUnwrapped(w, v, x2, y2)) TerrainLine(w, v, code, x1, y1, x2, y2);
+  if (HitTestUnwrapped(w, v, x2, y2)) PaintLine(w, v, x1, y1, x2, y2, paint);
   mouse::MouseOn();
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// The line tool of the terrain editor: the user presses on a small hex,
-// drags a rubber band and releases; the small hexes under the line then get
-// the chosen terrain, each as a terrain click would paint it.
+// The line tool of the editors: the user presses on a small hex, drags a
+// rubber band and releases; the small hexes under the line are then painted
+// one by one, each as a click would paint it (a terrain, or an owner).
 
-#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "geometry/hex_layout.h"
 #include "model/world.h"
 #include "modes/navigation.h"
+#include "modes/terrain_edits.h"
 
 namespace modes {
 
@@ -21,19 +22,23 @@ std::vector<geometry::Point> BandPixels(int x1, int y1, int x2, int y2);
 // pixels into its four-bit complement, anywhere on the screen.
 void Line(int x1, int y1, int x2, int y2);
 
-// Where TerrainLine looks for small hexes along the line at small-hex size
+// Where PaintLine looks for small hexes along the line at small-hex size
 // hexSize: every half width along a line that is wider than high in whole
 // steps, every row distance otherwise; none when the points are equal.
 std::vector<geometry::Point> LineSamples(int hexSize, int x1, int y1, int x2, int y2);
 
-// Paints code on the small hex under each sample point, each small hex once
-// in a row, redraws the visible ones and then the raster.
-void TerrainLine(model::World& w, const MapView& v, uint8_t code, int x1, int y1, int x2, int y2);
+// Paints one small hex (within the world) and redraws what it changed.
+using HexPainter = std::function<void(const HexRef&)>;
+
+// Paints the small hex under each sample point, each small hex once in a
+// row, then redraws the raster.
+void PaintLine(const model::World& w, const MapView& v, int x1, int y1, int x2, int y2,
+               const HexPainter& paint);
 
 // Waits for a press on a visible small hex, follows the drag with the band
 // and paints the line when the release point (moved into the map window)
 // lies on a visible small hex.  A press anywhere else returns at once with
 // the button still down, so that the editor takes the release as a click.
-void DrawLine(model::World& w, const MapView& v, uint8_t code);
+void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint);
 
 }  // namespace modes

@@ -234,15 +234,9 @@ void WriteCoordinates(const HexHit& hit, CoordinateStyle style) {
   WriteCoordinateLine(CoordinateText(hit.GX, hit.GY, hit.GH), style);
 }
 
-void ShowSaveResult(bool saved, bool& failureShown) {
-  if (saved) {
-    if (failureShown) EraseCoordinateLine();
-    failureShown = false;
-    return;
-  }
+void ShowSaveResult(bool saved) {
   EraseCoordinateLine();
-  WriteCoordinateLine("Nicht gespeichert!", CoordinateStyle::Centred);
-  failureShown = true;
+  WriteCoordinateLine(saved ? "Gespeichert." : "Nicht gespeichert!", CoordinateStyle::Centred);
 }
 
 }  // namespace modes

@@ -115,9 +115,9 @@ void WriteCoordinateLine(std::string_view text, CoordinateStyle style);
 // Writes the coordinate line of a hit: CoordinateText of its GX, GY, GH.
 void WriteCoordinates(const HexHit& hit, CoordinateStyle style);
 
-// After a "Save": a failed write is told on the coordinate line, and the
-// message stays until the next click on the map or a save that succeeds.
-// failureShown carries whether the message stands there now.
-void ShowSaveResult(bool saved, bool& failureShown);
+// After a "Save": the coordinate line says "Gespeichert." or, when the
+// write failed, "Nicht gespeichert!", until the next click on the map or
+// the next save.
+void ShowSaveResult(bool saved);
 
 }  // namespace modes

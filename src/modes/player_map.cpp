@@ -18,6 +18,8 @@
 #include "modes/navigation.h"
 #include "modes/player_map_file.h"
 #include "modes/refusals.h"
+#include "modes/terrain_edits.h"
+#include "modes/undo.h"
 #include "modes/visibility.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -135,12 +137,13 @@ bool AskQuestions(const model::World& w, const std::string& mapName, Answers& a,
 }
 
 // Reveals a concealed small hex under the click and conceals a revealed one.
-void Toggle(PlayerMapState& s, const MapView& v, int mx, int my) {
+void Toggle(PlayerMapState& s, const MapView& v, int mx, int my, Journal& journal) {
   EraseCoordinateLine();
   const HexHit hit = HitTest(s.Map, v, mx, my);
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
-  ToggleHex(s, hit.GX, hit.GY, hit.GH);
+  ToggleHex(s, hit.GX, hit.GY, hit.GH, &journal);
+  journal.Commit(s.Map);
   mouse::MouseOff();
   render::DrawSingleHex(s.Map, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
   render::DrawRaster(s.Map, v.Size());
@@ -149,13 +152,20 @@ void Toggle(PlayerMapState& s, const MapView& v, int mx, int my) {
 
 // A failed save leaves any old file as it was, says so on the coordinate
 // line, and the user may try again.
-void Save(const PlayerMapState& s, const std::string& fileName, bool& failureShown) {
+void Save(const PlayerMapState& s, const std::string& fileName, Journal& journal) {
   const std::string onDisk = platform::FileSystemName(fileName);
   const bool saved = SavePlayerMap(s, onDisk);
+  if (saved) journal.MarkSaved();
   if (!saved)
     std::fprintf(stderr, "tarchart: player map %s not saved: %s\n", onDisk.c_str(),
                  platform::WriteErrorText(errno).c_str());
-  ShowSaveResult(saved, failureShown);
+  ShowSaveResult(saved);
+}
+
+// Ctrl+Z and Ctrl+Y: the records come back from the history, and the bits
+// follow them.
+void UndoToggle(PlayerMapState& s, const MapView& v, Journal& journal, bool redo) {
+  for (const HexRef& h : UndoStep(s.Map, v, journal, redo)) MatchVisibility(s, h.GX, h.GY, h.GH);
 }
 
 // The graphics part: scrolling, zooming, toggling and saving until "X" or
@@ -164,23 +174,24 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
   MapView v;
   v.Zoom = 2;
   v.Look.Reichskennungen = true;
-  bool failureShown = false;
+  Journal journal;
 
   auto click = [&](int mx, int my) {
     if (render::InPanel(mx)) {
       CompassClick(s.Map, v, mx, my);
       ZoomBarClick(s.Map, v, mx, my);
-      if (render::SaveButton.Contains(mx, my)) Save(s, fileName, failureShown);
+      if (render::SaveButton.Contains(mx, my)) Save(s, fileName, journal);
     }
-    if (render::MapFrame.Contains(mx, my)) {
-      Toggle(s, v, mx, my);
-      failureShown = false;
-    }
+    if (render::MapFrame.Contains(mx, my)) Toggle(s, v, mx, my, journal);
   };
   RunGraphicalMode(render::ExitButton,
                    {.DrawScreen = [&] { render::InitPlayerScreen(s.Map, v.Size(), v.Look); },
                     .Click = click,
-                    .Key = [&](char key) { NavigationKey(s.Map, v, key); }});
+                    .Key = [&](char key) { NavigationKey(s.Map, v, key); },
+                    .Undo = [&] { UndoToggle(s, v, journal, false); },
+                    .Redo = [&] { UndoToggle(s, v, journal, true); },
+                    .Unsaved = [&] { return journal.Unsaved(); },
+                    .LegendKeys = {"Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }
 
 // This turn's visibility file.  A failed write leaves any old file as it
@@ -209,8 +220,7 @@ void PlayerMap(model::World& w) {
   PlayerMapState s = StartPlayerMap(w, std::move(visibMap), a.Kennung);
   RunScreen(s, a.FileName);
   WriteThisTurn(s, a.NewMap);
-  // The world keeps the working map; every mode loads a map before it looks
-  // at the world, and the full map goes with s.
+  ReturnFullMap(s);
 }
 
 }  // namespace modes

@@ -81,6 +81,14 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
   return out;
 }
 
+model::World PlayerPictureWorld(const PlayerMapState& s) {
+  model::World out = PlayerMapWorld(s);
+  for (int k = 0; k <= model::MaxMaps; ++k)
+    for (std::size_t n = 0; n < out.Map[k].Map.size(); ++n)
+      if (!HexVisible(s, k, static_cast<int>(n))) out.Map[k].Map[n].Besitzer = model::HiddenMark;
+  return out;
+}
+
 bool SavePlayerMap(const PlayerMapState& s, const std::string& fileName) {
   return platform::WriteFileAtomically(fileName, model::EncodeMap(PlayerMapWorld(s)));
 }

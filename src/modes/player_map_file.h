@@ -49,6 +49,12 @@ bool WriteVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapY
 // hidden mark among them) is written as blank.
 model::World PlayerMapWorld(const PlayerMapState& s);
 
+// The world a player's picture shows: the player map file's world, with the
+// unexplored small hexes carrying the hidden mark, so that they are drawn
+// hatched over black — a picture handed to a player shows nothing of what
+// his empire has not seen, not even the terrain's colour.
+model::World PlayerPictureWorld(const PlayerMapState& s);
+
 // Writes PlayerMapWorld under fileName; false, with any old file of that
 // name untouched, when it could not be written.  The working map is left as
 // it is.

@@ -2,7 +2,9 @@
 // with the arrow buttons and applies it to small hexes with the mouse, or
 // paints terrain along a line or over an area with the tools.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geometry/hit_test.h"
 #include "graph/graph.h"
@@ -14,7 +16,9 @@
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/terrain_edits.h"
+#include "modes/undo.h"
 #include "platform/cp437.h"
+#include "platform/key_queue.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
@@ -49,7 +53,14 @@ class TerrainEditor {
                             my_ = my;
                             HandleClick();
                           },
-                      .Key = [&](char key) { HandleKey(console::UpCase(key)); }});
+                      .Key = [&](char key) { HandleKey(console::UpCase(key)); },
+                      .ExtendedKey = [&](uint8_t scan) { HandleExtendedKey(scan); },
+                      .Undo = [&] { UndoStep(w_, view_, journal_, false); },
+                      .Redo = [&] { UndoStep(w_, view_, journal_, true); },
+                      .Unsaved = [&] { return journal_.Unsaved(); },
+                      .LegendKeys = {"Auf Ab : Auswahl    Bild auf, Bild ab : fünf weiter"_cp.str(),
+                                     "L : Linie    F : Füllen (Gelände)"_cp.str(),
+                                     "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
   }
 
  private:
@@ -61,9 +72,8 @@ class TerrainEditor {
       CompassClick(w_, view_, mx_, my_);
       ZoomBarClick(w_, view_, mx_, my_);
       if (render::SaveButton.Contains(mx_, my_)) Save();
-      if (render::LineButton.Contains(mx_, my_) && TerrainChosen())
-        DrawLine(w_, view_, ChosenCode());
-      if (render::FillButton.Contains(mx_, my_) && TerrainChosen()) Fill(w_, view_, ChosenCode());
+      if (render::LineButton.Contains(mx_, my_) && TerrainChosen()) LineTool();
+      if (render::FillButton.Contains(mx_, my_) && TerrainChosen()) FillTool();
     }
     if (render::UpArrow.Contains(mx_, my_)) Select(model::StepBack(selection_));
     if (render::DownArrow.Contains(mx_, my_)) Select(model::StepForward(selection_));
@@ -72,14 +82,41 @@ class TerrainEditor {
 
   void HandleKey(char key) {
     NavigationKey(w_, view_, key);
-    if (key == 'L' && TerrainChosen()) DrawLine(w_, view_, ChosenCode());
-    if (key == 'F' && TerrainChosen()) Fill(w_, view_, ChosenCode());
+    if (key == 'L' && TerrainChosen()) LineTool();
+    if (key == 'F' && TerrainChosen()) FillTool();
+  }
+
+  // The cursor keys step the selection as the arrows do, PgUp and PgDn
+  // five items at a time.
+  void HandleExtendedKey(uint8_t scan) {
+    const bool back = scan == platform::scan::Up || scan == platform::scan::PgUp;
+    const bool page = scan == platform::scan::PgUp || scan == platform::scan::PgDn;
+    if (!back && scan != platform::scan::Down && !page) return;
+    model::Selection s = selection_;
+    for (int i = 0; i < (page ? 5 : 1); ++i) s = back ? model::StepBack(s) : model::StepForward(s);
+    Select(s);
+  }
+
+  void LineTool() {
+    const Redraw redraw = RedrawVisible(w_, view_);
+    DrawLine(w_, view_,
+             [&](const HexRef& h) { PaintTerrain(w_, h, ChosenCode(), redraw, &journal_); });
+    journal_.Commit(w_);
+  }
+
+  void FillTool() {
+    Fill(w_, view_, ChosenCode(), &journal_);
+    journal_.Commit(w_);
   }
 
   // "Save" writes over the loaded file without asking.  When the write
   // fails the file is left as it was and the changes stay in memory; the
-  // coordinate line says so until the next click or a save that succeeds.
-  void Save() { ShowSaveResult(modes::SaveMap(w_, fileName_), saveFailureShown_); }
+  // coordinate line tells which.
+  void Save() {
+    const bool saved = modes::SaveMap(w_, fileName_);
+    if (saved) journal_.MarkSaved();
+    ShowSaveResult(saved);
+  }
 
   void Select(model::Selection s) {
     selection_ = s;
@@ -100,10 +137,15 @@ class TerrainEditor {
     mouse::MouseOn();
   }
 
-  // A click in the map window applies the selection to the small hex under it.
+  // A click in the map window applies the selection to the small hex under
+  // it: one step of the history.
   void Apply() {
+    ApplyToHex();
+    journal_.Commit(w_);
+  }
+
+  void ApplyToHex() {
     EraseCoordinateLine();
-    saveFailureShown_ = false;
     const HexHit hit = HitTest(w_, view_, mx_, my_);
     if (!hit) return;
     WriteCoordinates(hit, CoordinateStyle::Centred);
@@ -112,27 +154,28 @@ class TerrainEditor {
     switch (selection_.TSwitch) {
       case model::CatTerrain:
         mouse::MouseOff();
-        PaintTerrain(w_, h, ChosenCode(), RedrawVisible(w_, view_));
+        PaintTerrain(w_, h, ChosenCode(), RedrawVisible(w_, view_), &journal_);
         FinishRedraw();
         break;
       case model::CatWaste:
-        if (SetWasteLand(w_, h)) RedrawHexes({h});
+        if (SetWasteLand(w_, h, &journal_)) RedrawHexes({h});
         break;
       case model::CatPlace:
         PlacePlace(h, item);
         break;
       case model::CatMine:
-        if (SetMine(w_, h, item)) RedrawHexes({h});
+        if (SetMine(w_, h, item, &journal_)) RedrawHexes({h});
         break;
       case model::CatWall:
-        if (int side = Side(h); side >= 0 && AddWall(w_, h, side)) RedrawHexes({h});
+        if (int side = Side(h); side >= 0 && AddWall(w_, h, side, &journal_)) RedrawHexes({h});
         break;
       case model::CatRoad:
       case model::CatRiver: {
         const auto feature =
             selection_.TSwitch == model::CatRoad ? SideFeature::Road : SideFeature::River;
         HexRef other;
-        if (int side = Side(h); side >= 0 && AddSideFeature(w_, h, side, feature, other)) {
+        if (int side = Side(h);
+            side >= 0 && AddSideFeature(w_, h, side, feature, other, &journal_)) {
           RedrawHexes({other, h});
         }
         break;
@@ -152,7 +195,7 @@ class TerrainEditor {
 
   void PlacePlace(const HexRef& h, uint8_t kind) {
     uint16_t number = 0;
-    switch (SetPlace(w_, h, kind, number)) {
+    switch (SetPlace(w_, h, kind, number, &journal_)) {
       case PlaceClick::Refused:
         return;
       case PlaceClick::Retyped:
@@ -166,8 +209,9 @@ class TerrainEditor {
     shell::SetFillColor(0);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
     graph::SetTextJustify(graph::LeftText, graph::TopText);
-    w_.Orte[number].Name =
-        shell::GetString(render::NameField.X1, render::NameField.Y1, model::MaxNameLength);
+    // The name is kept inside the panel: the end of a long one stays in view.
+    w_.Orte[number].Name = shell::GetString(render::NameField.X1, render::NameField.Y1,
+                                            model::MaxNameLength, graph::GetMaxX());
     shell::SetFillColor(0);
     render::FillArea(render::NameField);
     StandingTextSettings();
@@ -194,7 +238,7 @@ class TerrainEditor {
   int mx_ = 0, my_ = 0;  // the last click
   model::Selection selection_;
   std::string fileName_;
-  bool saveFailureShown_ = false;
+  Journal journal_;
 };
 
 }  // namespace

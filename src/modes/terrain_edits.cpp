@@ -6,6 +6,7 @@
 #include "geometry/hex_neighbours.h"
 #include "geometry/wrap.h"
 #include "model/terrain_catalogue.h"
+#include "modes/undo.h"
 #include "platform/machine.h"
 #include "render/map_window.h"
 
@@ -16,11 +17,20 @@ namespace {
 // The editor gives out the numbers 1..998; 999 and 1000 stay for the game.
 constexpr int LastPlaceNumber = 998;
 
-// The place entry a small hex names, or null when it names none (or a
-// number beyond the table, which only a damaged file could hold).
-model::Ort* PlaceOf(model::World& w, const model::HexFeld& cell) {
+// The record of small hex h, noted in the journal before the caller writes
+// it.
+model::HexFeld& Write(model::World& w, const HexRef& h, Journal* journal) {
+  if (journal) journal->NoteCell(w, h);
+  return model::Cell(w, h.GX, h.GY, h.GH);
+}
+
+// The place entry a small hex names, noted in the journal, or null when it
+// names none (or a number beyond the table, which only a damaged file could
+// hold).
+model::Ort* PlaceOf(model::World& w, const model::HexFeld& cell, Journal* journal) {
   uint16_t n = model::PlaceNumber(cell.Orte);
   if (n == 0 || n > model::Places) return nullptr;
+  if (journal) journal->NotePlace(w, n);
   return &w.Orte[n];
 }
 
@@ -58,33 +68,34 @@ HexRef Neighbour(const model::World& w, const HexRef& h, int dir) {
   return n;
 }
 
-void PaintHex(model::World& w, const HexRef& h, uint8_t code) {
-  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
-  if (model::Ort* place = PlaceOf(w, cell)) model::FreePlace(*place);
+void PaintHex(model::World& w, const HexRef& h, uint8_t code, Journal* journal) {
+  model::HexFeld& cell = Write(w, h, journal);
+  if (model::Ort* place = PlaceOf(w, cell, journal)) model::FreePlace(*place);
   cell = model::HexFeld{};
   cell.Terrain = code;
 }
 
-HexRef CutSharedSide(model::World& w, const HexRef& h, int dir) {
+HexRef CutSharedSide(model::World& w, const HexRef& h, int dir, Journal* journal) {
   HexRef n = Neighbour(w, h, dir);
-  model::HexFeld& cell = model::Cell(w, n.GX, n.GY, n.GH);
+  model::HexFeld& cell = Write(w, n, journal);
   uint8_t keep = static_cast<uint8_t>(~Bit(geometry::Opposite(dir)));
   cell.Strassen &= keep;
   cell.Fluesse &= keep;
   return n;
 }
 
-void PaintTerrain(model::World& w, const HexRef& h, uint8_t code, const Redraw& redraw) {
-  PaintHex(w, h, code);
+void PaintTerrain(model::World& w, const HexRef& h, uint8_t code, const Redraw& redraw,
+                  Journal* journal) {
+  PaintHex(w, h, code, journal);
   for (int dir = 0; dir < 6; ++dir) {
-    HexRef n = CutSharedSide(w, h, dir);
+    HexRef n = CutSharedSide(w, h, dir, journal);
     if (redraw) redraw(n);
   }
   if (redraw) redraw(h);
 }
 
-bool SetWasteLand(model::World& w, const HexRef& h) {
-  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+bool SetWasteLand(model::World& w, const HexRef& h, Journal* journal) {
+  model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return false;
   cell.Terrain |= model::WasteMark;
   return true;
@@ -100,17 +111,19 @@ uint16_t DrawFreePlaceNumber(const model::World& w) {
   }
 }
 
-PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& number) {
-  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& number,
+                    Journal* journal) {
+  model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return PlaceClick::Refused;
   if (model::PlaceNumber(cell.Orte) != 0) {
     number = model::PlaceNumber(cell.Orte);
-    if (model::Ort* place = PlaceOf(w, cell)) place->OrtType = kind;
+    if (model::Ort* place = PlaceOf(w, cell, journal)) place->OrtType = kind;
     return PlaceClick::Retyped;
   }
   uint16_t n = DrawFreePlaceNumber(w);
   if (n == 0) return PlaceClick::Refused;
   cell.Orte = model::WithPlace(cell.Orte, n);
+  if (journal) journal->NotePlace(w, n);
   model::Ort& place = w.Orte[n];
   place = model::Ort{};
   place.OrtType = kind;
@@ -122,33 +135,34 @@ PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& nu
   return PlaceClick::Created;
 }
 
-bool SetMine(model::World& w, const HexRef& h, uint8_t mine) {
-  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+bool SetMine(model::World& w, const HexRef& h, uint8_t mine, Journal* journal) {
+  model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return false;
   cell.Orte = model::WithMine(cell.Orte, mine);
   return true;
 }
 
-bool AddWall(model::World& w, const HexRef& h, int side) {
-  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+bool AddWall(model::World& w, const HexRef& h, int side, Journal* journal) {
+  model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return false;
   cell.Waelle |= Bit(side);
   return true;
 }
 
-bool SetOwner(model::World& w, const HexRef& h, char owner) {
-  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+bool SetOwner(model::World& w, const HexRef& h, char owner, Journal* journal) {
+  model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLandKind(cell.Terrain)) return false;
   cell.Besitzer = owner;
-  if (model::Ort* place = PlaceOf(w, cell)) place->Besitzer = owner;
+  if (model::Ort* place = PlaceOf(w, cell, journal)) place->Besitzer = owner;
   return true;
 }
 
-bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, HexRef& other) {
-  model::HexFeld& cell = model::Cell(w, h.GX, h.GY, h.GH);
+bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, HexRef& other,
+                    Journal* journal) {
+  model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return false;
   other = Neighbour(w, h, side);
-  model::HexFeld& across = model::Cell(w, other.GX, other.GY, other.GH);
+  model::HexFeld& across = Write(w, other, journal);
   if (!model::IsLand(across.Terrain)) return false;
   auto set = [f](model::HexFeld& c, int s) {
     (f == SideFeature::Road ? c.Strassen : c.Fluesse) |= Bit(s);

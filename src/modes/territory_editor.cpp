@@ -6,10 +6,13 @@
 #include "graph/graph.h"
 #include "model/world.h"
 #include "modes/event_loop.h"
+#include "modes/fill_tool.h"
+#include "modes/line_tool.h"
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/terrain_edits.h"
+#include "modes/undo.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
@@ -54,18 +57,26 @@ void ChooseIdentifier(char& curSCut) {
 
 // Makes curSCut the owner of the land small hex under (mx, my) and of the
 // place on it.  Sea keeps its owner.
-void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut) {
+void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut, Journal& journal) {
   EraseCoordinateLine();
   const HexHit hit = HitTest(w, v, mx, my);
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
 
-  if (!SetOwner(w, WrappedHex(w, hit), curSCut)) return;
+  if (!SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) return;
 
   mouse::MouseOff();
   render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
   render::DrawRaster(w, v.Size());
   mouse::MouseOn();
+}
+
+// "L": the line tool, giving curSCut to each land small hex under the line.
+void OwnerLine(model::World& w, const MapView& v, char curSCut, Journal& journal) {
+  const Redraw redraw = RedrawVisible(w, v);
+  DrawLine(w, v, [&](const HexRef& h) {
+    if (SetOwner(w, h, curSCut, &journal)) redraw(h);
+  });
 }
 
 }  // namespace
@@ -74,7 +85,7 @@ void EditLocals(model::World& w) {
   MapView v;
   v.Look.Reichskennungen = true;
   char curSCut = ' ';
-  bool failureShown = false;
+  Journal journal;
   std::string fileName;
   if (!modes::LoadMap(w, fileName)) return;
 
@@ -83,21 +94,34 @@ void EditLocals(model::World& w) {
       CompassClick(w, v, mx, my);
       // A failed write leaves the loaded file as it was and every change
       // in memory; the user may try again.
-      if (render::SaveButton.Contains(mx, my))
-        ShowSaveResult(modes::SaveMap(w, fileName), failureShown);
+      if (render::SaveButton.Contains(mx, my)) {
+        const bool saved = modes::SaveMap(w, fileName);
+        if (saved) journal.MarkSaved();
+        ShowSaveResult(saved);
+      }
       ZoomBarClick(w, v, mx, my);
       // The key chosen never reaches the exit test: "X" is an identifier.
       if (render::IdentifierBox.Contains(mx, my)) ChooseIdentifier(curSCut);
     }
-    if (render::MapFrame.Contains(mx, my)) {
-      Paint(w, v, mx, my, curSCut);
-      failureShown = false;
-    }
+    if (render::MapFrame.Contains(mx, my)) Paint(w, v, mx, my, curSCut, journal);
+    journal.Commit(w);
+  };
+  auto key = [&](char k) {
+    NavigationKey(w, v, k);
+    const char upper = console::UpCase(k);
+    if (upper == 'L') OwnerLine(w, v, curSCut, journal);
+    if (upper == 'F') FillOwner(w, v, curSCut, &journal);
+    journal.Commit(w);
   };
   RunGraphicalMode(render::ExitButton,
                    {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size(), v.Look); },
                     .Click = click,
-                    .Key = [&](char key) { NavigationKey(w, v, key); }});
+                    .Key = key,
+                    .Undo = [&] { UndoStep(w, v, journal, false); },
+                    .Redo = [&] { UndoStep(w, v, journal, true); },
+                    .Unsaved = [&] { return journal.Unsaved(); },
+                    .LegendKeys = {"L : Linie    F : Füllen (Reichskennung)"_cp.str(),
+                                   "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }
 
 }  // namespace modes

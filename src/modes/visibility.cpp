@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "geometry/hex_neighbours.h"
+#include "modes/undo.h"
 
 namespace modes {
 
@@ -52,12 +53,27 @@ void ConcealHex(PlayerMapState& s, int karte, int feld) {
   s.Map.Map[karte].Map[feld] = HiddenHex(s.OrigMap[karte].Map[feld].Terrain);
 }
 
-void ToggleHex(PlayerMapState& s, int gx, int gy, int gh) {
+void ToggleHex(PlayerMapState& s, int gx, int gy, int gh, Journal* journal) {
+  if (journal) journal->NoteCell(s.Map, {uint8_t(gx), uint8_t(gy), uint8_t(gh)});
   const model::CellAddress a = model::Address(s.Map, gx, gy, gh);
   if (HexVisible(s, a.Karte, a.Start))
     ConcealHex(s, a.Karte, a.Start);
   else
     RevealHex(s, a.Karte, a.Start);
+}
+
+void MatchVisibility(PlayerMapState& s, int gx, int gy, int gh) {
+  const model::CellAddress a = model::Address(s.Map, gx, gy, gh);
+  const std::size_t n = BitOf(s, a.Karte, a.Start);
+  const auto bit = static_cast<uint8_t>(1 << (n % 8));
+  if (s.Map.Map[a.Karte].Map[a.Start].Besitzer == model::HiddenMark)
+    s.VisibMap[n / 8] = static_cast<uint8_t>(s.VisibMap[n / 8] & ~bit);
+  else
+    s.VisibMap[n / 8] = static_cast<uint8_t>(s.VisibMap[n / 8] | bit);
+}
+
+void ReturnFullMap(PlayerMapState& s) {
+  for (int cx = 0; cx <= model::MaxMaps; ++cx) s.Map.Map[cx] = std::move(s.OrigMap[cx]);
 }
 
 // No visited set: revealing twice is harmless, and one start point makes at

@@ -13,6 +13,8 @@
 
 namespace modes {
 
+class Journal;
+
 // One bit per small hex: great hexes row by row over the whole world (not by
 // map block), 6 bytes (48 bits) each, small hex n in bit (n - 1) mod 8 of
 // byte (n - 1) div 8.  A set bit means explored.
@@ -59,8 +61,15 @@ void RevealHex(PlayerMapState& s, int karte, int feld);
 // Clears its bit and leaves only the full map's terrain.
 void ConcealHex(PlayerMapState& s, int karte, int feld);
 // Reveals a concealed small hex of great hex (gx, gy) and conceals a revealed
-// one.
-void ToggleHex(PlayerMapState& s, int gx, int gy, int gh);
+// one; the journal, when given, notes the record first.
+void ToggleHex(PlayerMapState& s, int gx, int gy, int gh, Journal* journal = nullptr);
+// Sets the bit of small hex gh of great hex (gx, gy) from its record in the
+// working map (clear exactly for the hidden mark), after an undo has put the
+// record back.
+void MatchVisibility(PlayerMapState& s, int gx, int gy, int gh);
+
+// Gives the world its full map back, as it was loaded; the working map goes.
+void ReturnFullMap(PlayerMapState& s);
 
 // Reveals small hex feld of block karte and, below level 2, its neighbours
 // one level further, passing over the small hexes of the empire itself:

@@ -45,11 +45,22 @@ void Exit(int code) {
   throw ExitRequest{code};
 }
 
+void RequestClose(Machine& m) {
+  if (!m.Close.Taken) Exit(0);
+  m.Close.Pending = true;
+}
+
 uint32_t Random(uint32_t n) {
   return generator.Below(n);
 }
 void SeedRandom(uint64_t seed) {
   generator = SplitMix64(seed);
+}
+SplitMix64 RandomState() {
+  return generator;
+}
+void SetRandomState(const SplitMix64& state) {
+  generator = state;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "graph/graph.h"
 #include "platform/machine.h"
@@ -48,25 +49,41 @@ std::string Strng(double x, int w, int d) {
   return text;
 }
 
-std::string GetString(int x, int y, int len) {
+namespace {
+
+// The longest end of text that, followed by after, is at most room pixels
+// wide in the current text style.
+std::string Tail(const std::string& text, std::string_view after, long room) {
+  std::string shown = text;
+  while (!shown.empty() && graph::TextWidth(shown + std::string(after)) > room) shown.erase(0, 1);
+  return shown;
+}
+
+}  // namespace
+
+std::string GetString(int x, int y, int len, int right) {
   constexpr char Enter = 13, Backspace = 8;
   const size_t maxLength = static_cast<size_t>(std::clamp(len, 0, 255));
   // No key moves the cursor, so it always stands after the last character.
   std::string text;
   for (;;) {
-    graph::OutTextXY(x + graph::TextWidth(text), y + 1, "_");
-    const int width = graph::TextWidth(text + "_");
+    // The end of a text too long for the room is what is shown.
+    const long room = static_cast<long>(right) - x;
+    const std::string shown = Tail(text, "_", room);
+    graph::OutTextXY(x + graph::TextWidth(shown), y + 1, "_");
+    const int width = graph::TextWidth(shown + "_");
     const int height = graph::TextHeight("_^");
     const char key = console::ReadKey();
     if (key == Backspace) {
       if (!text.empty()) text.pop_back();
     } else if (key == 0) {
       console::ReadKey();  // the scan code of a key without a character
-    } else if (key != Enter && text.size() < maxLength) {
-      text += key;
+    } else if (static_cast<uint8_t>(key) >= ' ' && text.size() < maxLength) {
+      text += key;  // control characters other than Enter and Backspace are not text
     }
     graph::Bar(x, y, x + width, y + height + 2);
-    graph::OutTextXY(x, y, text);
+    // Room is kept for the cursor, so that it lands after the text shown.
+    graph::OutTextXY(x, y, Tail(text, "_", room));
     if (key == Enter) return text;
   }
 }

@@ -3,6 +3,7 @@
 // graphics mode with the program's palette, the fill colour, number labels,
 // the rectangle test and one-line text entry in graphics mode.
 
+#include <limits>
 #include <string>
 
 namespace shell {
@@ -22,7 +23,9 @@ constexpr bool CheckMArea(int mx, int my, int x1, int y1, int x2, int y2) {
   return x1 <= mx && mx <= x2 && y1 <= my && my <= y2;
 }
 // One line of at most len characters typed in graphics mode at (x, y), in
-// the caller's colour, text style and fill colour.
-std::string GetString(int x, int y, int len);
+// the caller's colour, text style and fill colour.  Only the end of the text
+// that fits left of column right is shown.  Control characters other than
+// Enter and Backspace are not taken.
+std::string GetString(int x, int y, int len, int right = std::numeric_limits<int>::max());
 
 }  // namespace shell

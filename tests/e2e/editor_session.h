@@ -160,6 +160,9 @@ class EditorSession {
     EXPECT_EQ(run_.Run(script_), 0) << run_.Stderr << "\nscript:\n" << script_;
     return Saved();
   }
+  // Runs the script as it stands, for one that ends the program itself, and
+  // gives the exit code.
+  int RunAsItStands() { return run_.Run(script_); }
   model::World Saved() const {
     model::World saved;
     std::string reason;

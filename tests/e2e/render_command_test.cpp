@@ -28,16 +28,21 @@ std::string Zoom(int z) {
 // Empty when every small hex that the window at scroll origin (1, 1) shows
 // whole, inside its outline, has the picture's pixels; otherwise the first
 // difference.  The outlines themselves are left out: the window leaves out
-// the great hexes around those it shows, which share them.
+// the great hexes around those it shows, which share them.  With a player
+// map, its unexplored small hexes must show only the hatching and the
+// outline over black, where the generator's window shows the terrain too.
 std::string WindowAgainstPicture(const model::World& w, int hexSize, const screens::Image& window,
-                                 const screens::Image& picture) {
+                                 const screens::Image& picture,
+                                 const model::World* playerMap = nullptr) {
   const geometry::SmallHexMetrics m = geometry::SmallMetrics(hexSize);
-  int compared = 0;
+  int compared = 0, unexploredCompared = 0;
   for (int gx = 1; gx <= w.MapXSize; ++gx)
     for (int gy = 1; gy <= w.MapYSize; ++gy) {
       if (!geometry::CheckHexRange(w, hexSize, 1, 1, gx, gy)) continue;
       const geometry::Point c = geometry::GreatHexCentre(w, hexSize, 1, 1, gx, gy);
       for (int n = 1; n <= model::SmallHexes; ++n) {
+        const bool unexplored =
+            playerMap && model::Cell(*playerMap, gx, gy, n).Terrain == model::Unexplored;
         const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
         const int x0 = c.X + o.X, y0 = c.Y + o.Y;
         if (x0 - m.HS2 < 0 || x0 + m.HS2 >= WindowSize || y0 - m.HS5 < 0 ||
@@ -45,17 +50,23 @@ std::string WindowAgainstPicture(const model::World& w, int hexSize, const scree
           continue;
         for (int y = y0 - m.HS4 + 1; y < y0 + m.HS4; ++y)
           for (int x = x0 - m.HS2 + 1; x < x0 + m.HS2; ++x) {
-            if (picture.At(x, y) != window.At(x + Window, y + Window))
+            // Unexplored: the hatching and the outline where the window has
+            // them (a grey or white terrain may hide them there), else black.
+            const uint8_t p = picture.At(x, y), v = window.At(x + Window, y + Window);
+            const bool differs = unexplored ? p != 0 && (p != v || (v != 7 && v != 15)) : p != v;
+            if (differs)
               return "great hex " + std::to_string(gx) + "/" + std::to_string(gy) + ", small hex " +
                      std::to_string(n) + ", picture pixel (" + std::to_string(x) + ", " +
                      std::to_string(y) + "): window " +
                      std::to_string(window.At(x + Window, y + Window)) + ", picture " +
                      std::to_string(picture.At(x, y));
             ++compared;
+            unexploredCompared += unexplored;
           }
       }
     }
-  return compared > 0 ? "" : "nothing compared";
+  if (compared == 0) return "nothing compared";
+  return playerMap && unexploredCompared == 0 ? "no unexplored small hex compared" : "";
 }
 
 model::World Load(const ScriptRun& run, const std::string& name) {
@@ -90,7 +101,7 @@ TEST(RenderCommand, TheViewerShowsThePictureAtEveryZoomStep) {
   }
 }
 
-TEST(RenderCommand, ThePlayerMapIsThePictureOfTheGenerator) {
+TEST(RenderCommand, ThePlayerMapIsThePictureOfTheGeneratorWithoutTheUnexplored) {
   ScriptRun run;
   ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--size", "6x4", "--seed", "11"}), 0);
   std::filesystem::create_directory(run.Path("t0"));
@@ -107,12 +118,12 @@ TEST(RenderCommand, ThePlayerMapIsThePictureOfTheGenerator) {
                               "--visibility", "t1/A.vis"}),
             0)
       << run.Stderr;
-  const model::World w = Load(run, "welt.map");
+  const model::World w = Load(run, "welt.map"), player = Load(run, "t1/A.map");
   EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[3], screens::ReadPng(run.Path("g3.png")),
-                                 screens::ReadPng(run.Path("t1/A.png"))),
+                                 screens::ReadPng(run.Path("t1/A.png")), &player),
             "");
   EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[2], screens::ReadPng(run.Path("g2.png")),
-                                 screens::ReadPng(run.Path("p.png"))),
+                                 screens::ReadPng(run.Path("p.png")), &player),
             "");
 }
 

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "e2e/editor_session.h"
 #include "geometry/hex_neighbours.h"
@@ -208,6 +210,33 @@ bool SameArea(const Screenshot& a, const Screenshot& b, int x1, int y1, int x2, 
     for (int x = x1; x <= x2; ++x)
       if (a.At(x, y) != b.At(x, y)) return false;
   return true;
+}
+
+TEST(TerrainEditor, CursorKeysStepTheSelectionAsTheArrowsDo) {
+  // Each key sequence, and the number of arrow clicks down (up when
+  // negative) that lands on the same entry: the panel looks the same.
+  struct Case {
+    std::vector<std::string> Keys;
+    int Arrows;
+  };
+  const Case cases[] = {{{"Down", "Down", "Down"}, 3},
+                        {{"Up"}, -1},
+                        {{"PgDn", "PgDn", "Up"}, 9},
+                        {{"PgUp"}, -5},
+                        {{"PgUp", "PgDn", "Down"}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Arrows);
+    EditorSession keys(fixture::BlankWorld(2, 1)), arrows(fixture::BlankWorld(2, 1));
+    for (const std::string& k : c.Keys) keys.Add("key " + k);
+    for (int i = 0; i < std::abs(c.Arrows); ++i)
+      c.Arrows > 0 ? arrows.ArrowDown() : arrows.ArrowUp();
+    for (EditorSession* s : {&keys, &arrows}) {
+      s->Add("move 600 250");
+      s->TakeScreenshot("panel.png");
+      s->Finish();
+    }
+    EXPECT_TRUE(SameArea(keys.Shot("panel.png"), arrows.Shot("panel.png"), 480, 100, 639, 240));
+  }
 }
 
 TEST(TerrainEditor, EverySelectionNameIsWhiteOnBlack) {

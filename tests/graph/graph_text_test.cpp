@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "graph/graph.h"
 #include "platform/cp437.h"
@@ -211,6 +214,58 @@ TEST_F(GraphText, GermanLettersAreDrawnWithTheirMarks) {
     Box sharp = Draw(font, 4, graph::LeftText, graph::TopText, 100, 100, "ß"_cp);
     EXPECT_GT(sharp.Count, 10);
     EXPECT_GT(graph::TextWidth("ß"_cp), 0);
+  }
+}
+
+// The 8-connected groups of ink (colour 15) on the screen.
+int InkGroups() {
+  std::vector<bool> seen(640 * 480);
+  auto ink = [](int p) { return Screen().Pixels[p] == 15; };
+  int groups = 0;
+  for (int start = 0; start < 640 * 480; ++start) {
+    if (seen[start] || !ink(start)) continue;
+    ++groups;
+    std::vector<int> todo{start};
+    seen[start] = true;
+    while (!todo.empty()) {
+      const int p = todo.back();
+      todo.pop_back();
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int x = p % 640 + dx, y = p / 640 + dy;
+          if (x < 0 || x >= 640 || y < 0 || y >= 480) continue;
+          const int q = y * 640 + x;
+          if (!seen[q] && ink(q)) {
+            seen[q] = true;
+            todo.push_back(q);
+          }
+        }
+    }
+  }
+  return groups;
+}
+
+TEST_F(GraphText, EveryUmlautKeepsTwoDotsAtTheSizesOfTheScreens) {
+  // Each word beside the same word without the dots: the dots are two more
+  // pieces of ink each, touching neither each other nor a letter.  Font 1 is
+  // used at size 1, font 2 at sizes 4 and 5 for texts that hold names.
+  const std::pair<std::string, std::string> words[] = {{"Eiswüste"_cp.str(), "Eiswuste"},
+                                                       {"Müßig"_cp.str(), "Mußig"_cp.str()},
+                                                       {"Öde"_cp.str(), "Ode"},
+                                                       {"Äcker"_cp.str(), "Acker"},
+                                                       {"äöÜ"_cp.str(), "aoU"}};
+  for (auto [font, size] :
+       {std::pair{graph::TriplexFont, 1}, {graph::SmallFont, 4}, {graph::SmallFont, 5}}) {
+    for (const auto& [marked, plain] : words) {
+      Draw(font, size, graph::LeftText, graph::TopText, 100, 100, plain);
+      const int without = InkGroups();
+      Draw(font, size, graph::LeftText, graph::TopText, 100, 100, marked);
+      const auto umlauts = std::count_if(marked.begin(), marked.end(), [](char c) {
+        return std::string_view("\x81\x84\x94\x8e\x99\x9a").find(c) != std::string_view::npos;
+      });
+      EXPECT_EQ(InkGroups() - without, 2 * umlauts)
+          << "font " << font << " size " << size << ": " << plain;
+    }
   }
 }
 

@@ -146,5 +146,84 @@ TEST(FloodTerrain, TheChosenTerrainOnTheAreaChangesNothing) {
   EXPECT_EQ(redraws, 0);
 }
 
+// The land of one owner connected to start, found breadth first over the
+// neighbour rule itself, independently of the tool's flood.
+std::vector<HexRef> OwnerArea(const model::World& w, const HexRef& start) {
+  const char fg = model::Cell(w, start.GX, start.GY, start.GH).Besitzer;
+  auto inArea = [&](const HexRef& h) {
+    const model::HexFeld& c = model::Cell(w, h.GX, h.GY, h.GH);
+    return c.Terrain % 16 >= 2 && c.Besitzer == fg;
+  };
+  std::vector<HexRef> area;
+  if (!inArea(start)) return area;
+  std::vector<bool> seen(w.MapXSize * w.MapYSize * 48);
+  auto index = [&](const HexRef& h) {
+    return ((h.GY - 1) * w.MapXSize + h.GX - 1) * 48 + h.GH - 1;
+  };
+  area.push_back(start);
+  seen[index(start)] = true;
+  for (std::size_t i = 0; i < area.size(); ++i) {
+    for (int dir = 0; dir < 6; ++dir) {
+      HexRef n;
+      geometry::GetNextHex(w, area[i].GX, area[i].GY, area[i].GH, dir, n.GX, n.GY, n.GH);
+      if (!seen[index(n)] && inArea(n)) {
+        seen[index(n)] = true;
+        area.push_back(n);
+      }
+    }
+  }
+  return area;
+}
+
+TEST(FloodOwner, GivesTheOwnerToTheConnectedLandOfThePressedOwner) {
+  // Owners in patches over a world of four blocks, sea and waste-marked
+  // water (sea to the owner rule) between them, places on some hexes.
+  std::mt19937 random(11);
+  const uint8_t codes[] = {Wasser, 0x01, 0x10, Tiefland, Hochland, Tiefland | model::WasteMark};
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    model::World w = fixture::BlankWorld(16, 10);
+    for (const HexRef& h : AllHexes(w)) {
+      model::HexFeld& cell = At(w, h);
+      cell.Terrain = codes[random() % 6 < 2 ? random() % 3 : 3 + random() % 3];
+      cell.Besitzer = "AB "[random() % 3];
+      if (random() % 50 == 0) {
+        const auto n = static_cast<uint16_t>(1 + random() % 1000);
+        cell.Orte = model::OrteWord(n, 2);
+        w.Orte[n] = {1, cell.Besitzer, "Ort", h.GX, h.GY, h.GH};
+      }
+    }
+    const HexRef start{uint8_t(1 + random() % 16), uint8_t(1 + random() % 10),
+                       uint8_t(1 + random() % 48)};
+    model::World expected = w;
+    for (const HexRef& h : OwnerArea(w, start)) SetOwner(expected, h, 'C');
+
+    std::vector<HexRef> redraws;
+    FloodOwner(w, start, 'C', [&](const HexRef& h) { redraws.push_back(h); });
+    EXPECT_EQ(w, expected);
+    EXPECT_EQ(redraws.size(), OwnerArea(expected, start).size());
+  }
+}
+
+TEST(FloodOwner, ReachesAroundTheWorldAndStopsAtSea) {
+  // Land of owner A in a band across the left and right edges, the rest
+  // sea of owner A: the sea keeps its owner.
+  model::World w = fixture::BlankWorld(30, 4);
+  for (const HexRef& h : AllHexes(w)) {
+    At(w, h).Besitzer = 'A';
+    At(w, h).Terrain = h.GX <= 2 || h.GX >= 29 ? Tiefland : Wasser;
+  }
+  FloodOwner(w, {30, 4, 48}, 'B');
+  for (const HexRef& h : AllHexes(w))
+    ASSERT_EQ(At(w, h).Besitzer, At(w, h).Terrain == Tiefland ? 'B' : 'A')
+        << int(h.GX) << "/" << int(h.GY) << ":" << int(h.GH);
+
+  // From sea, or with the owner the area has, nothing changes.
+  const model::World before = w;
+  FloodOwner(w, {10, 1, 1}, 'C');
+  FloodOwner(w, {1, 1, 1}, 'B');
+  EXPECT_EQ(w, before);
+}
+
 }  // namespace
 }  // namespace modes

@@ -5,9 +5,11 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "geometry/hex_neighbours.h"
+#include "modes/undo.h"
 #include "support/map_fixture.h"
 
 namespace modes {
@@ -259,6 +261,45 @@ TEST(Propagation, KeepsLastTurnsBitsAndIsIdempotent) {
   PropagateVisibility(s);
   EXPECT_EQ(s.VisibMap, once);
   EXPECT_EQ(w.Map, workingOnce);
+}
+
+TEST(WorkingMap, TogglesUndoneAndRedoneTakeTheirBitsAlong) {
+  model::World w = FullMap(16, 10);
+  PlayerMapState s = StateOver(w);
+  PropagateVisibility(s);
+  Journal journal;
+  const Hex toggled[] = {{1, 1, 1}, {15, 9, 48}, {3, 2, 20}, {1, 1, 1}};
+  std::vector<std::pair<model::World, ASichtbarFeld>> states{{w, s.VisibMap}};
+  for (const auto& [gx, gy, gh] : toggled) {
+    ToggleHex(s, gx, gy, gh, &journal);
+    journal.Commit(w);
+    states.push_back({w, s.VisibMap});
+  }
+  std::vector<HexRef> changed;
+  for (std::size_t i = states.size() - 1; i > 0; --i) {
+    ASSERT_TRUE(journal.Undo(w, changed));
+    for (const HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
+    EXPECT_TRUE(w == states[i - 1].first) << "undone to " << i - 1;
+    EXPECT_EQ(s.VisibMap, states[i - 1].second) << "undone to " << i - 1;
+  }
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    ASSERT_TRUE(journal.Redo(w, changed));
+    for (const HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
+    EXPECT_TRUE(w == states[i].first) << "redone to " << i;
+    EXPECT_EQ(s.VisibMap, states[i].second) << "redone to " << i;
+  }
+}
+
+TEST(WorkingMap, TheFullMapComesBackAsItWasLoaded) {
+  model::World w = FullMap(16, 10);
+  model::Cell(w, 2, 2, 2).Besitzer = Empire;
+  const model::World full = w;
+  PlayerMapState s = StateOver(w);
+  PropagateVisibility(s);
+  ToggleHex(s, 5, 5, 5);
+  ASSERT_FALSE(w == full);  // the world holds the working map meanwhile
+  ReturnFullMap(s);
+  EXPECT_TRUE(w == full);
 }
 
 }  // namespace

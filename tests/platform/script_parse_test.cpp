@@ -146,6 +146,14 @@ TEST(ScriptParse, ChecksAndDumps) {
   EXPECT_EQ(spaced[2].Text, " x");
 }
 
+TEST(ScriptParse, CloseIsAnInputStep) {
+  auto steps = Steps("close\n  close  \n");
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].Kind, Op::Close);
+  EXPECT_EQ(steps[1].Kind, Op::Close);
+  EXPECT_TRUE(platform::script::IsInput(Op::Close));
+}
+
 TEST(ScriptParse, CommentsBlankLinesAndLineEnds) {
   auto steps = Steps("# a comment\n\n   \n  # indented comment\r\ntype a\r\n\ttype b");
   ASSERT_EQ(steps.size(), 2u);
@@ -165,7 +173,7 @@ TEST(ScriptParse, MalformedLinesAreNamed) {
       "release 1",     "screenshot",  "textdump   ",  "pixel 1 2",        "pixel 1 2 16",
       "pixel 640 0 1", "expect",      "expect 0 x",   "expect 26 x",      "expect x",
       "expect 1 €",    "key #-0",     "key #+7",      "key # 7",          "key F\x11",
-      "key \x05p",     "move +1 2",   "pixel 1 2 -0",
+      "key \x05p",     "move +1 2",   "pixel 1 2 -0", "close now",
   };
   for (const char* line : cases) {
     auto parsed = ParseScript(std::string("type ok\n# fine\n") + line + "\ntype 9\n");

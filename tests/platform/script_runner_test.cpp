@@ -142,6 +142,31 @@ TEST(ScriptRunner, ChecksRunAtTheFirstPollAfterTheInputWasRead) {
   EXPECT_NE(r.Errors().find("test.txt:3:"), std::string::npos) << r.Errors();
 }
 
+TEST(ScriptRunner, ACloseNobodyTakesEndsTheProgramAfterTheKeysBefore) {
+  Runner r("type 1\nclose\nexpect 1 left\n");
+  EXPECT_EQ(r.Poll(), -1);  // the key arrives
+  EXPECT_EQ(r.Poll(), -1);  // the close waits for it to be read
+  EXPECT_EQ(r.TakeKeys(), "1");
+  WriteRow(r.Machine(), 1, "left");
+  EXPECT_EQ(r.Poll(Query::MouseButton), 0);
+  EXPECT_EQ(r.Finish(0), 0);  // the check behind it looks at the screen left
+}
+
+TEST(ScriptRunner, ATakenCloseHoldsBackWhatFollowsUntilItIsAnswered) {
+  Runner r("close\nexpect 1 asked\ntype j\n");
+  r.Machine().Close.Taken = true;
+  EXPECT_EQ(r.Poll(), -1);
+  EXPECT_TRUE(r.Machine().Close.Pending);
+  WriteRow(r.Machine(), 1, "not yet");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(r.Poll(), -1);  // neither the check nor the key
+  EXPECT_EQ(r.TakeKeys(), "");
+  r.Machine().Close.Pending = false;  // the mode takes it and asks
+  WriteRow(r.Machine(), 1, "asked  ");
+  EXPECT_EQ(r.Poll(), -1);
+  EXPECT_EQ(r.TakeKeys(), "j");
+  EXPECT_TRUE(r.Finished());
+}
+
 TEST(ScriptRunner, ReleaseWaitsUntilTwoButtonQueriesSawThePress) {
   Runner r("press\nrelease\n");
   r.Poll(Query::Key);  // the press

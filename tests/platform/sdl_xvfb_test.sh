@@ -9,7 +9,7 @@
 set -euo pipefail
 program="$1"
 skip() { echo "skipped: $*"; exit 77; }
-for tool in Xvfb xdotool xwd convert compare; do
+for tool in Xvfb xdotool xwd convert compare identify; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
@@ -30,13 +30,15 @@ Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>display 2>xvfb.log &
 xvfb=$!
 for _ in $(seq 100); do [ -s display ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
 [ -s display ] || skip "Xvfb cannot start: $(tail -n 1 xvfb.log)"
-export DISPLAY=":$(head -n 1 display)"
+DISPLAY=":$(head -n 1 display)"
+export DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 # A map to show, and the script runner's pictures of the same steps.
 printf 'type 1\nline 4\nline 2\nline j\nline w.map\ntype 9\n' >new.txt
 "$program" --script new.txt
 cat >steps.txt <<'STEPS'
+screenshot menu.png
 type 2
 line w.map
 move 600 10
@@ -64,7 +66,10 @@ read -r left top < <(xdotool getwindowgeometry "$window" |
 xdotool mousemove 0 0
 
 # Waits until the window shows the script runner's picture (doubled, with
-# bars of 10 and 20 pixels); on a timeout it keeps both pictures and fails.
+# bars of 10 pixels beside it and 20 above and below the graphics screen, 100
+# above and below the text screen's 400 rows); on a timeout it keeps both
+# pictures and fails.  The text screen's cursor blinks in the window and
+# shows in the screenshot: the wait finds it on.
 # With a screen pixel X Y the arrow is expected there: its box is left out of
 # the comparison, and its black tip and white inside must be in place.
 shows() {
@@ -74,7 +79,8 @@ shows() {
     mask=(-fill black -draw "rectangle $x,$y $((x + 21)),$((y + 33))")
     tip="p{$x,$y}=srgb(0,0,0) p{$((x + 2)),$((y + 4))}=srgb(255,255,255)"
   fi
-  convert "$1" -scale 200% -bordercolor black -border 10x20 "${mask[@]}" expected.png
+  local bar=$(((1000 - 2 * $(identify -format %h "$1")) / 2))
+  convert "$1" -scale 200% -bordercolor black -border "10x$bar" "${mask[@]}" expected.png
   local differ="" arrow=""
   for _ in $(seq 100); do
     xwd -silent -id "$window" >window.xwd
@@ -91,6 +97,8 @@ shows() {
     "(see xvfb-window.png, xvfb-expected.png in $OLDPWD)" >&2
   exit 1
 }
+
+shows menu.png
 
 # The real pointer rests over the window while the viewer starts: the arrow
 # must be drawn where it is, not in the middle of the screen.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -58,6 +59,16 @@ inline PixelSet WithColor(int color) {
   }
   return set;
 }
+
+// A small generator of our own, so that scenes drawn at random do not depend
+// on the program's random numbers.
+struct Lcg {
+  uint64_t State;
+  int Next(int lo, int hi) {
+    State = State * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + static_cast<int>((State >> 33) % static_cast<uint64_t>(hi - lo + 1));
+  }
+};
 
 class DrawingTest : public ::testing::Test {
  protected:

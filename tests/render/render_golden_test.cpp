@@ -28,17 +28,10 @@
 
 namespace {
 
-// A small generator of our own, so that the scenes do not depend on the
-// program's random numbers.  Each number is drawn into a variable of its own
-// before it is used: the language leaves open in which order the arguments
-// of one call are evaluated, and the scenes must not depend on the compiler.
-struct Lcg {
-  uint64_t State;
-  int Next(int lo, int hi) {
-    State = State * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + static_cast<int>((State >> 33) % static_cast<uint64_t>(hi - lo + 1));
-  }
-};
+// Each random number is drawn into a variable of its own before it is used:
+// the language leaves open in which order the arguments of one call are
+// evaluated, and the scenes must not depend on the compiler.
+using render_test::Lcg;
 
 // Only terrains that are one outline and one flood fill.
 model::World PlainWorld() {

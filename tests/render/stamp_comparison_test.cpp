@@ -18,11 +18,12 @@
 #include "render/map_window.h"
 #include "render/small_hex.h"
 #include "support/map_fixture.h"
-#include "support/scene_random.h"
 
 namespace {
 
-model::HexFeld RandomHex(scene::Random& r) {
+using render_test::Lcg;
+
+model::HexFeld RandomHex(Lcg& r) {
   model::HexFeld f;
   f.Terrain = static_cast<uint8_t>(r.Next(0, 255));
   const int mine = r.Next(0, 7), place = r.Next(0, 3) == 0 ? 0 : r.Next(1, 1003);
@@ -35,7 +36,7 @@ model::HexFeld RandomHex(scene::Random& r) {
   return f;
 }
 
-std::unique_ptr<model::World> RandomWorld(scene::Random& r) {
+std::unique_ptr<model::World> RandomWorld(Lcg& r) {
   auto w = std::make_unique<model::World>();
   const int xSize = 2 * r.Next(1, 21), ySize = r.Next(1, 27);
   model::SetUpBlocks(*w, static_cast<uint8_t>(xSize), static_cast<uint8_t>(ySize));
@@ -87,7 +88,7 @@ TEST_F(StampComparison, SmallHexesAnywhere) {
   for (int i = 1; i <= model::Places; ++i) world.Orte[i].OrtType = static_cast<uint8_t>(i % 7);
   for (uint64_t seed = 1; seed <= 3000; ++seed) {
     ExpectSameEitherWay(seed, [&] {
-      scene::Random r{seed};
+      Lcg r{seed};
       if (r.Next(0, 2) == 0) {
         const int x1 = r.Next(0, 400), y1 = r.Next(0, 300);
         graph::SetViewPort(x1, y1, x1 + r.Next(0, 239), y1 + r.Next(0, 179), r.Next(0, 3) != 0);
@@ -109,7 +110,7 @@ TEST_F(StampComparison, Texts) {
   const std::string letters = "Aa Zz#?.0123456789 WMgjy" + "äöüÄÖÜß"_cp.str();
   for (uint64_t seed = 1; seed <= 600; ++seed) {
     ExpectSameEitherWay(seed, [&] {
-      scene::Random r{seed};
+      Lcg r{seed};
       if (r.Next(0, 1) == 0) {
         const int x1 = r.Next(0, 400), y1 = r.Next(0, 300);
         graph::SetViewPort(x1, y1, x1 + r.Next(0, 239), y1 + r.Next(0, 179), r.Next(0, 3) != 0);
@@ -130,13 +131,13 @@ TEST_F(StampComparison, Texts) {
 
 TEST_F(StampComparison, MapWindowsAndRedraws) {
   for (uint64_t seed = 1; seed <= 160; ++seed) {
-    scene::Random r{seed};
+    Lcg r{seed};
     const auto world = RandomWorld(r);
     const int size = geometry::HexSize[seed % 8];
     const int topX = r.Next(1, world->MapXSize), topY = r.Next(1, world->MapYSize);
     const render::HexLook look{.Reichskennungen = r.Next(0, 1) == 1};
     ExpectSameEitherWay(seed, [&] {
-      scene::Random redraws{seed};
+      Lcg redraws{seed};
       render::DrawMapWindow(*world, size, topX, topY, look);
       for (int n = 0; n < 10; ++n) {
         const int gx = redraws.Next(1, world->MapXSize), gy = redraws.Next(1, world->MapYSize);

@@ -21,16 +21,17 @@
 #include "render/map_window.h"
 #include "render/small_hex.h"
 #include "support/map_fixture.h"
-#include "support/scene_random.h"
 
 namespace {
+
+using render_test::Lcg;
 
 // Small hexes of every size up to 90 with random fields, great-hex outlines,
 // lines, circles, fills and text, placed from (left, top) over 660 x 540
 // pixels, in target coordinates shifted by (dx, dy); then the same again
 // inside a viewport that is shifted alike.
 void DrawScene(const model::World& w, int left, int top, int dx, int dy) {
-  scene::Random r{7};
+  Lcg r{7};
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
   graph::SetFillPattern({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 15);
   auto hexes = [&](int count) {

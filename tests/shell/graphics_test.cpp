@@ -125,7 +125,7 @@ TEST_F(GetStringTest, EditingKeys) {
       {"Backspace on empty", {8, 8, 'a', 13}, "a"},
       {"Backspace removes the last", {'a', 'b', 8, 'c', 13}, "ac"},
       {"cursor keys insert nothing", {0, 75, 'x', 0, 77, 0, 72, 13}, "x"},
-      {"Esc and Tab are characters", {27, 9, 13}, "\x1b\t"},
+      {"control characters are not text", {27, 9, 1, 26, 'a', 31, 13}, "a"},
       {"code page 437 letters", {0x94, 0xE1, 13}, "\x94\xE1"},
   };
   for (const Case& c : cases) {
@@ -156,6 +156,33 @@ TEST_F(GetStringTest, CursorMarkIsErasedOnEnter) {
   graph::SetColor(0);
   graph::OutTextXY(480, 220, "W");
   EXPECT_FALSE(AnyWhite());  // nothing but the text remains
+}
+
+TEST_F(GetStringTest, ALongTextShowsItsEndInsideTheRoom) {
+  // 40 characters are far wider than (480, 600); after every key the ink
+  // stays inside, and the end of the text is what shows.
+  std::vector<int> keys;
+  for (int i = 0; i < 36; ++i) keys.push_back('A' + i % 26);
+  for (char c : std::string("Ende")) keys.push_back(c);
+  for (std::size_t n = 1; n <= keys.size(); ++n) {
+    platform::TheMachine().Graphics.Pixels.fill(0);
+    std::vector<int> typed(keys.begin(), keys.begin() + static_cast<long>(n));
+    typed.push_back(13);
+    Keys(typed);
+    const std::string text(keys.begin(), keys.begin() + static_cast<long>(n));
+    ASSERT_EQ(shell::GetString(480, 220, 40, 600), text);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 601; x < 640; ++x) ASSERT_NE(M().Graphics.At(x, y), 15) << n << " keys";
+  }
+  // Left is what fits with room for the cursor, drawn once on a clean screen.
+  const auto typed = platform::TheMachine().Graphics.Pixels;
+  graph::ClearDevice();
+  graph::SetColor(15);
+  std::string tail = "Ende";
+  for (std::size_t k = keys.size() - 5; graph::TextWidth(char(keys[k]) + tail + "_") <= 120; --k)
+    tail.insert(tail.begin(), char(keys[k]));
+  graph::OutTextXY(480, 220, tail);
+  EXPECT_TRUE(platform::TheMachine().Graphics.Pixels == typed) << "shown: " << tail;
 }
 
 TEST_F(GetStringTest, EachKeyRedrawsTheText) {

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -41,7 +42,14 @@ inline void RunInChild(const std::function<void()>& part) {
   if (child == 0) {
     ::close(ends[0]);
     detail::SkipPipe() = ends[1];
-    part();
+    // The child must never return into the test program's own run.
+    try {
+      part();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the child's part threw: " << e.what();
+    } catch (...) {
+      ADD_FAILURE() << "the child's part threw";
+    }
     std::fflush(nullptr);
     ::_exit(::testing::Test::HasFailure() ? 1 : 0);
   }

@@ -2,19 +2,17 @@
 // Runs part of a test as an ordinary user, so that file permissions bind it:
 // as the user itself when the suite does not run as root; as root (CI runs
 // so), in a child process that hands a scratch folder to the user "nobody"
-// and becomes that user before it runs the part.  The child's failures are
-// printed by the child and fail the test in the parent.
+// and becomes that user before it runs the part.
 
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
+
+#include "support/child_process.h"
 
 namespace testing_support {
 
@@ -35,24 +33,15 @@ inline void RunUnprivileged(const std::filesystem::path& folder,
   handOver(folder);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
     handOver(entry.path());
-  constexpr int CannotDrop = 77;
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0) << "fork failed";
-  if (child == 0) {
+  RunInChild([&] {
     if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
         ::geteuid() != uid)
-      ::_exit(CannotDrop);
+      SkipChild("root cannot become the user nobody here");
+    // A temporary directory below a closed home (TMPDIR) is out of its reach.
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+      SkipChild("the user nobody cannot reach " + folder.string());
     part();
-    std::fflush(nullptr);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) ASSERT_EQ(errno, EINTR) << "lost the child";
-  ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged part ended by a signal";
-  const int code = WEXITSTATUS(status);
-  if (code == CannotDrop) GTEST_SKIP() << "root cannot become the user nobody here";
-  EXPECT_EQ(code, 0) << "the unprivileged part failed (its messages above)";
+  });
 }
 
 }  // namespace testing_support

@@ -130,7 +130,7 @@ std::string VisibilityRefusal(const model::World& w) {
 
 bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes) {
   if (platform::WriteFileAtomically(file, bytes)) return true;
-  FileError(file, std::string("cannot be written: ") + std::strerror(errno));
+  FileError(file, "cannot be written: " + platform::WriteErrorText(errno));
   return false;
 }
 

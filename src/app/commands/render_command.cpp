@@ -28,9 +28,9 @@ constexpr std::string_view Help =
     "  -o, --output FILE  the picture to write\n"
     "  --zoom N           zoom step 0..7 (small hexes 7 to 66 pixels high)\n"
     "  --owners           each small hex with its owner's letter\n"
-    "  --empire L         with --visibility: the player map of empire L as\n"
-    "  --visibility FILE  the player-map generator shows it for that\n"
-    "                     visibility file, unexplored small hexes hatched\n";
+    "  --empire L         with --visibility: the player map of empire L for\n"
+    "  --visibility FILE  that visibility file, as its player may see it:\n"
+    "                     unexplored small hexes hatched over black\n";
 
 constexpr OptionSpec Options[] = {{"--output", true},
                                   {"--zoom", true},
@@ -73,9 +73,8 @@ int Render(std::span<const char* const> args) {
       case modes::VisibilityRead::Refused:
         return FileError(file, VisibilityRefusal(*w));
     }
-    // The world's blocks become the player's working map; the full map that
-    // the generator keeps beside it is not needed here.
-    modes::StartPlayerMap(*w, std::move(bits), *empire);
+    const modes::PlayerMapState s = modes::StartPlayerMap(*w, std::move(bits), *empire);
+    *w = modes::PlayerPictureWorld(s);
   }
   shell::InitGraphics();
   return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))

@@ -2,7 +2,6 @@
 // every empire's player map, picture, statistics and visibility file.
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -131,7 +130,7 @@ int Turn(std::span<const char* const> args) {
     const modes::EmpireTurn t =
         modes::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, pictureSize);
     if (!t.FailedFile.empty())
-      return FileError(t.FailedFile, std::string("cannot be written: ") + std::strerror(errno));
+      return FileError(t.FailedFile, "cannot be written: " + platform::WriteErrorText(errno));
     std::cerr << "tarchart: turn: empire " << kennung << ": " << t.Explored << " of " << smallHexes
               << " small hexes explored\n";
   }

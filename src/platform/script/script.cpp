@@ -129,6 +129,11 @@ class LineParser {
       Add(command == "screenshot" ? Op::Screenshot : Op::TextDump).Text = file;
       return std::nullopt;
     }
+    if (command == "close") {
+      if (!Words(rest).empty()) return "close takes nothing after it";
+      Add(Op::Close);
+      return std::nullopt;
+    }
     if (command == "pixel") return Pixel(rest);
     if (command == "expect") return Expect(rest);
     return "unknown command \"" + std::string(command) + "\"";

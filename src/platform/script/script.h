@@ -11,7 +11,7 @@
 
 namespace platform::script {
 
-enum class Op { Key, Move, Press, Release, Screenshot, TextDump, Pixel, Expect };
+enum class Op { Key, Move, Press, Release, Close, Screenshot, TextDump, Pixel, Expect };
 
 struct Step {
   Op Kind = Op::Key;
@@ -24,7 +24,7 @@ struct Step {
 };
 
 constexpr bool IsInput(Op op) {
-  return op == Op::Key || op == Op::Move || op == Op::Press || op == Op::Release;
+  return op == Op::Key || op == Op::Move || op == Op::Press || op == Op::Release || op == Op::Close;
 }
 
 struct ParseError {

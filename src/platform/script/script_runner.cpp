@@ -45,7 +45,9 @@ void ScriptRunner::Poll(Query q) {
 
   bool progressed = RunDueChecks();
   if (!Finished() && IsInput(steps_[next_].Kind) && ApplyInput(steps_[next_], q)) {
-    ++next_;
+    // The close request may end the program: the step counts as applied
+    // first, so that the checks behind it run on the screen left.
+    if (steps_[next_++].Kind == Op::Close) RequestClose(machine_);
     progressed = true;
   }
   // What a button query reports is what the program sees.
@@ -80,11 +82,12 @@ int ScriptRunner::Finish(int code) {
   return code;
 }
 
-// A check or dump is due once every step before it has been applied and the
-// program has read every key.
+// A check or dump is due once every step before it has been applied, the
+// program has read every key and taken the close request.
 bool ScriptRunner::RunDueChecks() {
   bool ran = false;
-  while (!Finished() && !IsInput(steps_[next_].Kind) && machine_.Keys.Empty()) {
+  while (!Finished() && !IsInput(steps_[next_].Kind) && machine_.Keys.Empty() &&
+         !machine_.Close.Pending) {
     RunCheck(steps_[next_]);
     ++next_;
     ran = true;
@@ -93,8 +96,13 @@ bool ScriptRunner::RunDueChecks() {
 }
 
 bool ScriptRunner::ApplyInput(const Step& step, Query q) {
+  // Nothing comes after a close request before the program has taken it.
+  if (machine_.Close.Pending) return false;
   MouseDriver& mouse = machine_.Mouse;
   switch (step.Kind) {
+    case Op::Close:
+      // After every key before it has been read, as a hand closes the window.
+      return machine_.Keys.Empty();
     case Op::Key:
       // One key at a time: the program reads each before the next arrives.
       if (!machine_.Keys.Empty()) return false;

@@ -126,8 +126,8 @@ class Window final : public Backend {
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        // Closing the window ends the program as the menu's "9" does.
-        Exit(0);
+        RequestClose(machine_);
+        break;
       case SDL_WINDOWEVENT:
         redraw_ = true;
         break;

@@ -1,0 +1,132 @@
+// Closing the window (the script's close step) and the line a save leaves:
+// without unsaved work the program ends at once, with it the mode asks on
+// the coordinate line first; "Gespeichert." stands there after a save.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/editor_session.h"
+#include "graph/graph.h"
+#include "model/map_image.h"
+#include "model/terrain_catalogue.h"
+#include "platform/cp437.h"
+#include "render/small_hex.h"
+#include "shell/graphics.h"
+#include "support/map_fixture.h"
+#include "support/screenshot.h"
+#include "support/script_run.h"
+
+namespace {
+
+using editor_e2e::EditorSession;
+using editor_e2e::ExpectSameWorld;
+
+constexpr uint8_t Tiefland = 0x22, Hochland = 0x42;
+
+// The coordinate line (480, 70)-(639, 95) as the program would draw it with
+// only the given lines of text in the given font and size.
+screens::Image CoordinateLine(int font, int size,
+                              std::initializer_list<std::pair<int, const char*>> rows) {
+  shell::InitGraphics();
+  graph::SetColor(15);
+  graph::SetTextStyle(font, graph::HorizDir, size);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  for (auto [y, text] : rows) graph::OutTextXY(560, y, text);
+  return screens::CurrentScreen();
+}
+
+TEST(CloseRequest, WithoutUnsavedWorkTheProgramEndsAtOnce) {
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
+  struct Case {
+    const char* Name;
+    std::string Script;
+  };
+  const Case cases[] = {
+      {"at the menu", "close\n"},
+      {"in a question", "type 3\nclose\n"},
+      {"in the viewer", "type 2\nline welt.map\nclose\n"},
+      {"in the terrain editor", "type 3\nline welt.map\nclose\n"},
+      {"in the territory editor", "type 4\nline welt.map\nclose\n"},
+      {"after a change undone",
+       "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\nkey #26\nclose\n"},
+  };
+  for (const Case& c : cases) {
+    scriptrun::ScriptRun run;
+    run.WriteFile("welt.map", model::EncodeMap(w));
+    // The checks behind the close look at the screen the program left.
+    EXPECT_EQ(run.Run(c.Script + "textdump end.txt\n"), 0) << c.Name << "\n" << run.Stderr;
+    EXPECT_TRUE(run.Exists("end.txt")) << c.Name;
+    EXPECT_EQ(run.ReadBytes("welt.map"), model::EncodeMap(w)) << c.Name;
+  }
+}
+
+TEST(CloseRequest, UnsavedWorkIsAskedForOnTheCoordinateLine) {
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
+  EditorSession s(w);
+  s.SelectTerrain(Hochland);
+  s.ClickHex({1, 1, 1});
+  s.Add("move 600 200");
+  s.TakeScreenshot("before.png");
+  s.Add("close");
+  s.TakeScreenshot("asked.png");
+  s.Type("n");  // anything but "j" goes back to the mode as it was
+  s.Add("move 600 201");
+  s.TakeScreenshot("back.png");
+  s.Add("close");
+  s.Type("j");
+  s.TakeScreenshot("end.png");
+  ASSERT_EQ(s.RunAsItStands(), 0) << s.Run().Stderr;
+  ExpectSameWorld(w, s.Saved());  // "j" ends without saving
+
+  const screens::Image question =
+      CoordinateLine(graph::SmallFont, 4, {{75, "Nicht gespeichert."}, {88, "Beenden? (j/n)"}});
+  EXPECT_EQ(screens::FirstDifference(question, s.Shot("asked.png"), 480, 70, 639, 95), "");
+  EXPECT_EQ(screens::FirstDifference(s.Shot("before.png"), s.Shot("back.png")), "");
+  EXPECT_EQ(screens::FirstDifference(s.Shot("before.png"), s.Shot("end.png")), "");
+}
+
+TEST(CloseRequest, EveryEditingModeAsksAndJEndsIt) {
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
+  const char* const modes[] = {
+      "type 3\nline welt.map\nclick 100 100\n",
+      "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\n",
+      "type 5\nline welt.map\nline A\nline spieler.map\nline\nline\nclick 100 100\n",
+  };
+  for (const char* mode : modes) {
+    for (const char* answer : {"j", "J"}) {
+      scriptrun::ScriptRun run;
+      run.WriteFile("welt.map", model::EncodeMap(w));
+      // The first close is declined; after the second, the mode is gone.
+      EXPECT_EQ(run.Run(std::string(mode) + "close\ntype x\nclose\ntype " + answer +
+                        "\ntextdump end.txt\n"),
+                0)
+          << mode << run.Stderr;
+      EXPECT_TRUE(run.Exists("end.txt")) << mode;
+      EXPECT_FALSE(run.Exists("spieler.map")) << mode;
+      EXPECT_EQ(run.ReadBytes("welt.map"), model::EncodeMap(w)) << mode;
+    }
+  }
+}
+
+TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
+  EditorSession s(w);
+  s.SelectTerrain(Hochland);
+  s.ClickHex({1, 1, 1});
+  s.Save();
+  s.TakeScreenshot("saved.png");
+  s.Click({530, 390});  // a scroll keeps the line
+  s.TakeScreenshot("scrolled.png");
+  s.Add("close");  // saved: nothing to ask
+  ASSERT_EQ(s.RunAsItStands(), 0) << s.Run().Stderr;
+  model::World expected = w;
+  modes::PaintTerrain(expected, {1, 1, 1}, Hochland);
+  ExpectSameWorld(expected, s.Saved());
+
+  const screens::Image said = CoordinateLine(graph::TriplexFont, 1, {{80, "Gespeichert."}});
+  EXPECT_EQ(screens::FirstDifference(said, s.Shot("saved.png"), 480, 70, 639, 95), "");
+  EXPECT_EQ(screens::FirstDifference(said, s.Shot("scrolled.png"), 480, 70, 639, 95), "");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The legend (F1) in every graphical mode: it shows every sample with its
+// name, and any key or click gives the mode back exactly as it was, pixels
+// and drawing settings both.
+
+#include "modes/legend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "e2e/editor_session.h"
+#include "model/map_image.h"
+#include "model/terrain_catalogue.h"
+#include "shell/graphics.h"
+#include "support/map_fixture.h"
+#include "support/screenshot.h"
+#include "support/script_run.h"
+
+namespace {
+
+struct Mode {
+  const char* Name;
+  const char* Enter;  // from the menu into the mode
+};
+
+constexpr Mode Modes[] = {
+    {"viewer", "type 2\nline welt.map\n"},
+    {"terrain editor", "type 3\nline welt.map\n"},
+    {"territory editor", "type 4\nline welt.map\nclick 620 300\ntype a\n"},
+    {"player maps", "type 5\nline welt.map\nline A\nline spieler.map\nline\nline\n"},
+};
+
+// Runs a mode with the given steps in it and gives the run.
+void RunMode(scriptrun::ScriptRun& run, const Mode& mode, const std::string& steps) {
+  run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(6, 4, 0x22)));
+  EXPECT_EQ(run.Run(std::string(mode.Enter) + steps + "type x\nmove 0 0\ntype 9\n"), 0)
+      << mode.Name << "\n"
+      << run.Stderr;
+}
+
+TEST(Legend, AnyKeyOrClickGivesTheModeBackAsItWas) {
+  // A click on the map after the legend draws as it would without it: the
+  // text settings came back too.
+  const std::string afterwards = "click 100 100\nmove 600 200\nscreenshot after.png\n";
+  for (const Mode& mode : Modes) {
+    scriptrun::ScriptRun plain;
+    RunMode(plain, mode, "click 150 150\n" + afterwards);
+    for (const char* leave : {"key Esc\n", "key F1\n", "type x\n", "click 300 300\n"}) {
+      SCOPED_TRACE(testing::Message() << mode.Name << ", left with " << leave);
+      scriptrun::ScriptRun run;
+      RunMode(
+          run, mode,
+          "click 150 150\nmove 600 200\nscreenshot before.png\nkey F1\nscreenshot legend.png\n" +
+              std::string(leave) + "move 600 200\nscreenshot back.png\n" + afterwards);
+      const screens::Image before = screens::ReadPng(run.Path("before.png"));
+      EXPECT_EQ(screens::FirstDifference(before, screens::ReadPng(run.Path("back.png"))), "");
+      EXPECT_NE(screens::FirstDifference(before, screens::ReadPng(run.Path("legend.png"))), "");
+      EXPECT_EQ(screens::FirstDifference(screens::ReadPng(plain.Path("after.png")),
+                                         screens::ReadPng(run.Path("after.png"))),
+                "");
+    }
+  }
+}
+
+TEST(Legend, PlacesMadeAfterALookAtTheLegendGetTheSameNumbers) {
+  std::vector<uint8_t> saved[2];
+  for (int look = 0; look < 2; ++look) {
+    editor_e2e::EditorSession s(fixture::BlankWorld(4, 3, 0x22));
+    s.Select(model::CatRiver, 1);  // the sample hex draws its speckles
+    if (look) {
+      s.Add("key F1");
+      s.Add("key Esc");
+    }
+    s.Select(model::CatPlace, 1);
+    for (uint8_t gh : {1, 2, 3}) {
+      s.ClickHex({1, 1, gh});
+      s.Enter();
+    }
+    s.Save();
+    s.Finish();
+    saved[look] = s.Run().ReadBytes("welt.map");
+  }
+  EXPECT_EQ(saved[0], saved[1]);
+}
+
+TEST(Legend, TheViewersLegendShowsTheSamplesAndTheCommonKeys) {
+  scriptrun::ScriptRun run;
+  RunMode(run, Modes[0], "key F1\nscreenshot legend.png\nkey Esc\n");
+  shell::InitGraphics();
+  modes::DrawLegend({});
+  EXPECT_EQ(
+      screens::FirstDifference(screens::CurrentScreen(), screens::ReadPng(run.Path("legend.png"))),
+      "");
+}
+
+}  // namespace
