@@ -47,6 +47,12 @@ std::unique_ptr<model::World> RandomWorld(Lcg& r) {
   return w;
 }
 
+// A viewport somewhere on the screen, mostly with clipping.
+void RandomViewPort(Lcg& r) {
+  const int x1 = r.Next(0, 400), y1 = r.Next(0, 300);
+  graph::SetViewPort(x1, y1, x1 + r.Next(0, 239), y1 + r.Next(0, 179), r.Next(0, 3) != 0);
+}
+
 // Each scene starts from the same state and the same random numbers, so
 // that the speckles of the river sample come out alike.
 std::vector<uint8_t> Drawn(uint64_t seed, const std::function<void()>& scene) {
@@ -89,10 +95,7 @@ TEST_F(StampComparison, SmallHexesAnywhere) {
   for (uint64_t seed = 1; seed <= 3000; ++seed) {
     ExpectSameEitherWay(seed, [&] {
       Lcg r{seed};
-      if (r.Next(0, 2) == 0) {
-        const int x1 = r.Next(0, 400), y1 = r.Next(0, 300);
-        graph::SetViewPort(x1, y1, x1 + r.Next(0, 239), y1 + r.Next(0, 179), r.Next(0, 3) != 0);
-      }
+      if (r.Next(0, 2) == 0) RandomViewPort(r);
       for (int n = 0; n < 12; ++n) {
         const int size = r.Next(0, 3) == 0 ? r.Next(0, 90) : geometry::HexSize[r.Next(0, 7)];
         const int x = r.Next(-60, 700), y = r.Next(-60, 540);
@@ -111,10 +114,7 @@ TEST_F(StampComparison, Texts) {
   for (uint64_t seed = 1; seed <= 600; ++seed) {
     ExpectSameEitherWay(seed, [&] {
       Lcg r{seed};
-      if (r.Next(0, 1) == 0) {
-        const int x1 = r.Next(0, 400), y1 = r.Next(0, 300);
-        graph::SetViewPort(x1, y1, x1 + r.Next(0, 239), y1 + r.Next(0, 179), r.Next(0, 3) != 0);
-      }
+      if (r.Next(0, 1) == 0) RandomViewPort(r);
       for (int n = 0; n < 8; ++n) {
         graph::SetTextStyle(r.Next(0, 2), graph::HorizDir, r.Next(1, 10));
         graph::SetTextJustify(r.Next(0, 2), r.Next(0, 2));
