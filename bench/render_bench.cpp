@@ -3,89 +3,67 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <memory>
-
+#include "bench_worlds.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
+#include "graph/graph_stamp.h"
 #include "model/world.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
 
 namespace {
 
-std::unique_ptr<model::World> LargestWorld() {
-  auto w = std::make_unique<model::World>();
-  model::SetUpBlocks(*w, model::MaxMapXSize, model::MaxMapYSize);
-  return w;
-}
-
-// Only terrains that are one outline and one flood fill.
-std::unique_ptr<model::World> PlainWorld() {
-  constexpr std::array<uint8_t, 11> plains{0x00, 0x01, 0x06, 0x22, 0x23, 0x24,
-                                           0x25, 0x42, 0x62, 0x88, 0x8A};
-  auto w = LargestWorld();
-  for (auto& block : w->Map) {
-    for (size_t i = 0; i < block.Map.size(); ++i) block.Map[i].Terrain = plains[i % plains.size()];
-  }
-  return w;
-}
-
-// Ringed terrains everywhere, and on every other small hex a place, a mine,
-// rivers, walls and roads.
-std::unique_ptr<model::World> RichWorld() {
-  constexpr std::array<uint8_t, 14> ringed{0x26, 0x27, 0x43, 0x44, 0x45, 0x46, 0x63,
-                                           0x64, 0x65, 0x66, 0x89, 0x36, 0x53, 0x79};
-  auto w = LargestWorld();
-  for (int i = 1; i <= model::Places; ++i) w->Orte[i].OrtType = static_cast<uint8_t>(i % 6 + 1);
-  for (auto& block : w->Map) {
-    for (size_t i = 0; i < block.Map.size(); ++i) {
-      model::HexFeld& f = block.Map[i];
-      f.Terrain = ringed[i % ringed.size()];
-      if (i % 2) continue;
-      f.Orte = model::OrteWord(i % 1000 + 1, i % 7);
-      f.Fluesse = static_cast<uint8_t>(i % 64);
-      f.Waelle = static_cast<uint8_t>((i / 3) % 64);
-      f.Strassen = static_cast<uint8_t>((i / 5) % 64);
-      f.Besitzer = static_cast<char>('A' + i % 26);
-    }
-  }
-  return w;
-}
-
-void MapWindow(benchmark::State& state, const model::World& w) {
+void MapWindow(benchmark::State& state, const model::World& w, render::HexLook look = {}) {
   graph::InitGraph(graph::VGA, graph::VGAHi, "");
-  render::Reichskennungen = false;
+  // The modes centre the owner letters on their hexes.
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
   const int size = geometry::HexSize[state.range(0)];
   for (auto _ : state) {
-    render::DrawMapWindow(w, size, 2, 3);
+    render::DrawMapWindow(w, size, 2, 3, look);
     benchmark::ClobberMemory();
   }
   graph::CloseGraph();
 }
 
 void PlainMapWindow(benchmark::State& state) {
-  static const auto w = PlainWorld();
-  MapWindow(state, *w);
+  MapWindow(state, bench_worlds::Plain());
 }
 
 void RichMapWindow(benchmark::State& state) {
-  static const auto w = RichWorld();
-  MapWindow(state, *w);
+  MapWindow(state, bench_worlds::Rich());
+}
+
+// As the viewer draws it.
+void RichMapWindowWithLetters(benchmark::State& state) {
+  MapWindow(state, bench_worlds::Rich(), {.Reichskennungen = true});
+}
+
+// The same, every part drawn line by line instead of copied from stamps.
+void PlainMapWindowLineByLine(benchmark::State& state) {
+  graph::LineByLine lineByLine;
+  MapWindow(state, bench_worlds::Plain());
+}
+
+void RichMapWindowLineByLine(benchmark::State& state) {
+  graph::LineByLine lineByLine;
+  MapWindow(state, bench_worlds::Rich());
 }
 
 BENCHMARK(PlainMapWindow)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RichMapWindow)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RichMapWindowWithLetters)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainMapWindowLineByLine)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RichMapWindowLineByLine)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // One small hex in the middle of the window, then the raster over it.
 void SingleHexRedraw(benchmark::State& state) {
-  static const auto w = RichWorld();
+  const model::World& w = bench_worlds::Rich();
   graph::InitGraph(graph::VGA, graph::VGAHi, "");
   const int size = geometry::HexSize[state.range(0)];
-  render::DrawMapWindow(*w, size, 1, 1);
+  render::DrawMapWindow(w, size, 1, 1, {});
   for (auto _ : state) {
-    render::DrawSingleHex(*w, size, 1, 1, 1, 1, 26);
-    render::DrawRaster(*w, size);
+    render::DrawSingleHex(w, size, 1, 1, 1, 1, 26, {});
+    render::DrawRaster(w, size);
     benchmark::ClobberMemory();
   }
   graph::CloseGraph();

@@ -76,6 +76,7 @@ int GetColor();
 // Solid lines only; thickness 1 or 3 (2 drawn as our own two-pixel line);
 // a thickness above 3 leaves the line style unchanged.
 void SetLineStyle(int style, unsigned pattern, int thickness);
+int GetLineThickness();
 
 void Line(int x1, int y1, int x2, int y2);
 void Rectangle(int x1, int y1, int x2, int y2);

@@ -1,6 +1,7 @@
 // The flood fill: a span fill over the runs of each row.
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -16,36 +17,75 @@ namespace {
 // end, over the rows and columns the fill reached.
 constexpr uint8_t Painted = 0x80;
 
-// The ends of runs in a row.  Pixels are looked at one by one: the border
-// around a run has just been drawn, and single bytes are read back from the
-// stores that wrote them at once, where wider reads would wait for them.
+// The ends of runs in a row.  The first pixels are looked at one by one:
+// the border around a run has just been drawn, and single bytes are read
+// back from the stores that wrote them at once, where wider reads would
+// wait for them.  Past those, in the long rows of large hexes, eight pixels
+// are looked at a time.
 class Stops {
  public:
-  explicit Stops(uint8_t edge) : edge_(edge) {}
+  explicit Stops(uint8_t edge) : edge_(edge), edges_(edge * Ones) {}
 
   // Whether the pixel stops the fill: the border colour, or painted by it.
   bool operator()(uint8_t p) const { return p == edge_ || p >= Painted; }
 
   // The first pixel in [x, end) that stops the fill, end if none.
   int First(const uint8_t* row, int x, int end) const {
+    for (const int bytes = x + Narrow; x < end && x < bytes; ++x) {
+      if ((*this)(row[x])) return x;
+    }
+    for (; x + 8 <= end; x += 8) {
+      if (const uint64_t m = StopBits(row + x)) return x + std::countr_zero(m) / 8;
+    }
     while (x < end && !(*this)(row[x])) ++x;
     return x;
   }
 
   // The first pixel in [x, end) that does not stop it, end if none.
   int FirstOpen(const uint8_t* row, int x, int end) const {
+    for (const int bytes = x + Narrow; x < end && x < bytes; ++x) {
+      if (!(*this)(row[x])) return x;
+    }
+    for (; x + 8 <= end; x += 8) {
+      if (const uint64_t m = ~StopBits(row + x) & High) return x + std::countr_zero(m) / 8;
+    }
     while (x < end && (*this)(row[x])) ++x;
     return x;
   }
 
   // The last pixel in [begin, x] that stops it, begin - 1 if none.
   int Last(const uint8_t* row, int x, int begin) const {
+    for (const int bytes = x - Narrow; x >= begin && x > bytes; --x) {
+      if ((*this)(row[x])) return x;
+    }
+    for (; x - 7 >= begin; x -= 8) {
+      if (const uint64_t m = StopBits(row + x - 7)) return x - 7 + (63 - std::countl_zero(m)) / 8;
+    }
     while (x >= begin && !(*this)(row[x])) --x;
     return x;
   }
 
  private:
+  static constexpr int Narrow = 16;
+  static constexpr uint64_t Ones = 0x0101010101010101ULL;
+  static constexpr uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
+  static constexpr uint64_t High = 0x8080808080808080ULL;
+
+  // The high bit of each of the eight pixels at p that stops the fill, the
+  // first pixel in the lowest byte.
+  static_assert(std::endian::native == std::endian::little,
+                "the first of eight pixels read at once is the lowest byte");
+  uint64_t StopBits(const uint8_t* p) const {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    const uint64_t d = v ^ edges_;
+    // Exactly the bytes of d that are zero, without carries between them.
+    const uint64_t zero = ~(((d & Low) + Low) | d | Low);
+    return zero | (v & High);
+  }
+
   uint8_t edge_;
+  uint64_t edges_;
 };
 
 // A run x1..x2 of row y, painted, whose neighbours in row y + dy are still to
@@ -140,8 +180,11 @@ struct Painter {
 // run reaches beyond the old one.  A run goes on into the next row at once;
 // only its siblings wait on the stack.
 template <bool Solid>
-void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
-  const platform::SurfaceView& t = Target();
+void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& area) {
+  // Copies, so that the pixel stores cannot be taken to change them and the
+  // loops keep them in registers.
+  const platform::SurfaceView t = Target();
+  const Area a = area;
   const Painter<Solid> paint{static_cast<uint8_t>(s.FillColor), s.FillPattern};
   const Stops stops(edge);
   Area reached{sx, sy, sx, sy};

@@ -229,6 +229,10 @@ void SetLineStyle(int, unsigned, int thickness) {
   Current().Thickness = thickness;
 }
 
+int GetLineThickness() {
+  return Current().Thickness;
+}
+
 void Line(int x1, int y1, int x2, int y2) {
   const detail::State& s = Current();
   const long long ox = s.ViewPort.X1, oy = s.ViewPort.Y1;

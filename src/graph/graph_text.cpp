@@ -3,12 +3,17 @@
 
 #include "graph/graph_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "graph/graph.h"
+#include "graph/graph_stamp.h"
 #include "graph/graph_state.h"
 #include "graph/hershey_embedded.h"
 #include "graph/hershey_font.h"
@@ -73,11 +78,81 @@ long long UnitsWide(const hershey::Font& face, std::string_view text) {
   return units;
 }
 
+// The strokes of character c, pen font units into a text whose box has its
+// top left at (left, top).
+void StrokeGlyph(const hershey::Font& face, uint8_t c, long long pen, double scale, long long left,
+                 long long top, uint8_t color, const Area& area) {
+  const hershey::Glyph& g = face.Glyphs[c];
+  for (const auto& stroke : g.Strokes) {
+    auto px = [&](hershey::Point p) { return left + Round((pen + p.X - g.Left) * scale); };
+    auto py = [&](hershey::Point p) { return top + Round((p.Y - hershey::BodyTop) * scale); };
+    // A stroke of one point is a dot.
+    ThinLine(px(stroke[0]), py(stroke[0]), px(stroke[0]), py(stroke[0]), color, area);
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+      ThinLine(px(stroke[i - 1]), py(stroke[i - 1]), px(stroke[i]), py(stroke[i]), color, area);
+    }
+  }
+}
+
+// Where a glyph's stamp is anchored: the whole pixels its pen has moved.
+long long PenPixels(long long pen, double scale) {
+  return static_cast<long long>(std::floor(pen * scale));
+}
+
+// The glyphs as stroking them sets their pixels, per font, size, character
+// and pen position, so that a text drawn again is copied.  Loading faces
+// forgets them.
+class GlyphCache {
+ public:
+  const Stamp& Glyph(int font, int size, uint8_t c, long long pen) {
+    const std::size_t index = (static_cast<std::size_t>(font) * 10 + size - 1) * 256 + c;
+    if (pen == 0) {
+      auto& first = letters_[index];
+      if (!first) first = std::make_unique<Stamp>(Record(font, size, c, 0));
+      return *first;
+    }
+    // Texts on the screens are few and fixed; should something write ever
+    // new ones, the cache starts again rather than grow.
+    if (others_.size() > 4096) others_.clear();
+    const uint64_t key = static_cast<uint64_t>(pen) << 16 | index;
+    auto found = others_.find(key);
+    if (found == others_.end()) found = others_.emplace(key, Record(font, size, c, pen)).first;
+    return found->second;
+  }
+
+  void Forget() {
+    for (auto& s : letters_) s.reset();
+    others_.clear();
+  }
+
+ private:
+  static Stamp Record(int font, int size, uint8_t c, long long pen) {
+    const hershey::Font& face = Face(font);
+    const double scale = Scale(font, size);
+    // A glyph stays within the font's body, two bodies wide.
+    const int reach = static_cast<int>(2 * hershey::BodyHeight * scale) + 4;
+    return Stamp::Record(reach, [&] {
+      const State& s = Current();
+      StrokeGlyph(face, c, pen, scale, s.ViewPort.X1 - PenPixels(pen, scale), s.ViewPort.Y1, 15,
+                  DrawArea());
+    });
+  }
+
+  std::array<std::unique_ptr<Stamp>, 3 * 10 * 256> letters_;
+  std::unordered_map<uint64_t, Stamp> others_;
+};
+
+GlyphCache& Glyphs() {
+  static GlyphCache cache;
+  return cache;
+}
+
 }  // namespace
 
 void LoadFonts(std::string_view dir) {
   Loaded().Triplex = FaceFrom(dir, TriplexFile, hershey::EmbeddedTriplex());
   Loaded().Simplex = FaceFrom(dir, SmallFile, hershey::EmbeddedSimplex());
+  Glyphs().Forget();
 }
 
 }  // namespace detail
@@ -126,20 +201,14 @@ void OutTextXY(int x, int y, std::string_view text) {
   long long pen = 0;
   for (char ch : text) {
     const auto c = static_cast<uint8_t>(ch);
-    const hershey::Glyph& g = face.Glyphs[c];
-    for (const auto& stroke : g.Strokes) {
-      auto px = [&](hershey::Point p) {
-        return left + detail::Round((pen + p.X - g.Left) * scale);
-      };
-      auto py = [&](hershey::Point p) {
-        return top + detail::Round((p.Y - hershey::BodyTop) * scale);
-      };
-      // A stroke of one point is a dot.
-      detail::ThinLine(px(stroke[0]), py(stroke[0]), px(stroke[0]), py(stroke[0]), color, area);
-      for (std::size_t i = 1; i < stroke.size(); ++i) {
-        detail::ThinLine(px(stroke[i - 1]), py(stroke[i - 1]), px(stroke[i]), py(stroke[i]), color,
-                         area);
-      }
+    const Stamp& glyph = detail::Glyphs().Glyph(s.Font, s.TextSize, c, pen);
+    const long long anchorX = left + detail::PenPixels(pen, scale) - s.ViewPort.X1;
+    const long long anchorY = top - s.ViewPort.Y1;
+    // Text far off the target is stroked, and clipped there.
+    const bool near = anchorX >= INT32_MIN / 2 && anchorX <= INT32_MAX / 2 &&
+                      anchorY >= INT32_MIN / 2 && anchorY <= INT32_MAX / 2;
+    if (!near || !glyph.Put(static_cast<int>(anchorX), static_cast<int>(anchorY), color)) {
+      detail::StrokeGlyph(face, c, pen, scale, left, top, color, area);
     }
     pen += face.Advance(c);
   }

@@ -32,7 +32,7 @@ void DrawItems() {
   for (int i = 0; i < items; ++i) {
     const int x = (i / Rows) * ColumnWidth + 20;
     const int y = FirstRow + (i % Rows) * RowHeight;
-    render::DrawSmallHex(none, SampleSize, x, y, model::SampleHex(s));
+    render::DrawSmallHex(none, SampleSize, x, y, model::SampleHex(s), {});
     graph::SetColor(15);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
     graph::SetTextJustify(graph::LeftText, graph::CenterText);

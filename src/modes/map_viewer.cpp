@@ -61,13 +61,13 @@ void ShowClickedHex(const model::World& w, const MapView& v, int mx, int my) {
 }  // namespace
 
 void DrawChart(model::World& w) {
-  render::Reichskennungen = true;
   MapView v;
+  v.Look.Reichskennungen = true;
   std::string fileName;
   if (!modes::LoadMap(w, fileName)) return;
 
   RunGraphicalMode(render::ViewerExitButton,
-                   {.DrawScreen = [&] { render::InitViewScreen(w, v.Size()); },
+                   {.DrawScreen = [&] { render::InitViewScreen(w, v.Size(), v.Look); },
                     .Click =
                         [&](int mx, int my) {
                           if (render::InPanel(mx)) {

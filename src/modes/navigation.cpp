@@ -159,7 +159,7 @@ void RedrawMapWindow(const model::World& w, const MapView& v) {
   mouse::MouseOff();
   // The owner letters are centred on their hexes by the justification in force.
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  render::DrawMapWindow(w, v.Size(), v.TX, v.TY);
+  render::DrawMapWindow(w, v.Size(), v.TX, v.TY, v.Look);
   mouse::MouseOn();
 }
 

@@ -12,15 +12,18 @@
 
 #include "geometry/hex_layout.h"
 #include "model/world.h"
+#include "render/small_hex.h"
 
 namespace modes {
 
-// The view of the map window: zoom step (index into geometry::HexSize) and
-// the great hex at the window's top left, always within the world.
+// The view of the map window: zoom step (index into geometry::HexSize),
+// the great hex at the window's top left, always within the world, and
+// what the mode shows beyond the world's contents.
 struct MapView {
   uint8_t Zoom = 4;
   uint8_t TX = 1;
   uint8_t TY = 1;
+  render::HexLook Look = {};
   int Size() const { return geometry::HexSize[Zoom]; }
   bool operator==(const MapView&) const = default;
 };

@@ -145,7 +145,7 @@ void Toggle(PlayerMapState& s, const MapView& v, int mx, int my, Journal& journa
   ToggleHex(s, hit.GX, hit.GY, hit.GH, &journal);
   journal.Commit(s.Map);
   mouse::MouseOff();
-  render::DrawSingleHex(s.Map, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH);
+  render::DrawSingleHex(s.Map, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
   render::DrawRaster(s.Map, v.Size());
   mouse::MouseOn();
 }
@@ -173,6 +173,7 @@ void UndoToggle(PlayerMapState& s, const MapView& v, Journal& journal, bool redo
 void RunScreen(PlayerMapState& s, const std::string& fileName) {
   MapView v;
   v.Zoom = 2;
+  v.Look.Reichskennungen = true;
   Journal journal;
 
   auto click = [&](int mx, int my) {
@@ -184,7 +185,7 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
     if (render::MapFrame.Contains(mx, my)) Toggle(s, v, mx, my, journal);
   };
   RunGraphicalMode(render::ExitButton,
-                   {.DrawScreen = [&] { render::InitPlayerScreen(s.Map, v.Size()); },
+                   {.DrawScreen = [&] { render::InitPlayerScreen(s.Map, v.Size(), v.Look); },
                     .Click = click,
                     .Key = [&](char key) { NavigationKey(s.Map, v, key); },
                     .Undo = [&] { UndoToggle(s, v, journal, false); },
@@ -209,7 +210,6 @@ void WriteThisTurn(const PlayerMapState& s, const std::string& newMap) {
 }  // namespace
 
 void PlayerMap(model::World& w) {
-  render::Reichskennungen = true;
   std::string mapName;
   if (!modes::LoadMap(w, mapName)) return;
 

@@ -44,10 +44,9 @@ class TerrainEditor {
   explicit TerrainEditor(model::World& w) : w_(w) {}
 
   void Run() {
-    render::Reichskennungen = false;
     if (!modes::LoadMap(w_, fileName_)) return;
     RunGraphicalMode(render::ExitButton,
-                     {.DrawScreen = [&] { render::InitEditScreen(w_, view_.Size()); },
+                     {.DrawScreen = [&] { render::InitEditScreen(w_, view_.Size(), view_.Look); },
                       .Click =
                           [&](int mx, int my) {
                             mx_ = mx;
@@ -126,7 +125,7 @@ class TerrainEditor {
     shell::SetFillColor(0);
     render::FillArea(render::SampleHexArea);
     render::DrawSmallHex(w_, render::SampleHexSize, render::SampleHexCentre.X,
-                         render::SampleHexCentre.Y, sample);
+                         render::SampleHexCentre.Y, sample, {});
     shell::SetFillColor(0);  // the sample leaves its own fill colour
     render::FillArea(render::SelectionName);
     graph::SetColor(15);

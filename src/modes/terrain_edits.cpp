@@ -52,7 +52,7 @@ Redraw RedrawVisible(const model::World& w, const MapView& v) {
   }
   return [&w, v, visible = std::move(visible)](const HexRef& h) {
     if (visible[(h.GY - 1) * w.MapXSize + h.GX - 1]) {
-      render::DrawSingleHex(w, v.Size(), v.TX, v.TY, h.GX, h.GY, h.GH);
+      render::DrawSingleHex(w, v.Size(), v.TX, v.TY, h.GX, h.GY, h.GH, v.Look);
     }
   };
 }

@@ -66,7 +66,7 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut, Jour
   if (!SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) return;
 
   mouse::MouseOff();
-  render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH);
+  render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
   render::DrawRaster(w, v.Size());
   mouse::MouseOn();
 }
@@ -82,8 +82,8 @@ void OwnerLine(model::World& w, const MapView& v, char curSCut, Journal& journal
 }  // namespace
 
 void EditLocals(model::World& w) {
-  render::Reichskennungen = true;
   MapView v;
+  v.Look.Reichskennungen = true;
   char curSCut = ' ';
   Journal journal;
   std::string fileName;
@@ -114,7 +114,7 @@ void EditLocals(model::World& w) {
     journal.Commit(w);
   };
   RunGraphicalMode(render::ExitButton,
-                   {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size()); },
+                   {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size(), v.Look); },
                     .Click = click,
                     .Key = key,
                     .Undo = [&] { UndoStep(w, v, journal, false); },

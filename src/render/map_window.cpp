@@ -9,6 +9,7 @@
 #include "render/hex_outline.h"
 #include "render/screen_areas.h"
 #include "render/small_hex.h"
+#include "render/small_hex_stamps.h"
 #include "shell/graphics.h"
 
 namespace render {
@@ -80,13 +81,13 @@ PictureSize WorldPictureSize(const model::World& w, int hexSize) {
   return {(w.MapXSize - 1) * g.HS3 + 2 * g.HS5 + oddWidth + 1, lowest + g.HS2 + h % 2 + 1};
 }
 
-void DrawMapWindow(const model::World& w, int hexSize, int topX, int topY) {
+void DrawMapWindow(const model::World& w, int hexSize, int topX, int topY, HexLook look) {
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
-  DrawMap(w, hexSize, topX, topY);
+  DrawMap(w, hexSize, topX, topY, look);
   DrawRaster(w, hexSize);
 }
 
-void DrawMap(const model::World& w, int hexSize, int topX, int topY) {
+void DrawMap(const model::World& w, int hexSize, int topX, int topY, HexLook look) {
   const int s = ColumnStep(hexSize);
   const int t = RowStep(hexSize);
   SetWindowViewPort();
@@ -100,7 +101,7 @@ void DrawMap(const model::World& w, int hexSize, int topX, int topY) {
       for (int r = 0; r <= ym; ++r) {
         if (!geometry::CellInWindow(hexSize, c, r)) continue;
         InitGreatHex(w, hexSize, topX, topY, geometry::Wrap(c + topX, w.MapXSize),
-                     geometry::Wrap(r + topY + f, w.MapYSize));
+                     geometry::Wrap(r + topY + f, w.MapYSize), look);
       }
     }
   }
@@ -123,7 +124,8 @@ void DrawRaster(const model::World& w, int hexSize) {
   SetScreenViewPort();
 }
 
-void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY) {
+void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
+                  HexLook look) {
   if (!HasWorld(w)) return;
   const int gx = geometry::Wrap(hexX, w.MapXSize), gy = geometry::Wrap(hexY, w.MapYSize);
   const model::HexFeld* records = GreatHexRecords(w, gx, gy);
@@ -132,7 +134,7 @@ void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int he
   const SmallHexOffsets& offsets = OffsetsOf(hexSize);
   for (int n = 1; n <= model::SmallHexes; ++n) {
     const geometry::Point offset = offsets.Of[n - 1];
-    DrawSmallHex(w, hexSize, centre.X + offset.X, centre.Y + offset.Y, records[n - 1]);
+    DrawSmallHex(w, hexSize, centre.X + offset.X, centre.Y + offset.Y, records[n - 1], look);
   }
 }
 
@@ -151,7 +153,7 @@ void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY) {
 }
 
 void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
-                   int hexNr) {
+                   int hexNr, HexLook look) {
   // A number outside the great hex names no record of it.
   if (!HasWorld(w) || hexNr < 1 || hexNr > model::SmallHexes) return;
   const int gx = geometry::Wrap(hexX, w.MapXSize), gy = geometry::Wrap(hexY, w.MapYSize);
@@ -160,10 +162,12 @@ void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int h
   const geometry::Point centre = geometry::SmallHexCenter(w, hexSize, topX, topY, gx, gy, hexNr);
   const int x = centre.X, y = centre.Y;
   // Colour 3 is never drawn by a small hex: a border for blackening it.
-  DrawHex(hexSize, x, y, 3);
+  const SmallHexStamps& stamps = StampsOf(hexSize, graph::GetLineThickness());
+  graph::SetColor(3);
+  if (!stamps.Outline.Put(x, y, 3)) DrawHex(hexSize, x, y, 3);
   shell::SetFillColor(0);
-  graph::FloodFill(x, y, 3);
-  DrawSmallHex(w, hexSize, x, y, records[hexNr - 1]);
+  if (!stamps.Inside.Fill(x, y, 3)) graph::FloodFill(x, y, 3);
+  DrawSmallHex(w, hexSize, x, y, records[hexNr - 1], look);
 }
 
 }  // namespace render

@@ -4,13 +4,14 @@
 // redrawn after an edit.
 
 #include "model/world.h"
+#include "render/small_hex.h"
 
 namespace render {
 
 // A picture of the whole world on a surface of its own (graph::TargetScope
 // over a platform::Surface of WorldPictureSize): with the scroll origin
 // (1, 1), great hex (gx, gy) stands in column gx - 1 and row gy - 1 without
-// wrapping, so InitGreatHex(w, size, 1, 1, gx, gy) for every great hex, then
+// wrapping, so InitGreatHex(w, size, 1, 1, gx, gy, look) for every great hex, then
 // DrawGreatHex(size, 1, 1, gx, gy) for every one, draws each once, as the
 // map window would if it were large enough.  Coordinates may go as far as
 // the surface does.
@@ -21,13 +22,14 @@ struct PictureSize {
 // the world so placed; 0 x 0 for a world without great hexes.
 PictureSize WorldPictureSize(const model::World& w, int hexSize);
 
-void DrawMapWindow(const model::World& w, int hexSize, int topX, int topY);
-void DrawMap(const model::World& w, int hexSize, int topX, int topY);
+void DrawMapWindow(const model::World& w, int hexSize, int topX, int topY, HexLook look);
+void DrawMap(const model::World& w, int hexSize, int topX, int topY, HexLook look);
 void DrawRaster(const model::World& w, int hexSize);
-void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY);
+void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
+                  HexLook look);
 void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY);
 // In screen coordinates, under the whole-screen viewport.
 void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
-                   int hexNr);
+                   int hexNr, HexLook look);
 
 }  // namespace render

@@ -118,7 +118,7 @@ void DrawArrows() {
 void DrawSampleHex(const model::World& w) {
   model::HexFeld water;
   water.Besitzer = ' ';
-  render::DrawSmallHex(w, SampleHexSize, SampleHexCentre.X, SampleHexCentre.Y, water);
+  render::DrawSmallHex(w, SampleHexSize, SampleHexCentre.X, SampleHexCentre.Y, water, {});
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetColor(White);
   graph::OutTextXY(SelectionNameText.X, SelectionNameText.Y, "Wasser");
@@ -143,48 +143,48 @@ void BeginScreen() {
 }
 
 // Thin lines again, and the map from great hex (1, 1).
-void DrawMapPart(const model::World& w, int hexSize) {
+void DrawMapPart(const model::World& w, int hexSize, HexLook look) {
   graph::SetViewPort(MapWindow.X1, MapWindow.Y1, MapWindow.X2, MapWindow.Y2, true);
-  render::DrawMap(w, hexSize, 1, 1);
+  render::DrawMap(w, hexSize, 1, 1, look);
   render::DrawRaster(w, hexSize);
   graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
 }
 
-void EndScreen(const model::World& w, int hexSize) {
+void EndScreen(const model::World& w, int hexSize, HexLook look) {
   DrawZoomBar();
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
-  DrawMapPart(w, hexSize);
+  DrawMapPart(w, hexSize, look);
 }
 
 }  // namespace
 
-void InitViewScreen(const model::World& w, int hexSize) {
+void InitViewScreen(const model::World& w, int hexSize, HexLook look) {
   BeginScreen();
   DrawButtons({&ViewerExitFace});
-  EndScreen(w, hexSize);
+  EndScreen(w, hexSize, look);
 }
 
-void InitEditScreen(const model::World& w, int hexSize) {
+void InitEditScreen(const model::World& w, int hexSize, HexLook look) {
   BeginScreen();
   DrawButtons({&SaveFace, &ExitFace, &LineFace, &FillFace});
   DrawZoomBar();
   DrawArrows();
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
   DrawSampleHex(w);
-  DrawMapPart(w, hexSize);
+  DrawMapPart(w, hexSize, look);
 }
 
-void InitLocalsScreen(const model::World& w, int hexSize) {
+void InitLocalsScreen(const model::World& w, int hexSize, HexLook look) {
   BeginScreen();
   DrawIdentifierBox();
   DrawButtons({&SaveFace, &ExitFace});
-  EndScreen(w, hexSize);
+  EndScreen(w, hexSize, look);
 }
 
-void InitPlayerScreen(const model::World& w, int hexSize) {
+void InitPlayerScreen(const model::World& w, int hexSize, HexLook look) {
   BeginScreen();
   DrawButtons({&SaveFace, &ExitFace});
-  EndScreen(w, hexSize);
+  EndScreen(w, hexSize, look);
 }
 
 }  // namespace render

@@ -2,21 +2,20 @@
 
 #include <array>
 #include <bit>
-#include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "geometry/hex_layout.h"
-#include "geometry/rounding.h"
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
 #include "platform/machine.h"
 #include "render/hex_outline.h"
+#include "render/small_hex_stamps.h"
+#include "render/small_hex_strokes.h"
 #include "render/small_metrics.h"
 #include "shell/graphics.h"
 
 namespace render {
-
-bool Reichskennungen = false;
 
 namespace {
 
@@ -72,18 +71,33 @@ constexpr std::array<TerrainLook, 256> MakeLooks() {
 
 constexpr std::array<TerrainLook, 256> Looks = MakeLooks();
 
-void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetrics& m) {
+// The current line thickness's stamps of size h.
+const SmallHexStamps& Stamps(int h) {
+  return StampsOf(h, graph::GetLineThickness());
+}
+
+// Each part is copied from its stamp where the stamp fits the clip area, and
+// drawn line by line where it does not.
+void Outline(int h, int x, int y, int color, const SmallHexStamps& stamps) {
+  graph::SetColor(color);
+  if (!stamps.Outline.Put(x, y, color)) DrawHex(h, x, y, color);
+}
+
+void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetrics& m,
+                 const SmallHexStamps& stamps) {
   // The waste-land mark plays no part in the colours.
   const TerrainLook& look = Looks[code & ~model::WasteMark];
   if (look.Drawing == TerrainLook::None) return;
   int border = White;
-  if (look.Drawing == TerrainLook::Rings) {
-    for (int i = 1; i <= h / 6; ++i) DrawHex(h - 2 * i, x, y, look.Ring);
-    // Without a ring the white outline is the innermost one.
-    if (h / 6 > 0) border = look.Ring;
+  // Without a ring the white outline is the innermost one.
+  if (look.Drawing == TerrainLook::Rings && h / 6 > 0) {
+    graph::SetColor(look.Ring);
+    if (!stamps.Rings.Put(x, y, look.Ring)) StrokeRings(h, x, y);
+    border = look.Ring;
   }
   shell::SetFillColor(look.Fill);
-  graph::FloodFill(x, y, border);
+  const graph::Stamp& inside = border == White ? stamps.Inside : stamps.InsideRings;
+  if (!inside.Fill(x, y, border)) graph::FloodFill(x, y, border);
   if (look.Band < 0) return;
   const int s = h >> 3;
   graph::SetColor(look.Band);
@@ -97,19 +111,15 @@ void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetr
   }
 }
 
-void DrawHiddenMark(int x, int y, const geometry::SmallHexMetrics& m) {
+void DrawWasteMark(int h, int x, int y, const SmallHexStamps& stamps) {
+  graph::SetColor(0);
+  if (!stamps.WasteMark.Put(x, y, 0)) StrokeWasteMark(h, x, y);
+}
+
+void DrawHiddenMark(int h, int x, int y) {
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
   graph::SetColor(7);
-  for (int i = 0; i <= m.HS1; i += 3) {
-    // Longest at the centre column, shortest at the sides.
-    long d = 0;
-    if (m.HS2 != 0) {
-      const long double share = std::fabs(static_cast<long double>(i - m.HS2)) / m.HS2;
-      d = geometry::RoundHalfEven(m.HS4 * (1.0L - share));
-    }
-    graph::Line(x - m.HS2 + i, y - m.HS4 - static_cast<int>(d), x - m.HS2 + i,
-                y + m.HS4 + static_cast<int>(d));
-  }
+  if (!Stamps(h).Hatching.Put(x, y, 7)) StrokeHatching(h, x, y);
 }
 
 int PlaceKind(const model::World& w, const model::HexFeld& t) {
@@ -121,42 +131,14 @@ int PlaceKind(const model::World& w, const model::HexFeld& t) {
 }
 
 void DrawPlace(int kind, int h, int x, int y) {
-  const int a = h / 6, b = h / 5, t = h / 7;
-  const int px = x + a, py = y + b;  // P
-  const int qx = x + a, qy = y + a;  // Q
   graph::SetColor(4);
   shell::SetFillColor(4);
-  auto ring = [&] {
-    for (int r = a; r <= b; ++r) graph::Circle(px, py, r);
-  };
-  switch (kind) {
-    case model::Burg:
-      ring();
-      break;
-    case model::Stadt:
-      graph::Circle(px, py, h >> 3);
-      graph::FloodFill(px, py, 4);
-      break;
-    case model::Festungstadt:
-      ring();
-      graph::Circle(px, py, h / 12);
-      graph::FloodFill(px, py, 4);
-      break;
-    case model::Hauptstadt:
-      graph::Rectangle(qx - t, qy - t, qx + t, qy + t);
-      graph::FloodFill(px, py, 4);
-      break;
-    case model::Festungshauptstadt:
-      for (int j = h / 10; j <= h / 7; ++j) graph::Rectangle(qx - j, qy - j, qx + j, qy + j);
-      break;
-    case model::Ruine:
-      graph::Line(qx - t, qy - t, qx + t, qy - t);
-      graph::Line(qx - t, qy - t, qx, qy + t);
-      graph::Line(qx + t, qy - t, qx, qy + t);
-      graph::FloodFill(qx, qy, 4);
-      break;
-    default:
-      break;
+  if (kind < model::Burg || kind > model::Ruine) return;
+  const SmallHexStamps& stamps = Stamps(h);
+  if (!stamps.Places[kind - 1].Put(x, y, 4)) StrokePlace(kind, h, x, y);
+  if (const std::optional<geometry::Point> seed = PlaceFillSeed(kind, h)) {
+    const int sx = x + seed->X, sy = y + seed->Y;
+    if (!stamps.PlaceFills[kind - 1].Fill(sx, sy, 4)) graph::FloodFill(sx, sy, 4);
   }
 }
 
@@ -165,32 +147,14 @@ int MineColor(int code) {
   return code >= 1 && code <= 6 ? colors[code] : 0;
 }
 
-// The six spoke ends of the mine symbol relative to its centre, for every
-// byte size: a sine and a cosine each, too dear to take for every small hex.
-struct Spokes {
-  std::array<std::array<geometry::Point, 6>, 256> Ends;
-  Spokes() {
-    for (int h = 0; h < 256; ++h) {
-      for (int i = 0; i < 6; ++i) {
-        const long double angle = i * geometry::Pi / 3;
-        Ends[h][i] = {static_cast<int>(geometry::RoundHalfEven(std::sin(angle) * h / 7)),
-                      static_cast<int>(geometry::RoundHalfEven(std::cos(angle) * h / 7))};
-      }
-    }
-  }
-};
-
 void DrawMine(int code, int h, int x, int y) {
-  static const Spokes spokes;
   const int a = h / 6;
   const int mx = x - a, my = y - a;
   const bool thick = h > 30;
   graph::SetColor(0);
   shell::SetFillColor(0);
   if (thick) graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
-  for (const geometry::Point& end : spokes.Ends[static_cast<uint8_t>(h)]) {
-    graph::Line(mx, my, mx + end.X, my + end.Y);
-  }
+  if (!Stamps(h).Spokes.Put(mx, my, 0)) StrokeSpokes(h, mx, my);
   const int color = MineColor(code);
   graph::SetColor(color);
   shell::SetFillColor(color);
@@ -209,31 +173,25 @@ void ForEachSide(uint8_t sides, Draw draw) {
 }
 
 // A band along the inside of each side in the set: side k of the hexagons of
-// sizes from..to.
-void DrawSideBands(uint8_t sides, int from, int to, int x, int y, int color) {
+// the band's sizes.
+void DrawSideBands(uint8_t sides, int h, int x, int y, int color, bool rivers) {
+  if ((sides & 0x3F) == 0) return;
+  const SmallHexStamps& stamps = Stamps(h);
+  const BandSizes band = rivers ? RiverBand(h) : WallBand(h);
   ForEachSide(sides, [&](int k) {
-    for (int d = from; d <= to; ++d) DrawHexSide(d, x, y, k, color);
+    graph::SetColor(color);
+    const graph::Stamp& stamp = rivers ? stamps.Rivers[k] : stamps.Walls[k];
+    if (!stamp.Put(x, y, color)) StrokeBand(band.From, band.To, x, y, k);
   });
 }
 
-void DrawRoads(uint8_t sides, int h, int x, int y, const geometry::SmallHexMetrics& m) {
-  if ((sides & 0x3F) == 0) return;
-  const int nearX = x - m.HS2 / 2;
-  const int farX = x - m.HS2 / 2 - m.HS2 + m.HS1;
-  const int upperY = y - m.HS3 / 2;
-  const int lowerY = y + m.HS3 - m.HS3 / 2;
-  const std::array<geometry::Point, 6> ends{{{nearX, lowerY},
-                                             {x - m.HS2, y},
-                                             {nearX, upperY},
-                                             {farX, upperY},
-                                             {x - m.HS2 + m.HS1, y},
-                                             {farX, lowerY}}};
+void DrawRoads(uint8_t sides, int h, int x, int y) {
   ForEachSide(sides, [&](int k) {
     // Above 3 the library keeps the style in force: roads at the two largest
     // sizes come out thin.
     graph::SetLineStyle(graph::SolidLn, 0, h / 10 + 1);
     graph::SetColor(0);
-    graph::Line(x, y, ends[k].X, ends[k].Y);
+    if (!Stamps(h).Roads[k].Put(x, y, 0)) StrokeRoad(h, x, y, k);
     graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
   });
 }
@@ -250,24 +208,24 @@ void DrawOwner(char owner, int h, int x, int y) {
 
 }  // namespace
 
-void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain) {
+void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain,
+                  HexLook look) {
   const int h = hexSize;
   const geometry::SmallHexMetrics& m = MetricsOf(h);
-  DrawHex(h, x, y, White);
-  DrawTerrain(h, x, y, terrain.Terrain, m);
-  if (terrain.Terrain & model::WasteMark) {
-    for (int i = 0; i <= h / 6; ++i) DrawHex(2 * i, x, y, 0);
-  }
+  const SmallHexStamps& stamps = Stamps(h);
+  Outline(h, x, y, White, stamps);
+  DrawTerrain(h, x, y, terrain.Terrain, m, stamps);
+  if (terrain.Terrain & model::WasteMark) DrawWasteMark(h, x, y, stamps);
   if (terrain.Besitzer == model::HiddenMark) {
-    DrawHiddenMark(x, y, m);
+    DrawHiddenMark(h, x, y);
     return;
   }
   if (terrain.Orte != 0) DrawPlace(PlaceKind(w, terrain), h, x, y);
   if (model::HasMine(terrain.Orte)) DrawMine(model::MineCode(terrain.Orte), h, x, y);
-  DrawSideBands(terrain.Fluesse, 4 * h / 5, h, x, y, 1);
-  DrawSideBands(terrain.Waelle, (3 * h) >> 2, 4 * h / 5, x, y, 4);
-  DrawRoads(terrain.Strassen, h, x, y, m);
-  if (Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
+  DrawSideBands(terrain.Fluesse, h, x, y, 1, true);
+  DrawSideBands(terrain.Waelle, h, x, y, 4, false);
+  DrawRoads(terrain.Strassen, h, x, y);
+  if (look.Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
 }
 
 }  // namespace render

@@ -15,17 +15,15 @@ platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLet
   {
     graph::TargetScope scope(picture.View());
     shell::SetProgramPalette();
-    const bool letters = Reichskennungen;
-    Reichskennungen = ownerLetters;
+    const HexLook look{.Reichskennungen = ownerLetters};
     // As the map window draws: solid thin lines, owner letters centred, the
     // small hexes of all great hexes column by column, then the outlines.
     graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
     graph::SetTextJustify(graph::CenterText, graph::CenterText);
     for (int gx = 1; gx <= w.MapXSize; ++gx)
-      for (int gy = 1; gy <= w.MapYSize; ++gy) InitGreatHex(w, hexSize, 1, 1, gx, gy);
+      for (int gy = 1; gy <= w.MapYSize; ++gy) InitGreatHex(w, hexSize, 1, 1, gx, gy, look);
     for (int gx = 1; gx <= w.MapXSize; ++gx)
       for (int gy = 1; gy <= w.MapYSize; ++gy) DrawGreatHex(hexSize, 1, 1, gx, gy);
-    Reichskennungen = letters;
   }
   return picture;
 }

@@ -12,8 +12,8 @@ namespace render {
 
 // Drawn at small-hex size hexSize on a surface of its own in the program's
 // colours, with the owner letters when ownerLetters is true.  The graphics
-// library must be set up (shell::InitGraphics); its target, viewport and
-// Reichskennungen are given back as they were.
+// library must be set up (shell::InitGraphics); its target and viewport
+// are given back as they were.
 platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
 
 // That picture as the bytes of an indexed PNG file.

@@ -197,9 +197,8 @@ TEST(TerritoryEditor, ShowsTheIdentifierTheCoordinatesAndThePaintedHex) {
             0)
       << run.Run.Stderr;
 
-  render::Reichskennungen = true;
   shell::InitGraphics();
-  render::InitLocalsScreen(before, v.Size());
+  render::InitLocalsScreen(before, v.Size(), {.Reichskennungen = true});
   graph::SetColor(15);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
@@ -222,7 +221,7 @@ TEST(TerritoryEditor, ShowsTheIdentifierTheCoordinatesAndThePaintedHex) {
   graph::OutTextXY(560, 80, " 3/ 2:20");
   model::World after = before;
   model::Cell(after, 3, 2, 20).Besitzer = 'R';
-  render::DrawSingleHex(after, v.Size(), 1, 1, 3, 2, 20);
+  render::DrawSingleHex(after, v.Size(), 1, 1, 3, 2, 20, {.Reichskennungen = true});
   render::DrawRaster(after, v.Size());
   const screens::Image painted = screens::CurrentScreen();
   EXPECT_EQ(screens::FirstDifference(painted, screens::ReadPng(run.Run.Path("painted.png"))), "");
@@ -302,10 +301,9 @@ TEST(TerritoryEditor, AFailedSaveKeepsTheFileTheModeAndTheChanges) {
   model::World painted = w;
   model::Cell(painted, 1, 1, 1).Besitzer = 'F';
   model::Cell(painted, 2, 1, 7).Besitzer = 'F';
-  render::Reichskennungen = true;
   shell::InitGraphics();
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  render::DrawMapWindow(painted, v.Size(), 1, 1);
+  render::DrawMapWindow(painted, v.Size(), 1, 1, {.Reichskennungen = true});
   EXPECT_EQ(
       screens::FirstDifference(screens::CurrentScreen(),
                                screens::ReadPng(run.Run.Path("redrawn.png")), 10, 10, 469, 469),

@@ -63,12 +63,11 @@ struct Panel {
 
 // The screen the viewer should show at view v with the panel's lines.
 screens::Image Expected(const model::World& w, const MapView& v, const Panel& p = {}) {
-  render::Reichskennungen = true;
   shell::InitGraphics();
-  render::InitViewScreen(w, geometry::HexSize[4]);
+  render::InitViewScreen(w, geometry::HexSize[4], {.Reichskennungen = true});
   if (v != MapView{}) {
     graph::SetTextJustify(graph::CenterText, graph::CenterText);
-    render::DrawMapWindow(w, v.Size(), v.TX, v.TY);
+    render::DrawMapWindow(w, v.Size(), v.TX, v.TY, {.Reichskennungen = true});
   }
   graph::SetColor(15);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);

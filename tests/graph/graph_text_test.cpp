@@ -329,6 +329,10 @@ class ReplacementFonts : public GraphText {
 };
 
 TEST_F(ReplacementFonts, AFontFileUnderTheFixedNameReplacesTheFace) {
+  // The carried face's "!" is drawn first, so that the one drawn after the
+  // replacement cannot come from what was drawn before.
+  const int carried =
+      Draw(graph::SmallFont, 5, graph::LeftText, graph::TopText, 100, 100, "!").Count;
   // A blank 16 units wide and "!" as a box 40 units wide, over two lines.
   Write("small.jhf",
         "    1  1JZ\n    2  6"
@@ -336,7 +340,8 @@ TEST_F(ReplacementFonts, AFontFileUnderTheFixedNameReplacesTheFace) {
   graph::InitGraph(graph::VGA, graph::VGAHi, dir_.Path().string());
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   EXPECT_EQ(graph::TextWidth("!"), 18);  // 40 units at size 5
-  EXPECT_GT(Draw(graph::SmallFont, 5, graph::LeftText, graph::TopText, 100, 100, "!").Count, 40);
+  EXPECT_GT(Draw(graph::SmallFont, 5, graph::LeftText, graph::TopText, 100, 100, "!").Count,
+            std::max(carried, 40));
   EXPECT_EQ(Draw(graph::SmallFont, 5, graph::LeftText, graph::TopText, 100, 100, "A").Count, 0);
   // The triplex face is untouched.
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);

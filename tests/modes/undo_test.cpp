@@ -194,12 +194,11 @@ TEST(Journal, UnsavedFollowsTheStateThatWasSaved) {
 }
 
 TEST(UndoStep, TheScreenAfterAnUndoIsAFreshDrawOfTheWorld) {
-  render::Reichskennungen = false;
   auto w = MixedWorld();
   const MapView v;
   Journal j;
   shell::InitGraphics();
-  render::InitEditScreen(*w, v.Size());
+  render::InitEditScreen(*w, v.Size(), v.Look);
   const Redraw redraw = RedrawVisible(*w, v);
   PaintTerrain(*w, {2, 2, 30}, 0x88, redraw, &j);
   j.Commit(*w);
@@ -213,13 +212,13 @@ TEST(UndoStep, TheScreenAfterAnUndoIsAFreshDrawOfTheWorld) {
 
   for (int k = 0; k < 3; ++k) UndoStep(*w, v, j, false);
   const auto undone = platform::TheMachine().Graphics.Pixels;
-  render::InitEditScreen(*w, v.Size());
+  render::InitEditScreen(*w, v.Size(), v.Look);
   EXPECT_TRUE(undone == platform::TheMachine().Graphics.Pixels) << "after the undo";
 
   for (int k = 0; k < 3; ++k) UndoStep(*w, v, j, true);
   ExpectSame(before, *w, "redone");
   const auto redone = platform::TheMachine().Graphics.Pixels;
-  render::InitEditScreen(*w, v.Size());
+  render::InitEditScreen(*w, v.Size(), v.Look);
   EXPECT_TRUE(redone == platform::TheMachine().Graphics.Pixels) << "after the redo";
 }
 

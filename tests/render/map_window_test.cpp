@@ -73,7 +73,7 @@ TEST_F(MapWindowTest, EveryWholeSmallHexShowsItsTerrainWhereItBelongs) {
         SCOPED_TRACE(testing::Message() << "world " << size.X << "x" << size.Y << " from (" << topX
                                         << ", " << topY << ") size " << size7);
         graph::ClearDevice();
-        render::DrawMap(w, size7, topX, topY);
+        render::DrawMap(w, size7, topX, topY, {});
         const geometry::SmallHexMetrics m = geometry::SmallMetrics(size7);
         int checked = 0;
         for (int gx = 1; gx <= size.X; ++gx) {
@@ -100,7 +100,7 @@ TEST_F(MapWindowTest, EveryWholeSmallHexShowsItsTerrainWhereItBelongs) {
 TEST_F(MapWindowTest, GreatHexOneOneAtTheSmallestZoom) {
   auto w = fixture::BlankWorld(42, 27, 0x00);
   for (int n = 1; n <= 48; ++n) model::Cell(w, 1, 1, n).Terrain = 0x22;
-  render::DrawMapWindow(w, 7, 1, 1);
+  render::DrawMapWindow(w, 7, 1, 1, {});
   // Centred at window point (24, 25): small hex 19 sits 3 pixels above it,
   // the top side of the great hex's outline 24 above.
   EXPECT_EQ(Pixel(34, 32), 10);
@@ -111,7 +111,7 @@ TEST_F(MapWindowTest, SmallWorldIsShownOnceAndTheRestStaysBlack) {
   auto w = VariedWorld(4, 4);
   for (int topX : {1, 2}) {
     graph::ClearDevice();
-    render::DrawMapWindow(w, 7, topX, 1);
+    render::DrawMapWindow(w, 7, topX, 1, {});
     // Four columns of 36 pixels, four rows of 48 (the lowest small hexes
     // reach one pixel below): nothing right of x 166 or below y 228.
     for (int y = 10; y <= 469; ++y) {
@@ -133,7 +133,7 @@ TEST_F(MapWindowTest, MapClearsOnlyTheWindowAndLeavesTheWholeScreenViewport) {
   auto w = fixture::BlankWorld(4, 4, 0x22);
   shell::SetFillColor(5);
   graph::Bar(0, 0, 639, 479);
-  render::DrawMap(w, 7, 1, 1);
+  render::DrawMap(w, 7, 1, 1, {});
   EXPECT_EQ(Pixel(9, 9), 5);
   EXPECT_EQ(Pixel(470, 470), 5);
   EXPECT_EQ(Pixel(10, 469), 0);
@@ -161,30 +161,30 @@ TEST_F(MapWindowTest, ScreenCellsDoNotDependOnTheScrollOrigin) {
   // Outlines of small and great hexes stand at the same pixels wherever the
   // map is scrolled to.
   auto w = VariedWorld(42, 27);
-  render::DrawMapWindow(w, 12, 1, 1);
+  render::DrawMapWindow(w, 12, 1, 1, {});
   const auto origin = render_test::WithColor(15);
   graph::ClearDevice();
-  render::DrawMapWindow(w, 12, 4, 9);
+  render::DrawMapWindow(w, 12, 4, 9, {});
   EXPECT_EQ(render_test::WithColor(15), origin);
 }
 
 TEST_F(MapWindowTest, SingleHexIsNotClippedToTheWindow) {
   auto w = fixture::BlankWorld(42, 27, 0x22);
-  render::DrawMapWindow(w, 27, 1, 1);
+  render::DrawMapWindow(w, 27, 1, 1, {});
   // Small hex 30 of great hex (3, 1), screen column 2 at zoom step 5: its
   // right side at screen x 471, in row 108 among others.
   EXPECT_EQ(Pixel(471, 108), 0);
-  render::DrawSingleHex(w, 27, 1, 1, 3, 1, 30);
+  render::DrawSingleHex(w, 27, 1, 1, 3, 1, 30, {});
   EXPECT_EQ(Pixel(471, 108), 15);
   EXPECT_EQ(Pixel(459, 108), 10);
 }
 
 TEST_F(MapWindowTest, SingleHexLeavesItsNeighboursAlone) {
   auto w = fixture::BlankWorld(42, 27, 0x22);
-  render::DrawMapWindow(w, 16, 1, 1);
+  render::DrawMapWindow(w, 16, 1, 1, {});
   const std::vector<uint8_t> before = Image();
   model::Cell(w, 2, 2, 20).Terrain = 0x8A;
-  render::DrawSingleHex(w, 16, 1, 1, 2, 2, 20);
+  render::DrawSingleHex(w, 16, 1, 1, 2, 2, 20, {});
   const std::vector<uint8_t> after = Image();
 
   const geometry::Point p = geometry::SmallHexCenter(w, 16, 1, 1, 2, 2, 20);
@@ -205,13 +205,13 @@ TEST_F(MapWindowTest, SingleHexIsRedrawnWhereTheMapPutIt) {
   const int size = 12;
   for (int topX : {1, 2}) {
     graph::ClearDevice();
-    render::DrawMap(w, size, topX, 3);
+    render::DrawMap(w, size, topX, 3, {});
     const std::vector<uint8_t> map = Image();
     for (int gx = 1; gx <= 4; ++gx) {
       for (int gy = 1; gy <= 4; ++gy) {
         for (int n : {1, 7, 16, 30, 44, 48}) {
           graph::ClearDevice();
-          render::DrawSingleHex(w, size, topX, 3, gx, gy, n);
+          render::DrawSingleHex(w, size, topX, 3, gx, gy, n, {});
           const auto lit = Lit();
           ASSERT_FALSE(lit.empty());
           for (auto [x, y] : lit) {
@@ -229,16 +229,16 @@ TEST_F(MapWindowTest, SingleHexIsRedrawnWhereTheMapPutIt) {
 TEST_F(MapWindowTest, SingleHexOutsideTheGreatHexDrawsNothing) {
   auto w = fixture::BlankWorld(4, 4, 0x22);
   for (int n : {0, 49, 255}) {
-    render::DrawSingleHex(w, 20, 1, 1, 1, 1, n);
+    render::DrawSingleHex(w, 20, 1, 1, 1, 1, n, {});
     EXPECT_TRUE(Lit().empty()) << n;
   }
 }
 
 TEST_F(MapWindowTest, NoWorldDrawsNothing) {
   model::World empty;
-  render::DrawMapWindow(empty, 7, 1, 1);
-  render::InitGreatHex(empty, 7, 1, 1, 1, 1);
-  render::DrawSingleHex(empty, 7, 1, 1, 1, 1, 1);
+  render::DrawMapWindow(empty, 7, 1, 1, {});
+  render::InitGreatHex(empty, 7, 1, 1, 1, 1, {});
+  render::DrawSingleHex(empty, 7, 1, 1, 1, 1, 1, {});
   EXPECT_TRUE(Lit().empty());
 }
 
@@ -261,17 +261,17 @@ TEST_F(MapWindowTest, SingleHexBlackensWhateverWasThereFirst) {
       cell.Waelle = 0x22;
       cell.Besitzer = 'Q';
       graph::ClearDevice();
-      render::DrawMapWindow(w, size, 1, 1);
+      render::DrawMapWindow(w, size, 1, 1, {});
       cell = model::HexFeld{};
       cell.Terrain = 0x22;
-      render::DrawSingleHex(w, size, 1, 1, 2, 2, 20);
+      render::DrawSingleHex(w, size, 1, 1, 2, 2, 20, {});
       EXPECT_TRUE(render_test::WithColor(3).empty());
 
       const geometry::Point p = geometry::SmallHexCenter(w, size, 1, 1, 2, 2, 20);
       const geometry::SmallHexMetrics m = geometry::SmallMetrics(size);
       const std::vector<uint8_t> redrawn = Image();
       graph::ClearDevice();
-      render::DrawSmallHex(w, size, p.X, p.Y, cell);
+      render::DrawSmallHex(w, size, p.X, p.Y, cell, {});
       for (int y = p.Y - m.HS5; y <= p.Y - m.HS5 + m.HS0; ++y) {
         for (int x = p.X - m.HS2; x <= p.X - m.HS2 + m.HS1; ++x) {
           if (Pixel(x, y) == 0) continue;  // outside the new hex's outline, which is all lit

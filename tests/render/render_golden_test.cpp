@@ -95,18 +95,12 @@ struct Scene {
 
 class RenderGolden : public render_test::DrawingTest {
  protected:
-  void TearDown() override {
-    render::Reichskennungen = false;
-    DrawingTest::TearDown();
-  }
-
   // Each scene starts from a fresh graphics state and the same random
   // numbers, and is recorded as "group: name".
   static void CheckAll(std::string_view group, std::span<const Scene> scenes) {
     static pictures::Record record(TARCHART_PICTURE_HASHES);
     for (const Scene& scene : scenes) {
       graph::InitGraph(graph::VGA, graph::VGAHi, "");
-      render::Reichskennungen = false;
       platform::SeedRandom(1);
       scene.Draw();
       pictures::Check(record, std::string(group) + ": " + std::string(scene.Name));
@@ -116,16 +110,17 @@ class RenderGolden : public render_test::DrawingTest {
 
 TEST_F(RenderGolden, MapWindowAtEveryZoomStep) {
   auto plain = [](int step) {
-    return [step] { render::DrawMapWindow(Plain(), Size(step), 2, 3); };
+    return [step] { render::DrawMapWindow(Plain(), Size(step), 2, 3, {}); };
   };
   // Odd scroll columns as well as even ones, owner letters on.
   auto rich = [](int step) {
     return [step] {
-      render::Reichskennungen = true;
-      render::DrawMapWindow(Rich(), Size(step), 1 + step, 27 - step);
+      render::DrawMapWindow(Rich(), Size(step), 1 + step, 27 - step, {.Reichskennungen = true});
     };
   };
-  auto tiny = [](int step) { return [step] { render::DrawMapWindow(Tiny(), Size(step), 1, 1); }; };
+  auto tiny = [](int step) {
+    return [step] { render::DrawMapWindow(Tiny(), Size(step), 1, 1, {}); };
+  };
   const Scene scenes[] = {
       {"plain 0", plain(0)}, {"plain 1", plain(1)}, {"plain 2", plain(2)}, {"plain 3", plain(3)},
       {"plain 4", plain(4)}, {"plain 5", plain(5)}, {"plain 6", plain(6)}, {"plain 7", plain(7)},
@@ -139,9 +134,10 @@ TEST_F(RenderGolden, MapWindowAtEveryZoomStep) {
 TEST_F(RenderGolden, SingleHexesOverTheMap) {
   auto redraw = [](int step, int topX, int topY, int gx, int gy, std::array<int, 4> numbers) {
     return [=] {
-      render::Reichskennungen = true;
-      render::DrawMapWindow(Rich(), Size(step), topX, topY);
-      for (int n : numbers) render::DrawSingleHex(Rich(), Size(step), topX, topY, gx, gy, n);
+      constexpr render::HexLook letters{.Reichskennungen = true};
+      render::DrawMapWindow(Rich(), Size(step), topX, topY, letters);
+      for (int n : numbers)
+        render::DrawSingleHex(Rich(), Size(step), topX, topY, gx, gy, n, letters);
       render::DrawRaster(Rich(), Size(step));
     };
   };
@@ -155,10 +151,10 @@ TEST_F(RenderGolden, SingleHexesOverTheMap) {
 
 TEST_F(RenderGolden, Screens) {
   const Scene scenes[] = {
-      {"viewer", [] { render::InitViewScreen(Rich(), Size(2)); }},
-      {"editor", [] { render::InitEditScreen(Rich(), Size(4)); }},
-      {"territories", [] { render::InitLocalsScreen(Plain(), Size(5)); }},
-      {"player map", [] { render::InitPlayerScreen(Rich(), Size(7)); }},
+      {"viewer", [] { render::InitViewScreen(Rich(), Size(2), {}); }},
+      {"editor", [] { render::InitEditScreen(Rich(), Size(4), {}); }},
+      {"territories", [] { render::InitLocalsScreen(Plain(), Size(5), {}); }},
+      {"player map", [] { render::InitPlayerScreen(Rich(), Size(7), {}); }},
   };
   CheckAll("screens", scenes);
 }
@@ -170,22 +166,21 @@ TEST_F(RenderGolden, LargeSmallHexes) {
       model::HexFeld f;
       f.Terrain = static_cast<uint8_t>(0xE1 + i);
       f.Orte = static_cast<uint16_t>(i + 1);
-      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 100, f);
+      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 100, f, {});
       f.Orte = 0;
-      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 300, f);
+      render::DrawSmallHex(Rich(), 64, 60 + 100 * i, 300, f, {});
     }
   };
   auto everyCode = [] {
     for (int code = 0; code < 256; ++code) {
       model::HexFeld f;
       f.Terrain = static_cast<uint8_t>(code);
-      render::DrawSmallHex(Rich(), 27, 14 + 24 * (code % 26), 14 + 24 * (code / 26), f);
+      render::DrawSmallHex(Rich(), 27, 14 + 24 * (code % 26), 14 + 24 * (code / 26), f, {});
     }
   };
   auto features = [] {
     // Every place kind, every mine code and all sides, at the sizes where
     // thick lines and the triplex owner letter begin.
-    render::Reichskennungen = true;
     for (int i = 0; i < 8; ++i) {
       for (int size : {29, 31, 66}) {
         model::HexFeld f;
@@ -196,7 +191,7 @@ TEST_F(RenderGolden, LargeSmallHexes) {
         f.Strassen = 63;
         f.Besitzer = static_cast<char>('M' + i);
         const int y = size == 66 ? 380 : (size == 31 ? 200 : 60);
-        render::DrawSmallHex(Rich(), size, 40 + 80 * i, y, f);
+        render::DrawSmallHex(Rich(), size, 40 + 80 * i, y, f, {.Reichskennungen = true});
       }
     }
   };
@@ -207,11 +202,11 @@ TEST_F(RenderGolden, LargeSmallHexes) {
     f.Orte = model::OrteWord(2, 3);
     f.Strassen = 63;
     f.Fluesse = 63;
-    render::DrawSmallHex(Rich(), 255, 5, 5, f);
+    render::DrawSmallHex(Rich(), 255, 5, 5, f, {});
     graph::SetViewPort(300, 200, 500, 400, true);
-    render::DrawSmallHex(Rich(), 200, 100, 100, f);
+    render::DrawSmallHex(Rich(), 200, 100, 100, f, {});
     graph::SetViewPort(300, 200, 500, 400, false);
-    render::DrawSmallHex(Rich(), 120, 250, 150, f);
+    render::DrawSmallHex(Rich(), 120, 250, 150, f, {});
   };
   const Scene scenes[] = {
       {"samples", samples},

@@ -38,7 +38,7 @@ bool AnyInRegion(int x1, int y1, int x2, int y2, int color) {
   return false;
 }
 
-using Screen = std::function<void(const model::World&, int)>;
+using Screen = std::function<void(const model::World&, int, render::HexLook)>;
 
 struct NamedScreen {
   const char* Name;
@@ -82,7 +82,7 @@ TEST_F(ScreensTest, CompassArrows) {
       {5, 504, 435, 495, 440, 513, 430, 507, 440, 501, 430},
   };
   for (const NamedScreen& s : Screens()) {
-    s.Draw(world_, 7);
+    s.Draw(world_, 7, {});
     for (const Arrow& a : arrows) {
       SCOPED_TRACE(testing::Message() << s.Name << " arrow " << a.C);
       for (auto [x, y] : {std::pair{a.CentreX, a.CentreY},
@@ -110,7 +110,7 @@ TEST_F(ScreensTest, SharedPartsAreTheSameOnEveryScreen) {
   std::vector<uint8_t> map, compass, zoom;
   for (const NamedScreen& s : Screens()) {
     SCOPED_TRACE(s.Name);
-    s.Draw(world_, 12);
+    s.Draw(world_, 12, {});
     if (map.empty()) {
       map = Region(0, 0, 479, 479);
       compass = Region(480, 370, 576, 475);
@@ -126,12 +126,12 @@ TEST_F(ScreensTest, SharedPartsAreTheSameOnEveryScreen) {
 TEST_F(ScreensTest, FrameIsThickAndTheMapThin) {
   for (const NamedScreen& s : Screens()) {
     SCOPED_TRACE(s.Name);
-    render::DrawMapWindow(world_, 16, 1, 1);
+    render::DrawMapWindow(world_, 16, 1, 1, {});
     const std::vector<uint8_t> alone = Region(10, 10, 469, 469);
     graph::ClearDevice();
     // Scrolled elsewhere before: the screen starts again from (1, 1).
-    render::DrawMapWindow(world_, 16, 4, 3);
-    s.Draw(world_, 16);
+    render::DrawMapWindow(world_, 16, 4, 3, {});
+    s.Draw(world_, 16, {});
     EXPECT_EQ(Region(10, 10, 469, 469), alone);
     for (int i : {100, 300}) {
       for (int edge : {8, 9, 470, 471}) {
@@ -147,7 +147,7 @@ TEST_F(ScreensTest, FrameIsThickAndTheMapThin) {
 }
 
 TEST_F(ScreensTest, ZoomBar) {
-  render::InitViewScreen(world_, 7);
+  render::InitViewScreen(world_, 7, {});
   for (int k = 1; k <= 7; ++k) {
     EXPECT_EQ(Pixel(491 + 18 * k, 347), 7) << k;
     EXPECT_EQ(Pixel(491 + 18 * k, 363), 7) << k;
@@ -173,7 +173,7 @@ void ExpectButton(int top, int bottom) {
 }
 
 TEST_F(ScreensTest, ViewerExitLiesBetweenTheEditorsSaveAndExit) {
-  render::InitViewScreen(world_, 7);
+  render::InitViewScreen(world_, 7, {});
   ExpectButton(405, 435);
   EXPECT_EQ(Pixel(610, 385), 0);
   EXPECT_EQ(Pixel(610, 455), 0);
@@ -181,7 +181,7 @@ TEST_F(ScreensTest, ViewerExitLiesBetweenTheEditorsSaveAndExit) {
 
   for (size_t i = 1; i < Screens().size(); ++i) {
     SCOPED_TRACE(Screens()[i].Name);
-    Screens()[i].Draw(world_, 7);
+    Screens()[i].Draw(world_, 7, {});
     ExpectButton(385, 415);
     ExpectButton(425, 455);
     EXPECT_EQ(Pixel(588, 405), 8);  // inside Save, where the viewer's Exit begins
@@ -189,7 +189,7 @@ TEST_F(ScreensTest, ViewerExitLiesBetweenTheEditorsSaveAndExit) {
 }
 
 TEST_F(ScreensTest, TerrainEditorPanels) {
-  render::InitEditScreen(world_, 7);
+  render::InitEditScreen(world_, 7, {});
   ExpectButton(255, 285);
   ExpectButton(295, 325);
   // The arrows: white shafts and heads on dark grey buttons.
@@ -207,7 +207,7 @@ TEST_F(ScreensTest, TerrainEditorPanels) {
 }
 
 TEST_F(ScreensTest, TerritoryEditorIdentifierBox) {
-  render::InitLocalsScreen(world_, 7);
+  render::InitLocalsScreen(world_, 7, {});
   EXPECT_EQ(Pixel(620, 300), 8);
   EXPECT_EQ(Pixel(605, 300), 7);
   EXPECT_EQ(Pixel(635, 300), 7);
@@ -216,7 +216,7 @@ TEST_F(ScreensTest, TerritoryEditorIdentifierBox) {
 }
 
 TEST_F(ScreensTest, MapLeftWithCentredTextForTheOwnerLetters) {
-  render::InitViewScreen(world_, 7);
+  render::InitViewScreen(world_, 7, {});
   // The screens leave the text centred both ways, and the whole screen as
   // the viewport.
   graph::SetColor(15);
@@ -270,7 +270,7 @@ TEST_F(ScreensTest, ButtonLabelsAndZoomDigitsStandCentredOnTheirPoints) {
     std::vector<Label> all = *labels[i];
     all.insert(all.end(), digits.begin(), digits.end());
     for (const Label& l : all) {
-      Screens()[i].Draw(world_, 7);
+      Screens()[i].Draw(world_, 7, {});
       const std::vector<uint8_t> drawn = WhiteOf(Region(l.X1, l.Y1, l.X2, l.Y2));
       EXPECT_EQ(drawn, LabelAlone(l.Text, l.X, l.Y, l.X1, l.Y1, l.X2, l.Y2)) << l.Text;
     }
@@ -278,11 +278,11 @@ TEST_F(ScreensTest, ButtonLabelsAndZoomDigitsStandCentredOnTheirPoints) {
 }
 
 TEST_F(ScreensTest, PanelLabelsInTheSmallFont) {
-  render::InitEditScreen(world_, 7);
+  render::InitEditScreen(world_, 7, {});
   std::vector<uint8_t> drawn = WhiteOf(Region(480, 195, 639, 235));
   EXPECT_EQ(drawn, LabelAlone("Wasser", 570, 210, 480, 195, 639, 235, graph::SmallFont, 5));
 
-  render::InitLocalsScreen(world_, 7);
+  render::InitLocalsScreen(world_, 7, {});
   drawn = WhiteOf(Region(476, 285, 600, 315));
   EXPECT_EQ(drawn, LabelAlone("Reichskennung", 540, 300, 476, 285, 600, 315, graph::SmallFont, 5));
 }

@@ -28,16 +28,8 @@ constexpr uint16_t MineWord(int code) {
 
 class SmallHexTest : public render_test::DrawingTest {
  protected:
-  void SetUp() override {
-    DrawingTest::SetUp();
-    render::Reichskennungen = false;
-  }
-  void TearDown() override {
-    render::Reichskennungen = false;
-    DrawingTest::TearDown();
-  }
-  void Draw(int size, int x, int y, const model::HexFeld& f) {
-    render::DrawSmallHex(world_, size, x, y, f);
+  void Draw(int size, int x, int y, const model::HexFeld& f, bool letters = false) {
+    render::DrawSmallHex(world_, size, x, y, f, {.Reichskennungen = letters});
   }
   static model::HexFeld Hex(uint8_t terrain, uint16_t orte = 0) {
     model::HexFeld f;
@@ -118,8 +110,7 @@ TEST_F(SmallHexTest, HiddenMarkShowsOnlyTerrainAndHatching) {
   full.Waelle = 0x3F;
   full.Strassen = 0x3F;
   full.Besitzer = model::HiddenMark;
-  render::Reichskennungen = true;
-  Draw(37, 200, 200, full);
+  Draw(37, 200, 200, full, true);
   const std::vector<uint8_t> drawn = Image();
 
   graph::ClearDevice();
@@ -368,14 +359,12 @@ TEST_F(SmallHexTest, OwnerLetterSizeFollowsTheHexSize) {
     ASSERT_FALSE(expected.empty());
 
     graph::ClearDevice();
-    render::Reichskennungen = true;
     model::HexFeld f = Hex(model::Unexplored);
     f.Besitzer = 'K';
-    Draw(c.Size, 300, 200, f);
+    Draw(c.Size, 300, 200, f, true);
     EXPECT_EQ(WithColor(1), expected) << "size " << c.Size;
 
     graph::ClearDevice();
-    render::Reichskennungen = false;
     Draw(c.Size, 300, 200, f);
     EXPECT_TRUE(WithColor(1).empty());
   }

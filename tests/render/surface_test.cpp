@@ -34,7 +34,6 @@ void DrawScene(const model::World& w, int left, int top, int dx, int dy) {
   Lcg r{7};
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
   graph::SetFillPattern({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 15);
-  render::Reichskennungen = true;
   auto hexes = [&](int count) {
     for (int i = 0; i < count; ++i) {
       const int size = r.Next(0, 90);
@@ -47,7 +46,7 @@ void DrawScene(const model::World& w, int left, int top, int dx, int dy) {
       f.Waelle = static_cast<uint8_t>(r.Next(0, 63));
       f.Strassen = static_cast<uint8_t>(r.Next(0, 63));
       f.Besitzer = static_cast<char>(r.Next(0, 9) == 0 ? model::HiddenMark : 'A' + r.Next(0, 25));
-      render::DrawSmallHex(w, size, x + dx, y + dy, f);
+      render::DrawSmallHex(w, size, x + dx, y + dy, f, {});
     }
   };
   hexes(80);
@@ -76,7 +75,6 @@ void DrawScene(const model::World& w, int left, int top, int dx, int dy) {
   graph::SetViewPort(left + 200 + dx, top + 150 + dy, left + 420 + dx, top + 330 + dy, true);
   hexes(20);
   graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
-  render::Reichskennungen = false;
 }
 
 // The screen's pixels against those of the surface from (dx, dy) on.
@@ -181,7 +179,7 @@ TEST_F(SurfaceTest, AnEmptySurfaceTakesNothing) {
   graph::TargetScope scope(surface.View());
   model::HexFeld f;
   f.Terrain = 0x22;
-  render::DrawSmallHex(world_, 20, 0, 0, f);
+  render::DrawSmallHex(world_, 20, 0, 0, f, {});
   graph::ClearDevice();
   graph::ClearViewPort();
   graph::Bar(0, 0, 10, 10);
@@ -193,7 +191,7 @@ TEST_F(SurfaceTest, AnEmptySurfaceTakesNothing) {
 void DrawWholeWorld(const model::World& w, int size) {
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
   for (int gx = 1; gx <= w.MapXSize; ++gx) {
-    for (int gy = 1; gy <= w.MapYSize; ++gy) render::InitGreatHex(w, size, 1, 1, gx, gy);
+    for (int gy = 1; gy <= w.MapYSize; ++gy) render::InitGreatHex(w, size, 1, 1, gx, gy, {});
   }
   for (int gx = 1; gx <= w.MapXSize; ++gx) {
     for (int gy = 1; gy <= w.MapYSize; ++gy) render::DrawGreatHex(size, 1, 1, gx, gy);
@@ -208,7 +206,7 @@ TEST_F(SurfaceTest, AWorldPictureIsTheMapWindowWithoutItsEdges) {
     const int size = geometry::HexSize[step];
     graph::InitGraph(graph::VGA, graph::VGAHi, "");
     platform::SeedRandom(5);
-    render::DrawMapWindow(small, size, 1, 1);
+    render::DrawMapWindow(small, size, 1, 1, {});
     platform::Surface picture(460, 460);
     {
       graph::TargetScope scope(picture.View());

@@ -1,0 +1,74 @@
+// The map window against the naive rasteriser, side by side: each iteration
+// draws the scene with the program and twice with the naive rasteriser, one
+// after the other, so that all meet the same machine state.  The yardstick
+// draws every small hex as its outline and its terrain's fill; the naive
+// rasteriser also draws everything the program draws.  The counters give
+// the mean time of each and the program's time as a share of either.  Pin
+// the run to one core (taskset -c N) in a Release build.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench_worlds.h"
+#include "geometry/hex_layout.h"
+#include "graph/graph.h"
+#include "naive_raster.h"
+#include "render/map_window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void SideBySide(benchmark::State& state, const model::World& w, bool letters) {
+  graph::InitGraph(graph::VGA, graph::VGAHi, "");
+  // The modes centre the owner letters on their hexes.
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  naive::Raster raster;
+  const int size = geometry::HexSize[state.range(0)];
+  const render::HexLook look{.Reichskennungen = letters};
+  Clock::duration ours{}, yardstick{}, everything{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    render::DrawMapWindow(w, size, 2, 3, look);
+    benchmark::ClobberMemory();
+    const auto t1 = Clock::now();
+    naive::MapWindow(raster, w, size, 2, 3, naive::Detail::OutlineAndFill, false);
+    benchmark::DoNotOptimize(raster.Pixels.data());
+    benchmark::ClobberMemory();
+    const auto t2 = Clock::now();
+    naive::MapWindow(raster, w, size, 2, 3, naive::Detail::Everything, letters);
+    benchmark::DoNotOptimize(raster.Pixels.data());
+    benchmark::ClobberMemory();
+    const auto t3 = Clock::now();
+    ours += t1 - t0;
+    yardstick += t2 - t1;
+    everything += t3 - t2;
+  }
+  const double n = static_cast<double>(state.iterations());
+  auto us = [n](Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count() / n;
+  };
+  state.counters["ours_us"] = us(ours);
+  state.counters["naive_us"] = us(yardstick);
+  state.counters["ratio"] = us(ours) / us(yardstick);
+  state.counters["naive_all_us"] = us(everything);
+  state.counters["ratio_all"] = us(ours) / us(everything);
+  graph::CloseGraph();
+}
+
+void Plain(benchmark::State& state) {
+  SideBySide(state, bench_worlds::Plain(), false);
+}
+void Rich(benchmark::State& state) {
+  SideBySide(state, bench_worlds::Rich(), false);
+}
+void RichWithLetters(benchmark::State& state) {
+  SideBySide(state, bench_worlds::Rich(), true);
+}
+
+BENCHMARK(Plain)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Rich)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RichWithLetters)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Recording drawings on a scratch picture and copying them.
+
+#include "graph/graph_stamp.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graph/graph.h"
+#include "graph/graph_state.h"
+#include "platform/surface.h"
+
+namespace graph {
+
+namespace {
+
+int lineByLine = 0;
+
+// Draws on a blank picture with the anchor at its middle; the library's
+// state is given back afterwards.
+platform::Surface Scratch(int reach, const std::function<void()>& draw) {
+  const detail::State saved = detail::Current();
+  platform::Surface scratch(2 * reach + 1, 2 * reach + 1);
+  {
+    TargetScope scope(scratch.View());
+    detail::Current().ViewPort = {reach, reach, 2 * reach, 2 * reach};
+    detail::Current().Clip = false;
+    draw();
+  }
+  detail::Current() = saved;
+  return scratch;
+}
+
+}  // namespace
+
+void Stamp::TakeRuns(const platform::Surface& scratch, int reach, bool (*taken)(uint8_t)) {
+  for (int y = 0; y < scratch.Height; ++y) {
+    for (int x = 0; x < scratch.Width;) {
+      if (!taken(scratch.At(x, y))) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < scratch.Width && taken(scratch.At(end, y))) ++end;
+      runs_.push_back({y - reach, x - reach, end - x});
+      x = end;
+    }
+  }
+  if (runs_.empty()) return;
+  // The box, for a fill grown by the outline around it.
+  const int margin = fills_ ? 1 : 0;
+  top_ = runs_.front().Dy - margin, bottom_ = runs_.back().Dy + margin;
+  left_ = reach, right_ = -reach;
+  for (const Run& r : runs_) {
+    left_ = std::min(left_, r.Dx - margin);
+    right_ = std::max(right_, r.Dx + r.Length - 1 + margin);
+  }
+}
+
+Stamp Stamp::Record(int reach, const std::function<void()>& draw) {
+  Stamp stamp;
+  stamp.TakeRuns(Scratch(reach, draw), reach, [](uint8_t p) { return p != 0; });
+  // A drawing that reached the picture's edge may have been cut there.
+  stamp.usable_ =
+      stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
+  return stamp;
+}
+
+Stamp Stamp::RecordFill(int reach, const std::function<void()>& outline) {
+  constexpr uint8_t Border = 15, Inside = 1;
+  const platform::Surface scratch = Scratch(reach, [&] {
+    outline();
+    if (GetPixel(0, 0) == Border) return;
+    SetFillPattern({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, Inside);
+    FloodFill(0, 0, Border);
+  });
+  Stamp stamp;
+  stamp.fills_ = true;
+  if (scratch.At(reach, reach) != Inside) return stamp;
+  stamp.TakeRuns(scratch, reach, [](uint8_t p) { return p == Inside; });
+  // A fill that reached the picture's edge was not held by the outline.
+  stamp.usable_ =
+      stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
+  return stamp;
+}
+
+LineByLine::LineByLine() {
+  ++lineByLine;
+}
+LineByLine::~LineByLine() {
+  --lineByLine;
+}
+
+// Runs of 4..16 pixels are covered by two words of 4 or 8 pixels that
+// overlap in the middle.
+template <typename Word>
+void PutWords(uint8_t* p, int n, uint8_t c) {
+  const Word word = static_cast<Word>(c * 0x0101010101010101ULL);
+  std::memcpy(p, &word, sizeof word);
+  std::memcpy(p + n - sizeof word, &word, sizeof word);
+}
+
+// Whether the word at p has a byte of c: a zero byte of it xor c everywhere.
+template <typename Word>
+bool WordHolds(const uint8_t* p, uint8_t c) {
+  constexpr Word ones = static_cast<Word>(0x0101010101010101ULL);
+  constexpr Word high = static_cast<Word>(0x8080808080808080ULL);
+  Word v;
+  std::memcpy(&v, p, sizeof v);
+  v ^= static_cast<Word>(c * ones);
+  return ((v - ones) & ~v & high) != 0;
+}
+
+template <typename Word>
+bool WordsHold(const uint8_t* p, int n, uint8_t c) {
+  return WordHolds<Word>(p, c) || WordHolds<Word>(p + n - sizeof(Word), c);
+}
+
+// The loops take everything they use into locals first: a byte store may
+// change any byte, so the compiler would read the rest again after each.
+void Stamp::SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c) {
+  const std::ptrdiff_t* const pixelsEnd = layout.Pixels.data() + layout.Pixels.size();
+  for (const std::ptrdiff_t* o = layout.Pixels.data(); o != pixelsEnd; ++o) anchor[*o] = c;
+  const Layout::Span* const spansEnd = layout.Long.data() + layout.Long.size();
+  for (const Layout::Span* r = layout.Long.data(); r != spansEnd; ++r) {
+    uint8_t* const p = anchor + r->Offset;
+    if (r->Length < 8) {
+      PutWords<uint32_t>(p, r->Length, c);
+    } else if (r->Length <= 16) {
+      PutWords<uint64_t>(p, r->Length, c);
+    } else {
+      std::memset(p, c, static_cast<std::size_t>(r->Length));
+    }
+  }
+}
+
+bool Stamp::Holds(const uint8_t* anchor, const Layout& layout, uint8_t c) {
+  bool found = false;
+  const std::ptrdiff_t* const pixelsEnd = layout.Pixels.data() + layout.Pixels.size();
+  for (const std::ptrdiff_t* o = layout.Pixels.data(); o != pixelsEnd; ++o)
+    found |= anchor[*o] == c;
+  const Layout::Span* const spansEnd = layout.Long.data() + layout.Long.size();
+  for (const Layout::Span* r = layout.Long.data(); r != spansEnd; ++r) {
+    const uint8_t* const p = anchor + r->Offset;
+    if (r->Length < 8) {
+      found |= WordsHold<uint32_t>(p, r->Length, c);
+    } else if (r->Length <= 16) {
+      found |= WordsHold<uint64_t>(p, r->Length, c);
+    } else {
+      found |= std::memchr(p, c, static_cast<std::size_t>(r->Length)) != nullptr;
+    }
+  }
+  return found;
+}
+
+inline bool Stamp::Fits(long long ax, long long ay) const {
+  if (!usable_ || lineByLine > 0) return false;
+  const detail::Area a = detail::DrawArea();
+  return a.X1 <= ax + left_ && ax + right_ <= a.X2 && a.Y1 <= ay + top_ && ay + bottom_ <= a.Y2;
+}
+
+const Stamp::Layout& Stamp::LayOut(int width) const {
+  // Runs of a small hex are a few pixels long: the shortest are set pixel
+  // by pixel, the others word by word.  The lines of an outline make short
+  // runs of many lengths, where telling the lengths apart costs more than
+  // the words save; the rows of a fill make few and longer ones.
+  const int shortRun = fills_ ? 4 : 8;
+  layout_ = Layout{width, {}, {}};
+  for (const Run& r : runs_) {
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
+    if (r.Length >= shortRun) {
+      layout_.Long.push_back({offset, r.Length});
+    } else {
+      for (int i = 0; i < r.Length; ++i) layout_.Pixels.push_back(offset + i);
+    }
+  }
+  return layout_;
+}
+
+Stamp::Anchor Stamp::Place(int x, int y) const {
+  const detail::State& s = detail::Current();
+  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
+  if (!Fits(ax, ay)) return {};
+  // Only the two fields, not a copy of the view: a copy is stored whole and
+  // read back in parts, which waits for the store.
+  const int width = detail::Target().Width;
+  uint8_t* const row = detail::Target().Pixels + ay * width;
+  return {row + ax, ax, ay, &LaidOut(width)};
+}
+
+bool Stamp::Put(int x, int y, int color) const {
+  const Anchor anchor = Place(x, y);
+  if (!anchor.Pixel) return false;
+  SetPixels(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(color & 15));
+  detail::Touch();
+  return true;
+}
+
+bool Stamp::Fill(int x, int y, int border) const {
+  const Anchor anchor = Place(x, y);
+  if (!anchor.Pixel || Holds(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(border & 15))) {
+    return false;
+  }
+  const detail::State& s = detail::Current();
+  const auto color = static_cast<uint8_t>(s.FillColor);
+  if (detail::IsSolid(s.FillPattern)) {
+    SetPixels(anchor.Pixel, *anchor.Offsets, color);
+  } else {
+    // The pattern is anchored to the target, as the flood fill paints it.
+    for (const Run& r : runs_) {
+      uint8_t* p = anchor.Pixel + static_cast<std::ptrdiff_t>(r.Dy) * anchor.Offsets->Width + r.Dx;
+      const long long px = anchor.X + r.Dx;
+      const uint8_t bits = s.FillPattern[(anchor.Y + r.Dy) & 7];
+      for (int i = 0; i < r.Length; ++i) p[i] = (bits >> (7 - ((px + i) & 7))) & 1 ? color : 0;
+    }
+  }
+  detail::Touch();
+  return true;
+}
+
+}  // namespace graph

@@ -1,0 +1,97 @@
+#pragma once
+// Stamps: the pixels that one drawing sets, recorded once relative to an
+// anchor point, so that the same drawing anywhere else is a copy of them.
+// Lines and flood fills set the same pixels wherever they are drawn, so a
+// stamp gives exactly what drawing again would, as long as nothing of it
+// would be clipped; where something would, the stamp draws nothing and says
+// so, and the caller draws in full.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace graph {
+
+class Stamp {
+ public:
+  Stamp() = default;
+
+  // What draw() sets when the anchor is (0, 0) of the viewport, on a blank
+  // picture reaching `reach` pixels from the anchor each way, in the line
+  // thickness in force.  The library's state is as it was afterwards.
+  static Stamp Record(int reach, const std::function<void()>& draw);
+  // What FloodFill(0, 0, 15) fills after outline() has drawn a closed
+  // outline in colour 15 around the anchor.  When the anchor lies on the
+  // outline the stamp fills nothing and always leaves the fill to the caller.
+  static Stamp RecordFill(int reach, const std::function<void()>& outline);
+
+  // Sets the pixels in the colour with the anchor at (x, y) of the viewport
+  // and returns true, when every one of them lies in the drawing area;
+  // otherwise sets none and returns false.
+  bool Put(int x, int y, int color) const;
+  // For a fill stamp, when its outline has just been drawn with the anchor
+  // at (x, y) in the border colour: paints what FloodFill(x, y, border)
+  // would and returns true, when the outline and all inside it lie in the
+  // drawing area and nothing inside is of the border colour; otherwise
+  // paints nothing and returns false.
+  bool Fill(int x, int y, int border) const;
+
+ private:
+  struct Run {
+    int Dy, Dx, Length;
+  };
+  std::vector<Run> runs_;
+  // The box of the pixels relative to the anchor; for a fill, of the
+  // outline around them.
+  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+  // A stamp that was never recorded, or whose drawing did not stay inside
+  // its picture, copies nothing.
+  bool usable_ = false;
+  bool fills_ = false;
+
+  // The runs as offsets from the anchor on a target of one width: short
+  // ones pixel by pixel, which costs no loop per run.
+  struct Layout {
+    int Width = -1;
+    std::vector<std::ptrdiff_t> Pixels;
+    struct Span {
+      std::ptrdiff_t Offset;
+      int Length;
+    };
+    std::vector<Span> Long;
+  };
+  mutable Layout layout_;
+
+  // The runs of the scratch picture's pixels that are taken, and their box.
+  void TakeRuns(const platform::Surface& scratch, int reach, bool (*taken)(uint8_t));
+  bool Fits(long long ax, long long ay) const;
+  // The target's pixel under the anchor at (x, y) of the viewport, null
+  // when the stamp does not fit there.
+  struct Anchor {
+    uint8_t* Pixel = nullptr;
+    long long X = 0, Y = 0;
+    const Layout* Offsets = nullptr;
+  };
+  Anchor Place(int x, int y) const;
+  static void SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c);
+  static bool Holds(const uint8_t* anchor, const Layout& layout, uint8_t c);
+  const Layout& LaidOut(int width) const {
+    return layout_.Width == width ? layout_ : LayOut(width);
+  }
+  const Layout& LayOut(int width) const;
+};
+
+// While one lives, no stamp copies anything, so that every drawing is made
+// line by line: what the stamps are compared with.
+class LineByLine {
+ public:
+  LineByLine();
+  ~LineByLine();
+  LineByLine(const LineByLine&) = delete;
+  LineByLine& operator=(const LineByLine&) = delete;
+};
+
+}  // namespace graph

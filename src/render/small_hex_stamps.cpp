@@ -1,0 +1,68 @@
+#include "render/small_hex_stamps.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "graph/graph.h"
+#include "model/terrain_catalogue.h"
+#include "render/hex_outline.h"
+#include "render/small_hex_strokes.h"
+
+namespace render {
+
+namespace {
+
+SmallHexStamps Record(int h) {
+  // Every part stays within the small hex, thick lines one pixel beyond.
+  const int reach = h + 4;
+  auto record = [reach](auto draw) {
+    return graph::Stamp::Record(reach, [&] {
+      graph::SetColor(15);
+      draw();
+    });
+  };
+  SmallHexStamps s;
+  s.Outline = record([h] { DrawHex(h, 0, 0, 15); });
+  s.Rings = record([h] { StrokeRings(h, 0, 0); });
+  s.WasteMark = record([h] { StrokeWasteMark(h, 0, 0); });
+  s.Hatching = record([h] { StrokeHatching(h, 0, 0); });
+  s.Spokes = record([h] { StrokeSpokes(h, 0, 0); });
+  s.Inside = graph::Stamp::RecordFill(reach, [h] { DrawHex(h, 0, 0, 15); });
+  // The fill is held by the innermost ring alone.
+  const int innermost = h / 6 > 0 ? h - 2 * (h / 6) : h;
+  s.InsideRings = graph::Stamp::RecordFill(reach, [innermost] { DrawHex(innermost, 0, 0, 15); });
+  for (int kind = model::Burg; kind <= model::Ruine; ++kind) {
+    s.Places[kind - 1] = record([h, kind] { StrokePlace(kind, h, 0, 0); });
+    if (const std::optional<geometry::Point> seed = PlaceFillSeed(kind, h)) {
+      s.PlaceFills[kind - 1] = graph::Stamp::RecordFill(reach, [h, kind, seed] {
+        graph::SetColor(15);
+        StrokePlace(kind, h, -seed->X, -seed->Y);
+      });
+    }
+  }
+  for (int k = 0; k < 6; ++k) {
+    s.Rivers[k] = record([h, k] { StrokeBand(RiverBand(h).From, RiverBand(h).To, 0, 0, k); });
+    s.Walls[k] = record([h, k] { StrokeBand(WallBand(h).From, WallBand(h).To, 0, 0, k); });
+    s.Roads[k] = record([h, k] { StrokeRoad(h, 0, 0, k); });
+  }
+  return s;
+}
+
+}  // namespace
+
+const SmallHexStamps& StampsOf(int h, int thickness) {
+  static std::array<std::array<std::unique_ptr<SmallHexStamps>, 256>, 3> table;
+  const auto size = static_cast<uint8_t>(h);
+  auto& slot = table[thickness <= 1 ? 0 : (thickness >= 3 ? 2 : 1)][size];
+  if (!slot) {
+    // Recorded in the thickness asked for.
+    const int before = graph::GetLineThickness();
+    graph::SetLineStyle(graph::SolidLn, 0, thickness);
+    slot = std::make_unique<SmallHexStamps>(Record(size));
+    graph::SetLineStyle(graph::SolidLn, 0, before);
+  }
+  return *slot;
+}
+
+}  // namespace render
