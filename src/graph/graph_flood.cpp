@@ -17,11 +17,12 @@ namespace {
 // end, over the rows and columns the fill reached.
 constexpr uint8_t Painted = 0x80;
 
-// The ends of runs in a row.  The first pixels are looked at one by one:
-// the border around a run has just been drawn, and single bytes are read
-// back from the stores that wrote them at once, where wider reads would
-// wait for them.  Past those, in the long rows of large hexes, eight pixels
-// are looked at a time.
+// The ends of runs in a row.  Pixels are looked at one by one: the border
+// around a run has just been drawn, and single bytes are read back from the
+// stores that wrote them at once, where wider reads would wait for them.
+// In the long rows of a wide fill, past the first pixels, eight pixels are
+// looked at a time.
+template <bool Wide>
 class Stops {
  public:
   explicit Stops(uint8_t edge) : edge_(edge), edges_(edge * Ones) {}
@@ -31,6 +32,10 @@ class Stops {
 
   // The first pixel in [x, end) that stops the fill, end if none.
   int First(const uint8_t* row, int x, int end) const {
+    if constexpr (!Wide) {
+      while (x < end && !(*this)(row[x])) ++x;
+      return x;
+    }
     for (const int bytes = x + Narrow; x < end && x < bytes; ++x) {
       if ((*this)(row[x])) return x;
     }
@@ -43,6 +48,10 @@ class Stops {
 
   // The first pixel in [x, end) that does not stop it, end if none.
   int FirstOpen(const uint8_t* row, int x, int end) const {
+    if constexpr (!Wide) {
+      while (x < end && (*this)(row[x])) ++x;
+      return x;
+    }
     for (const int bytes = x + Narrow; x < end && x < bytes; ++x) {
       if (!(*this)(row[x])) return x;
     }
@@ -55,6 +64,10 @@ class Stops {
 
   // The last pixel in [begin, x] that stops it, begin - 1 if none.
   int Last(const uint8_t* row, int x, int begin) const {
+    if constexpr (!Wide) {
+      while (x >= begin && !(*this)(row[x])) --x;
+      return x;
+    }
     for (const int bytes = x - Narrow; x >= begin && x > bytes; --x) {
       if ((*this)(row[x])) return x;
     }
@@ -179,14 +192,16 @@ struct Painter {
 // to it, and the row a run came from is looked at again only where the new
 // run reaches beyond the old one.  A run goes on into the next row at once;
 // only its siblings wait on the stack.
-template <bool Solid>
-void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& area) {
+template <bool Solid, bool Wide>
+void SpanFill(int sx, int sy, int left, int right, uint8_t edge, const State& s, const Area& area) {
   // Copies, so that the pixel stores cannot be taken to change them and the
   // loops keep them in registers.
-  const platform::SurfaceView t = Target();
+  uint8_t* const pixels = Target().Pixels;
+  const std::ptrdiff_t width = Target().Width;
+  auto rowOf = [pixels, width](int y) { return pixels + y * width; };
   const Area a = area;
   const Painter<Solid> paint{static_cast<uint8_t>(s.FillColor), s.FillPattern};
-  const Stops stops(edge);
+  const Stops<Wide> stops(edge);
   Area reached{sx, sy, sx, sy};
   auto take = [&](uint8_t* row, int x1, int x2, int y) {
     paint(row, x1, x2, y, Painted);
@@ -200,21 +215,16 @@ void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& area) {
     if (leads(y, dy)) segments.Push({y, x1, x2, dy});
   };
 
-  // The seed's own run first, so that both neighbouring rows start from all
-  // of it rather than from the seed alone.
-  {
-    uint8_t* const row = t.Row(sy);
-    const int left = stops.Last(row, sx - 1, a.X1) + 1;
-    const int right = stops.First(row, sx + 1, a.X2 + 1) - 1;
-    take(row, left, right, sy);
-    push(sy, left, right, 1);
-    push(sy, left, right, -1);
-  }
+  // The seed's own run left..right first, so that both neighbouring rows
+  // start from all of it rather than from the seed alone.
+  take(rowOf(sy), left, right, sy);
+  push(sy, left, right, 1);
+  push(sy, left, right, -1);
   while (!segments.Empty()) {
     Segment seg = segments.Pop();
     for (;;) {
       const int y = seg.Y + seg.Dy;
-      uint8_t* const row = t.Row(y);
+      uint8_t* const row = rowOf(y);
       // The first run reaching into the segment may begin left of it.
       int left = seg.X1;
       if (stops(row[left])) {
@@ -246,16 +256,28 @@ void SpanFill(int sx, int sy, uint8_t edge, const State& s, const Area& area) {
       seg = next;
     }
   }
-  ClearPainted(t, reached);
+  ClearPainted(Target(), reached);
 }
 
 }  // namespace
 
 void Flood(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
-  if (IsSolid(s.FillPattern)) {
-    SpanFill<true>(sx, sy, edge, s, a);
+  // The seed's run tells a wide fill, where reading words pays, from the
+  // fills of small hexes, where it does not.
+  const Stops<false> stops(edge);
+  const uint8_t* const row = Target().Row(sy);
+  const int left = stops.Last(row, sx - 1, a.X1) + 1;
+  const int right = stops.First(row, sx + 1, a.X2 + 1) - 1;
+  constexpr int WideRun = 32;
+  const bool solid = IsSolid(s.FillPattern), wide = right - left + 1 >= WideRun;
+  if (solid && wide) {
+    SpanFill<true, true>(sx, sy, left, right, edge, s, a);
+  } else if (solid) {
+    SpanFill<true, false>(sx, sy, left, right, edge, s, a);
+  } else if (wide) {
+    SpanFill<false, true>(sx, sy, left, right, edge, s, a);
   } else {
-    SpanFill<false>(sx, sy, edge, s, a);
+    SpanFill<false, false>(sx, sy, left, right, edge, s, a);
   }
 }
 
