@@ -12,6 +12,10 @@ inline SDL_Event Key(SDL_Scancode code, uint16_t mod = KMOD_NONE) {
   e.type = SDL_KEYDOWN;
   e.key.state = SDL_PRESSED;
   e.key.keysym.scancode = code;
+  // The keycode of a US layout for the letters; SDL's own keymap is empty
+  // before its video starts.
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    e.key.keysym.sym = SDLK_a + (code - SDL_SCANCODE_A);
   e.key.keysym.mod = mod;
   return e;
 }

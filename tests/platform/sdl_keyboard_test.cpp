@@ -60,6 +60,20 @@ TEST(SdlKeyboard, ControlKeysHaveTheirBytesAndOtherKeysWaitForTheirText) {
     EXPECT_EQ(Typed({Key(c.Code)}), c.Bytes) << SDL_GetScancodeName(c.Code);
 }
 
+TEST(SdlKeyboard, CtrlWithALetterIsItsControlByte) {
+  EXPECT_EQ(Typed({Key(SDL_SCANCODE_Z, KMOD_LCTRL)}), "\x1A");
+  EXPECT_EQ(Typed({Key(SDL_SCANCODE_Y, KMOD_RCTRL)}), "\x19");
+  EXPECT_EQ(Typed({Key(SDL_SCANCODE_A, KMOD_LCTRL)}), "\x01");
+  // A letter an input method still sends after the key is not typed too.
+  EXPECT_EQ(Typed({Key(SDL_SCANCODE_Z, KMOD_LCTRL), Text("z")}), "\x1A");
+  // With Alt or AltGr it is no control key: the text decides.
+  EXPECT_EQ(Typed({Key(SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_LALT), Text("@")}), "@");
+  EXPECT_EQ(Typed({Key(SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_MODE), Text("@")}), "@");
+  // Ctrl with a key that is no letter gives nothing of its own.
+  EXPECT_EQ(Typed({Key(SDL_SCANCODE_1, KMOD_LCTRL)}), "");
+  EXPECT_EQ(Typed({Key(SDL_SCANCODE_Z)}), "");
+}
+
 TEST(SdlKeyboard, TheKeypadGivesDigitsPlusAndMinusWhateverNumLockSays) {
   struct Case {
     SDL_Scancode Code;

@@ -55,6 +55,16 @@ uint8_t ControlByte(SDL_Scancode code) {
   }
 }
 
+// Ctrl with a letter is that letter's control byte (Ctrl+A 1 .. Ctrl+Z 26),
+// as the PC delivers it; the undo keys Ctrl+Z and Ctrl+Y among them.  The
+// letter is the one the layout puts on the key; with Alt or AltGr held it
+// is no control key.
+uint8_t ControlLetter(const SDL_Keysym& key) {
+  if (!(key.mod & KMOD_CTRL) || (key.mod & (KMOD_ALT | KMOD_MODE))) return 0;
+  if (key.sym < SDLK_a || key.sym > SDLK_z) return 0;
+  return static_cast<uint8_t>(key.sym - SDLK_a + 1);
+}
+
 // The keypad as with Num Lock on.
 char KeypadCharacter(SDL_Scancode code) {
   if (code == SDL_SCANCODE_KP_0) return '0';
@@ -72,6 +82,9 @@ void Keyboard::KeyDown(const SDL_KeyboardEvent& event, KeyQueue& keys) {
   SDL_Scancode code = event.keysym.scancode;
   if (uint8_t b = ControlByte(code)) {
     keys.Push(b);
+  } else if (uint8_t letter = ControlLetter(event.keysym)) {
+    keys.Push(letter);
+    swallow_ = static_cast<char32_t>(event.keysym.sym);  // an input method may still send it
   } else if (uint8_t pc = PcScanCode(code)) {
     keys.PushExtended(pc);
   } else if (char c = KeypadCharacter(code)) {
