@@ -90,16 +90,21 @@ void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint) 
   WaitForPress(x1, y1);
   if (!HitTestUnwrapped(w, v, x1, y1)) return;
 
+  // The band and the pointer stay on the screen while the pointer is read,
+  // so that a window showing the screen at any question shows both; the
+  // band is redrawn only when the pointer has moved.
   int x2 = x1, y2 = y1;
-  mouse::MouseOff();
   do {
-    Line(x1, y1, x2, y2);  // erases the band drawn last
-    mouse::MouseOn();
-    x2 = mouse::MouseX();
-    y2 = mouse::MouseY();
-    mouse::MouseOff();
-    Line(x1, y1, x2, y2);
+    const int x = mouse::MouseX(), y = mouse::MouseY();
+    if (x != x2 || y != y2) {
+      mouse::MouseOff();
+      Line(x1, y1, x2, y2);  // erases the band drawn last
+      x2 = x, y2 = y;
+      Line(x1, y1, x2, y2);
+      mouse::MouseOn();
+    }
   } while (mouse::MouseButton() != 0);
+  mouse::MouseOff();
   Line(x1, y1, x2, y2);
 
   x2 = std::clamp(x2, render::LineEndLimits.X1, render::LineEndLimits.X2);

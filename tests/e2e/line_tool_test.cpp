@@ -198,5 +198,26 @@ TEST(LineTool, TheRubberBandLeavesNoTrace) {
   EXPECT_TRUE(before == after);
 }
 
+TEST(LineTool, TheRubberBandStaysOnTheScreenWhileTheButtonIsHeld) {
+  // A window shows the screen as it stands at any question the program
+  // asks, so the band must not be erased while the pointer is read.
+  EditorSession s(BusyWorld());
+  const geometry::Point from = s.Centre({1, 2, 23}), to = s.Centre({3, 3, 30});
+  s.SelectTerrain(Gebirge);
+  s.Type("L");
+  s.TakeScreenshot("before.png");
+  s.Add("move " + std::to_string(from.X) + " " + std::to_string(from.Y));
+  s.Add("press");
+  for (int i = 0; i < 3; ++i) s.Add("move " + std::to_string(to.X) + " " + std::to_string(to.Y));
+  s.TakeScreenshot("held.png");
+  s.Add("move " + std::to_string(to.X) + " " + std::to_string(to.Y));
+  s.Add("release");
+  s.Finish();
+  const Screenshot before = s.Shot("before.png"), held = s.Shot("held.png");
+  ASSERT_EQ(held.Width, 640);
+  for (const geometry::Point& p : modes::BandPixels(from.X, from.Y, to.X, to.Y))
+    ASSERT_EQ(held.At(p.X, p.Y), 15 - before.At(p.X, p.Y)) << p.X << "," << p.Y;
+}
+
 }  // namespace
 }  // namespace editor_e2e
