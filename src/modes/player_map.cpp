@@ -169,8 +169,9 @@ void UndoToggle(PlayerMapState& s, const MapView& v, Journal& journal, bool redo
 }
 
 // The graphics part: scrolling, zooming, toggling and saving until "X" or
-// "Exit".
-void RunScreen(PlayerMapState& s, const std::string& fileName) {
+// "Exit".  This turn's visibility file, written on leaving, counts as
+// unsaved work until then, so that closing the window asks first.
+void RunScreen(PlayerMapState& s, const std::string& fileName, bool thisTurnPending) {
   MapView v;
   v.Zoom = 2;
   v.Look.Reichskennungen = true;
@@ -190,7 +191,7 @@ void RunScreen(PlayerMapState& s, const std::string& fileName) {
                     .Key = [&](char key) { NavigationKey(s.Map, v, key); },
                     .Undo = [&] { UndoToggle(s, v, journal, false); },
                     .Redo = [&] { UndoToggle(s, v, journal, true); },
-                    .Unsaved = [&] { return journal.Unsaved(); },
+                    .Unsaved = [&] { return thisTurnPending || journal.Unsaved(); },
                     .LegendKeys = {"Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }
 
@@ -218,7 +219,7 @@ void PlayerMap(model::World& w) {
   if (!AskQuestions(w, mapName, a, visibMap)) return;
 
   PlayerMapState s = StartPlayerMap(w, std::move(visibMap), a.Kennung);
-  RunScreen(s, a.FileName);
+  RunScreen(s, a.FileName, !a.NewMap.empty());
   WriteThisTurn(s, a.NewMap);
   ReturnFullMap(s);
 }

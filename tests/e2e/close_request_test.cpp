@@ -109,6 +109,20 @@ TEST(CloseRequest, EveryEditingModeAsksAndJEndsIt) {
   }
 }
 
+TEST(CloseRequest, ThePlayerMapAsksWhileThisTurnsVisibilityFileIsNotWritten) {
+  // The file is written on leaving; a close that ended the program at once
+  // after "Save" lost it.
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
+  scriptrun::ScriptRun run;
+  run.WriteFile("welt.map", model::EncodeMap(w));
+  EXPECT_EQ(run.Run("type 5\nline welt.map\nline A\nline spieler.map\nline\nline zug.vis\n"
+                    "click 610 400\nmove 600 200\nclose\ntype n\ntype x\nmove 600 201\ntype 9\n"),
+            0)
+      << run.Stderr;
+  EXPECT_TRUE(run.Exists("spieler.map"));
+  EXPECT_TRUE(run.Exists("zug.vis"));
+}
+
 TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
   const model::World w = fixture::BlankWorld(4, 3, Tiefland);
   EditorSession s(w);
