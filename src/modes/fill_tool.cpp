@@ -17,7 +17,7 @@ const model::HexFeld& At(const model::World& w, const HexRef& h) {
 void FillFromPress(model::World& w, const MapView& v,
                    const std::function<void(const HexRef&, const Redraw&)>& flood) {
   int x, y;
-  WaitForPress(x, y);
+  if (!WaitForPress(x, y)) return;
   const HexHit hit = HitTest(w, v, x, y);
   if (!hit) return;
   mouse::MouseOff();

@@ -87,8 +87,7 @@ void PaintLine(const model::World& w, const MapView& v, int x1, int y1, int x2, 
 
 void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint) {
   int x1, y1;
-  WaitForPress(x1, y1);
-  if (!HitTestUnwrapped(w, v, x1, y1)) return;
+  if (!WaitForPress(x1, y1) || !HitTestUnwrapped(w, v, x1, y1)) return;
 
   // The band and the pointer stay on the screen while the pointer is read,
   // so that a window showing the screen at any question shows both; the

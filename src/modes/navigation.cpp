@@ -7,6 +7,7 @@
 #include "geometry/rounding.h"
 #include "geometry/wrap.h"
 #include "graph/graph.h"
+#include "platform/machine.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "shell/graphics.h"
@@ -139,11 +140,14 @@ HexHit HitTest(const model::World& w, const MapView& v, int px, int py) {
   return hit;
 }
 
-void WaitForPress(int& mx, int& my) {
+bool WaitForPress(int& mx, int& my) {
+  const platform::CloseRequest& close = platform::TheMachine().Close;
   do {
+    if (close.Pending) return false;
     mx = mouse::MouseX();
     my = mouse::MouseY();
   } while (mouse::MouseButton() == 0);
+  return true;
 }
 
 bool TakeClick(int& mx, int& my) {

@@ -85,7 +85,9 @@ bool TakeClick(int& mx, int& my);
 
 // Takes the pointer position into mx, my until a mouse button is down (the
 // tools wait so for their press); the keyboard is not read meanwhile.
-void WaitForPress(int& mx, int& my);
+// False when a close request of the window comes first, for the mode to
+// answer: the tool then does nothing.
+bool WaitForPress(int& mx, int& my);
 
 // Redraws the whole map window at the view.
 void RedrawMapWindow(const model::World& w, const MapView& v);

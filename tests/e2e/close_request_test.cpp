@@ -123,6 +123,24 @@ TEST(CloseRequest, ThePlayerMapAsksWhileThisTurnsVisibilityFileIsNotWritten) {
   EXPECT_TRUE(run.Exists("zug.vis"));
 }
 
+TEST(CloseRequest, AToolWaitingForItsPressGivesWayToTheQuestion) {
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
+  const char* const tools[] = {
+      "type 3\nline welt.map\nclick 100 100\ntype L\n",
+      "type 3\nline welt.map\nclick 100 100\ntype F\n",
+      "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\ntype L\n",
+      "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\ntype F\n",
+  };
+  for (const char* tool : tools) {
+    scriptrun::ScriptRun run;
+    run.WriteFile("welt.map", model::EncodeMap(w));
+    EXPECT_EQ(run.Run(std::string(tool) + "close\ntype j\ntextdump end.txt\n"), 0)
+        << tool << run.Stderr;
+    EXPECT_TRUE(run.Exists("end.txt")) << tool;
+    EXPECT_EQ(run.ReadBytes("welt.map"), model::EncodeMap(w)) << tool;
+  }
+}
+
 TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
   const model::World w = fixture::BlankWorld(4, 3, Tiefland);
   EditorSession s(w);
