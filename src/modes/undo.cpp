@@ -85,6 +85,8 @@ std::vector<HexRef> UndoStep(model::World& w, const MapView& v, Journal& journal
   // and the outline a redrawn hex shares with its neighbours in its own
   // colours; after an undo the window shows the world as it now is.
   RedrawMapWindow(w, v);
+  // The line may say "Gespeichert." of a world that is no longer the one shown.
+  EraseCoordinateLine();
   return changed;
 }
 

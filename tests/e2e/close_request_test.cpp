@@ -161,4 +161,20 @@ TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
   EXPECT_EQ(screens::FirstDifference(said, s.Shot("scrolled.png"), 480, 70, 639, 95), "");
 }
 
+TEST(SaveMessage, AnUndoAfterTheSaveTakesTheLineAway) {
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
+  for (const char* step : {"key #26", "key #25"}) {
+    EditorSession s(w);
+    s.SelectTerrain(Hochland);
+    s.ClickHex({1, 1, 1});
+    if (std::string(step) == "key #25") s.Add("key #26");
+    s.Save();
+    s.Add(step);
+    s.TakeScreenshot("stepped.png");
+    s.Finish();
+    const screens::Image blank = CoordinateLine(graph::TriplexFont, 1, {});
+    EXPECT_EQ(screens::FirstDifference(blank, s.Shot("stepped.png"), 480, 70, 639, 95), "") << step;
+  }
+}
+
 }  // namespace
