@@ -20,17 +20,12 @@ namespace {
 using namespace model;
 
 namespace fs = std::filesystem;
+using testing_support::Row;
 using testing_support::ScratchDir;
 using testing_support::TypeLines;
 
-std::string Row(int y) {
-  return platform::TheMachine().Text.Row(y);
-}
-
-class MapFile : public testing::Test {
+class MapFile : public testing_support::ConsoleTest {
  protected:
-  void SetUp() override { testing_support::ResetConsole(); }
-  void TearDown() override { EXPECT_TRUE(platform::TheMachine().Keys.Empty()) << "answers left"; }
   // Only the files the test made itself: no temporary file is left behind.
   std::vector<std::string> Files() const {
     std::vector<std::string> names;

@@ -13,17 +13,12 @@ namespace {
 
 using namespace model;
 
+using testing_support::Row;
 using testing_support::ScratchDir;
 using testing_support::TypeLines;
 
-std::string Row(int y) {
-  return platform::TheMachine().Text.Row(y);
-}
-
-class NewMapTest : public testing::Test {
+class NewMapTest : public testing_support::ConsoleTest {
  protected:
-  void SetUp() override { testing_support::ResetConsole(); }
-  void TearDown() override { EXPECT_TRUE(platform::TheMachine().Keys.Empty()) << "answers left"; }
   ScratchDir dir;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
-// What the model's questions read: keys put into the keyboard queue ahead of
-// time.
+// What the text questions read: keys put into the keyboard queue ahead of
+// time; and a fixture for tests of the dialogues on the text screen.
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -25,5 +27,17 @@ inline void ResetConsole() {
   m.Text = platform::TextScreen{};
   m.Keys.Clear();
 }
+
+// A row of the text screen.
+inline std::string Row(int y) {
+  return platform::TheMachine().Text.Row(y);
+}
+
+// Each test starts on a clean console and must use up the answers it typed.
+class ConsoleTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetConsole(); }
+  void TearDown() override { EXPECT_TRUE(platform::TheMachine().Keys.Empty()) << "answers left"; }
+};
 
 }  // namespace testing_support
