@@ -10,12 +10,12 @@
 
 #include "geometry/hex_layout.h"
 #include "model/world.h"
-#include "modes/demo_world.h"
-#include "modes/game_turn.h"
-#include "modes/visibility.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
 #include "render/world_picture.h"
+#include "rules/demo_world.h"
+#include "rules/game_turn.h"
+#include "rules/visibility.h"
 #include "shell/graphics.h"
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 // 26 empires great hex by great hex.
 const model::World& TurnWorld() {
   static const model::World w = [] {
-    model::World world = modes::DemoWorld(1, model::MaxMapXSize, model::MaxMapYSize);
+    model::World world = rules::DemoWorld(1, model::MaxMapXSize, model::MaxMapYSize);
     for (int gx = 1; gx <= world.MapXSize; ++gx)
       for (int gy = 1; gy <= world.MapYSize; ++gy)
         for (int gh = 1; gh <= model::SmallHexes; ++gh) {
@@ -61,8 +61,8 @@ BENCHMARK(BM_RenderEncode)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond
 void BM_PlayerPicture(benchmark::State& state) {
   SetUp();
   model::World working = TurnWorld();
-  const modes::PlayerMapState s = modes::StartPlayerMap(
-      working, modes::ASichtbarFeld(modes::VisibSize(working.MapXSize, working.MapYSize), 0), 'A');
+  const rules::PlayerMapState s = rules::StartPlayerMap(
+      working, rules::ASichtbarFeld(rules::VisibSize(working.MapXSize, working.MapYSize), 0), 'A');
   const int size = geometry::HexSize[2];
   const bool encode = state.range(0) != 0;
   for (auto _ : state) {
@@ -87,9 +87,9 @@ void BM_Turn26(benchmark::State& state) {
   const model::World& full = TurnWorld();
   for (auto _ : state)
     for (char kennung = 'A'; kennung <= 'Z'; ++kennung) {
-      modes::ASichtbarFeld none(modes::VisibSize(full.MapXSize, full.MapYSize), 0);
-      benchmark::DoNotOptimize(modes::PlayEmpireTurn(
-          full, kennung, std::move(none), modes::TurnFileNames(folder, kennung), pictureSize));
+      rules::ASichtbarFeld none(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
+      benchmark::DoNotOptimize(rules::PlayEmpireTurn(
+          full, kennung, std::move(none), rules::TurnFileNames(folder, kennung), pictureSize));
     }
   std::filesystem::remove_all(folder);
 }

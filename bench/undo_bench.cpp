@@ -8,7 +8,7 @@
 
 #include "model/world.h"
 #include "modes/fill_tool.h"
-#include "modes/undo.h"
+#include "rules/undo.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void FloodWholeWorldIntoTheJournal(benchmark::State& state) {
   int round = 0;
   std::size_t records = 0;
   for (auto _ : state) {
-    modes::Journal journal;
+    rules::Journal journal;
     modes::FloodTerrain(w, {1, 1, 1}, codes[round++ % 2], {}, &journal);
     journal.Commit(w);
     records = journal.Records();
@@ -35,10 +35,10 @@ void FloodWholeWorldIntoTheJournal(benchmark::State& state) {
 void UndoAndRedoAWholeWorldFill(benchmark::State& state) {
   model::World w;
   model::SetUpBlocks(w, 42, 27);
-  modes::Journal journal;
+  rules::Journal journal;
   modes::FloodTerrain(w, {1, 1, 1}, 0x22, {}, &journal);
   journal.Commit(w);
-  std::vector<modes::HexRef> changed;
+  std::vector<model::HexRef> changed;
   for (auto _ : state) {
     journal.Undo(w, changed);
     journal.Redo(w, changed);

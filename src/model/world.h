@@ -31,6 +31,12 @@ struct HexFeld {
   bool operator==(const HexFeld&) const = default;
 };
 
+// A small hex: great-hex column and row within the world, and its number.
+struct HexRef {
+  uint8_t GX = 0, GY = 0, GH = 0;
+  bool operator==(const HexRef&) const = default;
+};
+
 // The Orte word is packed and unpacked only here.  Bits 10-12 are always 0
 // (a map file that sets them is refused), so masking with 0x1FFF gives the
 // place number and any word from 1024 up carries a mine.

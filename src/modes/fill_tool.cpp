@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "modes/redraw.h"
 #include "render/map_window.h"
 #include "shell/mouse.h"
 
@@ -9,13 +10,13 @@ namespace modes {
 
 namespace {
 
-const model::HexFeld& At(const model::World& w, const HexRef& h) {
+const model::HexFeld& At(const model::World& w, const model::HexRef& h) {
   return model::Cell(w, h.GX, h.GY, h.GH);
 }
 
 // The press of the fill tool, and the flood from the small hex under it.
 void FillFromPress(model::World& w, const MapView& v,
-                   const std::function<void(const HexRef&, const Redraw&)>& flood) {
+                   const std::function<void(const model::HexRef&, const rules::Redraw&)>& flood) {
   int x, y;
   if (!WaitForPress(x, y)) return;
   const HexHit hit = HitTest(w, v, x, y);
@@ -28,16 +29,16 @@ void FillFromPress(model::World& w, const MapView& v,
 
 }  // namespace
 
-void Flood(const model::World& w, const HexRef& start, const AreaPaint& area) {
+void Flood(const model::World& w, const model::HexRef& start, const AreaPaint& area) {
   // The depth-first flood with its own stack: one frame per small hex being
   // spread from, with the next direction to look at.  An area may be the
   // whole world, 54,432 small hexes deep.
   struct Frame {
-    HexRef Hex;
+    model::HexRef Hex;
     uint8_t Dir;
   };
   std::vector<Frame> stack;
-  auto enter = [&](const HexRef& h) {
+  auto enter = [&](const model::HexRef& h) {
     area.Paint(h);
     stack.push_back({h, 0});
   };
@@ -48,9 +49,9 @@ void Flood(const model::World& w, const HexRef& start, const AreaPaint& area) {
       stack.pop_back();
       continue;
     }
-    const HexRef h = stack.back().Hex;
+    const model::HexRef h = stack.back().Hex;
     const int dir = stack.back().Dir++;
-    const HexRef n = Neighbour(w, h, dir);
+    const model::HexRef n = rules::Neighbour(w, h, dir);
     if (area.InArea(At(w, n))) {
       enter(n);
     } else if (area.Border) {
@@ -59,26 +60,26 @@ void Flood(const model::World& w, const HexRef& start, const AreaPaint& area) {
   }
 }
 
-void FloodTerrain(model::World& w, const HexRef& start, uint8_t code, const Redraw& redraw,
-                  Journal* journal) {
+void FloodTerrain(model::World& w, const model::HexRef& start, uint8_t code,
+                  const rules::Redraw& redraw, rules::Journal* journal) {
   const uint8_t fg = At(w, start).Terrain;
   if (fg == code) return;  // a painted hex would still carry fg: the flood would not end
   Flood(w, start,
         {.InArea = [fg](const model::HexFeld& c) { return c.Terrain == fg; },
          .Paint =
-             [&](const HexRef& h) {
-               PaintHex(w, h, code, journal);
+             [&](const model::HexRef& h) {
+               rules::PaintHex(w, h, code, journal);
                if (redraw) redraw(h);
              },
          .Border =
-             [&](const HexRef& h, int dir) {
-               const HexRef n = CutSharedSide(w, h, dir, journal);
+             [&](const model::HexRef& h, int dir) {
+               const model::HexRef n = rules::CutSharedSide(w, h, dir, journal);
                if (redraw) redraw(n);
              }});
 }
 
-void FloodOwner(model::World& w, const HexRef& start, char owner, const Redraw& redraw,
-                Journal* journal) {
+void FloodOwner(model::World& w, const model::HexRef& start, char owner,
+                const rules::Redraw& redraw, rules::Journal* journal) {
   const char fg = At(w, start).Besitzer;
   if (fg == owner) return;
   // SetOwner paints land only: the area is land, and the flood stops at sea.
@@ -89,21 +90,21 @@ void FloodOwner(model::World& w, const HexRef& start, char owner, const Redraw& 
   Flood(w, start,
         {.InArea = inArea,
          .Paint =
-             [&](const HexRef& h) {
-               SetOwner(w, h, owner, journal);
+             [&](const model::HexRef& h) {
+               rules::SetOwner(w, h, owner, journal);
                if (redraw) redraw(h);
              },
          .Border = {}});
 }
 
-void Fill(model::World& w, const MapView& v, uint8_t code, Journal* journal) {
-  FillFromPress(w, v, [&](const HexRef& h, const Redraw& redraw) {
+void Fill(model::World& w, const MapView& v, uint8_t code, rules::Journal* journal) {
+  FillFromPress(w, v, [&](const model::HexRef& h, const rules::Redraw& redraw) {
     FloodTerrain(w, h, code, redraw, journal);
   });
 }
 
-void FillOwner(model::World& w, const MapView& v, char owner, Journal* journal) {
-  FillFromPress(w, v, [&](const HexRef& h, const Redraw& redraw) {
+void FillOwner(model::World& w, const MapView& v, char owner, rules::Journal* journal) {
+  FillFromPress(w, v, [&](const model::HexRef& h, const rules::Redraw& redraw) {
     FloodOwner(w, h, owner, redraw, journal);
   });
 }

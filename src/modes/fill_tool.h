@@ -9,7 +9,7 @@
 
 #include "model/world.h"
 #include "modes/navigation.h"
-#include "modes/terrain_edits.h"
+#include "rules/terrain_edits.h"
 
 namespace modes {
 
@@ -19,34 +19,34 @@ struct AreaPaint {
   // Whether a small hex belongs to the area, as it is when it is looked at.
   std::function<bool(const model::HexFeld&)> InArea;
   // Paints a small hex of the area.
-  std::function<void(const HexRef&)> Paint;
+  std::function<void(const model::HexRef&)> Paint;
   // Meets the neighbour in direction dir of a painted small hex, which does
   // not belong to the area; may be empty.
-  std::function<void(const HexRef& painted, int dir)> Border;
+  std::function<void(const model::HexRef& painted, int dir)> Border;
 };
 
 // The flood from start, which belongs to the area: each small hex of the
 // area is painted, then its neighbours are looked at in direction order; one
 // of the area is flooded first (depth first), any other meets the border.
-void Flood(const model::World& w, const HexRef& start, const AreaPaint& area);
+void Flood(const model::World& w, const model::HexRef& start, const AreaPaint& area);
 
 // The terrain flood: the area is the small hexes of start's terrain byte;
 // each is painted with code as PaintHex does and redrawn; a neighbour
 // outside loses its road and river on the shared side and is redrawn.  Does
 // nothing when code already is the area's byte.
-void FloodTerrain(model::World& w, const HexRef& start, uint8_t code, const Redraw& redraw = {},
-                  Journal* journal = nullptr);
+void FloodTerrain(model::World& w, const model::HexRef& start, uint8_t code,
+                  const rules::Redraw& redraw = {}, rules::Journal* journal = nullptr);
 
 // The owner flood: the area is the land small hexes of start's owner (none
 // when start is sea); each gets owner as SetOwner gives it and is redrawn.
 // Does nothing when owner already is the area's owner.
-void FloodOwner(model::World& w, const HexRef& start, char owner, const Redraw& redraw = {},
-                Journal* journal = nullptr);
+void FloodOwner(model::World& w, const model::HexRef& start, char owner,
+                const rules::Redraw& redraw = {}, rules::Journal* journal = nullptr);
 
 // Waits for a press, floods with FloodTerrain or FloodOwner from the small
 // hex under it (a visible one) and redraws the raster.  Returns while the
 // button is still down, so that the editor takes the release as a click.
-void Fill(model::World& w, const MapView& v, uint8_t code, Journal* journal = nullptr);
-void FillOwner(model::World& w, const MapView& v, char owner, Journal* journal = nullptr);
+void Fill(model::World& w, const MapView& v, uint8_t code, rules::Journal* journal = nullptr);
+void FillOwner(model::World& w, const MapView& v, char owner, rules::Journal* journal = nullptr);
 
 }  // namespace modes

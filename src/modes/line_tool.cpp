@@ -6,6 +6,7 @@
 
 #include "geometry/rounding.h"
 #include "graph/graph.h"
+#include "modes/redraw.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "shell/mouse.h"

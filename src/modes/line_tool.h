@@ -9,7 +9,7 @@
 #include "geometry/hex_layout.h"
 #include "model/world.h"
 #include "modes/navigation.h"
-#include "modes/terrain_edits.h"
+#include "rules/terrain_edits.h"
 
 namespace modes {
 
@@ -28,7 +28,7 @@ void Line(int x1, int y1, int x2, int y2);
 std::vector<geometry::Point> LineSamples(int hexSize, int x1, int y1, int x2, int y2);
 
 // Paints one small hex (within the world) and redraws what it changed.
-using HexPainter = std::function<void(const HexRef&)>;
+using HexPainter = std::function<void(const model::HexRef&)>;
 
 // Paints the small hex under each sample point, each small hex once in a
 // row, then redraws the raster.

@@ -16,17 +16,18 @@
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
-#include "modes/player_map_file.h"
 #include "modes/refusals.h"
-#include "modes/terrain_edits.h"
-#include "modes/undo.h"
-#include "modes/visibility.h"
+#include "modes/undo_step.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
+#include "rules/player_map_file.h"
+#include "rules/terrain_edits.h"
+#include "rules/undo.h"
+#include "rules/visibility.h"
 #include "shell/console.h"
 #include "shell/mouse.h"
 
@@ -77,8 +78,9 @@ std::string AskName(std::string_view question, std::initializer_list<Taken> take
 // Last turn's exploration from the file named oldMap into visibMap; false,
 // with the reason left for the menu, when it cannot be read or does not
 // fit the map.
-bool ReadLastTurn(const model::World& w, const std::string& oldMap, ASichtbarFeld& visibMap) {
-  const std::size_t size = 2 + VisibSize(w.MapXSize, w.MapYSize);
+bool ReadLastTurn(const model::World& w, const std::string& oldMap,
+                  rules::ASichtbarFeld& visibMap) {
+  const std::size_t size = 2 + rules::VisibSize(w.MapXSize, w.MapYSize);
   std::vector<uint8_t> bytes;
   const platform::ReadResult read =
       platform::ReadPlainFile(platform::FileSystemName(oldMap), size, bytes);
@@ -86,14 +88,14 @@ bool ReadLastTurn(const model::World& w, const std::string& oldMap, ASichtbarFel
     TellAtMenu(Refusal(oldMap, ReadRefusal(read)));
     return false;
   }
-  switch (DecodeVisibility(bytes, w.MapXSize, w.MapYSize, visibMap)) {
-    case VisibilityFit::Fits:
+  switch (rules::DecodeVisibility(bytes, w.MapXSize, w.MapYSize, visibMap)) {
+    case rules::VisibilityFit::Fits:
       return true;
-    case VisibilityFit::OtherSize:
+    case rules::VisibilityFit::OtherSize:
       TellAtMenu(Refusal(oldMap, "für eine Karte der Größe "_cp.str() + std::to_string(bytes[0]) +
                                      " x " + std::to_string(bytes[1])));
       return false;
-    case VisibilityFit::TooShort:
+    case rules::VisibilityFit::TooShort:
       TellAtMenu(Refusal(oldMap, "zu kurz (" + std::to_string(bytes.size()) + " von " +
                                      std::to_string(size) + " Bytes)"));
       return false;
@@ -105,7 +107,7 @@ bool ReadLastTurn(const model::World& w, const std::string& oldMap, ASichtbarFel
 // user gives up or last turn's file does not fit.  visibMap is last turn's
 // exploration, or nothing explored.
 bool AskQuestions(const model::World& w, const std::string& mapName, Answers& a,
-                  ASichtbarFeld& visibMap) {
+                  rules::ASichtbarFeld& visibMap) {
   console::Write("Welche Spielerkarte erzeugen : ");
   const char typed = console::ReadFirstChar();
   a.Kennung = console::UpCase(typed);
@@ -121,7 +123,7 @@ bool AskQuestions(const model::World& w, const std::string& mapName, Answers& a,
   console::Write("Dateiname der Daten des letzten Zuges (<ENTER> : keiner) : ");
   a.OldMap = console::ReadLine();
   if (a.OldMap.empty())
-    visibMap.assign(VisibSize(w.MapXSize, w.MapYSize), 0);
+    visibMap.assign(rules::VisibSize(w.MapXSize, w.MapYSize), 0);
   else if (!ReadLastTurn(w, a.OldMap, visibMap))
     return false;
 
@@ -137,12 +139,12 @@ bool AskQuestions(const model::World& w, const std::string& mapName, Answers& a,
 }
 
 // Reveals a concealed small hex under the click and conceals a revealed one.
-void Toggle(PlayerMapState& s, const MapView& v, int mx, int my, Journal& journal) {
+void Toggle(rules::PlayerMapState& s, const MapView& v, int mx, int my, rules::Journal& journal) {
   EraseCoordinateLine();
   const HexHit hit = HitTest(s.Map, v, mx, my);
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
-  ToggleHex(s, hit.GX, hit.GY, hit.GH, &journal);
+  rules::ToggleHex(s, hit.GX, hit.GY, hit.GH, &journal);
   journal.Commit(s.Map);
   mouse::MouseOff();
   render::DrawSingleHex(s.Map, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
@@ -152,9 +154,9 @@ void Toggle(PlayerMapState& s, const MapView& v, int mx, int my, Journal& journa
 
 // A failed save leaves any old file as it was, says so on the coordinate
 // line, and the user may try again.
-void Save(const PlayerMapState& s, const std::string& fileName, Journal& journal) {
+void Save(const rules::PlayerMapState& s, const std::string& fileName, rules::Journal& journal) {
   const std::string onDisk = platform::FileSystemName(fileName);
-  const bool saved = SavePlayerMap(s, onDisk);
+  const bool saved = rules::SavePlayerMap(s, onDisk);
   if (saved) journal.MarkSaved();
   if (!saved)
     std::fprintf(stderr, "tarchart: player map %s not saved: %s\n", onDisk.c_str(),
@@ -164,18 +166,19 @@ void Save(const PlayerMapState& s, const std::string& fileName, Journal& journal
 
 // Ctrl+Z and Ctrl+Y: the records come back from the history, and the bits
 // follow them.
-void UndoToggle(PlayerMapState& s, const MapView& v, Journal& journal, bool redo) {
-  for (const HexRef& h : UndoStep(s.Map, v, journal, redo)) MatchVisibility(s, h.GX, h.GY, h.GH);
+void UndoToggle(rules::PlayerMapState& s, const MapView& v, rules::Journal& journal, bool redo) {
+  for (const model::HexRef& h : UndoStep(s.Map, v, journal, redo))
+    rules::MatchVisibility(s, h.GX, h.GY, h.GH);
 }
 
 // The graphics part: scrolling, zooming, toggling and saving until "X" or
 // "Exit".  This turn's visibility file, written on leaving, counts as
 // unsaved work until then, so that closing the window asks first.
-void RunScreen(PlayerMapState& s, const std::string& fileName, bool thisTurnPending) {
+void RunScreen(rules::PlayerMapState& s, const std::string& fileName, bool thisTurnPending) {
   MapView v;
   v.Zoom = 2;
   v.Look.Reichskennungen = true;
-  Journal journal;
+  rules::Journal journal;
 
   auto click = [&](int mx, int my) {
     if (render::InPanel(mx)) {
@@ -198,10 +201,10 @@ void RunScreen(PlayerMapState& s, const std::string& fileName, bool thisTurnPend
 // This turn's visibility file.  A failed write leaves any old file as it
 // was and is told on the text screen until a key is pressed, as the menu
 // clears the screen at once.
-void WriteThisTurn(const PlayerMapState& s, const std::string& newMap) {
+void WriteThisTurn(const rules::PlayerMapState& s, const std::string& newMap) {
   if (newMap.empty()) return;
   const std::string onDisk = platform::FileSystemName(newMap);
-  if (WriteVisibilityFile(onDisk, s.Map.MapXSize, s.Map.MapYSize, s.VisibMap)) return;
+  if (rules::WriteVisibilityFile(onDisk, s.Map.MapXSize, s.Map.MapYSize, s.VisibMap)) return;
   std::fprintf(stderr, "tarchart: visibility file %s not written: %s\n", onDisk.c_str(),
                platform::WriteErrorText(errno).c_str());
   console::Write("Daten des jetztigen Zuges nicht gespeichert!"_cp);
@@ -215,13 +218,13 @@ void PlayerMap(model::World& w) {
   if (!modes::LoadMap(w, mapName)) return;
 
   Answers a;
-  ASichtbarFeld visibMap;
+  rules::ASichtbarFeld visibMap;
   if (!AskQuestions(w, mapName, a, visibMap)) return;
 
-  PlayerMapState s = StartPlayerMap(w, std::move(visibMap), a.Kennung);
+  rules::PlayerMapState s = rules::StartPlayerMap(w, std::move(visibMap), a.Kennung);
   RunScreen(s, a.FileName, !a.NewMap.empty());
   WriteThisTurn(s, a.NewMap);
-  ReturnFullMap(s);
+  rules::ReturnFullMap(s);
 }
 
 }  // namespace modes

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "model/terrain_catalogue.h"
-#include "modes/empire_stats.h"
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "platform/cp437.h"
+#include "rules/empire_stats.h"
 #include "shell/console.h"
 
 namespace modes {
@@ -31,21 +31,21 @@ void PlayerStats(model::World& w) {
   console::WriteLn();
   console::Write("  Statistik für welchen Spieler : "_cp);
   char player = console::UpCase(console::ReadFirstChar());
-  const EmpireStats stats = ComputeEmpireStats(w, player);
+  const rules::EmpireStats stats = rules::ComputeEmpireStats(w, player);
 
   console::ClrScr();
   console::WriteLn();
   console::Write("Statistik für Spieler "_cp);
   console::Write(std::string_view(&player, 1));
   console::WriteLn();
-  for (int k = FirstCountedTerrain; k <= LastCountedTerrain; ++k) {
+  for (int k = rules::FirstCountedTerrain; k <= rules::LastCountedTerrain; ++k) {
     std::string name = model::GetTString(model::CatTerrain, static_cast<uint8_t>(k));
     console::Write(std::string(25 - name.size(), ' ') + name + " : ");
     console::WriteNumber(stats.Terrains[k]);
     console::WriteLn();
   }
   console::GotoXY(1, 3);
-  for (int i : stats.Places) ListEntry(PlaceEntry(w, i));
+  for (int i : stats.Places) ListEntry(rules::PlaceEntry(w, i));
   for (uint8_t mine : stats.Mines) ListEntry(model::GetTString(model::CatMine, mine));
   console::ReadKey();
 }

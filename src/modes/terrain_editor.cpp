@@ -15,14 +15,16 @@
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
-#include "modes/terrain_edits.h"
-#include "modes/undo.h"
+#include "modes/redraw.h"
+#include "modes/undo_step.h"
 #include "platform/cp437.h"
 #include "platform/key_queue.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
+#include "rules/terrain_edits.h"
+#include "rules/undo.h"
 #include "shell/console.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
@@ -98,9 +100,10 @@ class TerrainEditor {
   }
 
   void LineTool() {
-    const Redraw redraw = RedrawVisible(w_, view_);
-    DrawLine(w_, view_,
-             [&](const HexRef& h) { PaintTerrain(w_, h, ChosenCode(), redraw, &journal_); });
+    const rules::Redraw redraw = RedrawVisible(w_, view_);
+    DrawLine(w_, view_, [&](const model::HexRef& h) {
+      rules::PaintTerrain(w_, h, ChosenCode(), redraw, &journal_);
+    });
     journal_.Commit(w_);
   }
 
@@ -149,33 +152,34 @@ class TerrainEditor {
     const HexHit hit = HitTest(w_, view_, mx_, my_);
     if (!hit) return;
     WriteCoordinates(hit, CoordinateStyle::Centred);
-    const HexRef h = WrappedHex(w_, hit);
+    const model::HexRef h = WrappedHex(w_, hit);
     const uint8_t item = selection_.Terrain;
     switch (selection_.TSwitch) {
       case model::CatTerrain:
         mouse::MouseOff();
-        PaintTerrain(w_, h, ChosenCode(), RedrawVisible(w_, view_), &journal_);
+        rules::PaintTerrain(w_, h, ChosenCode(), RedrawVisible(w_, view_), &journal_);
         FinishRedraw();
         break;
       case model::CatWaste:
-        if (SetWasteLand(w_, h, &journal_)) RedrawHexes({h});
+        if (rules::SetWasteLand(w_, h, &journal_)) RedrawHexes({h});
         break;
       case model::CatPlace:
         PlacePlace(h, item);
         break;
       case model::CatMine:
-        if (SetMine(w_, h, item, &journal_)) RedrawHexes({h});
+        if (rules::SetMine(w_, h, item, &journal_)) RedrawHexes({h});
         break;
       case model::CatWall:
-        if (int side = Side(h); side >= 0 && AddWall(w_, h, side, &journal_)) RedrawHexes({h});
+        if (int side = Side(h); side >= 0 && rules::AddWall(w_, h, side, &journal_))
+          RedrawHexes({h});
         break;
       case model::CatRoad:
       case model::CatRiver: {
-        const auto feature =
-            selection_.TSwitch == model::CatRoad ? SideFeature::Road : SideFeature::River;
-        HexRef other;
+        const auto feature = selection_.TSwitch == model::CatRoad ? rules::SideFeature::Road
+                                                                  : rules::SideFeature::River;
+        model::HexRef other;
         if (int side = Side(h);
-            side >= 0 && AddSideFeature(w_, h, side, feature, other, &journal_)) {
+            side >= 0 && rules::AddSideFeature(w_, h, side, feature, other, &journal_)) {
           RedrawHexes({other, h});
         }
         break;
@@ -187,21 +191,21 @@ class TerrainEditor {
 
   // The side of h towards the click, 0..5, or -1 on the line through its
   // centre.
-  int Side(const HexRef& h) const {
+  int Side(const model::HexRef& h) const {
     return geometry::CheckHexSide(w_, view_.Size(), view_.TX, view_.TY, h.GX, h.GY, h.GH, mx_,
                                   my_) -
            1;
   }
 
-  void PlacePlace(const HexRef& h, uint8_t kind) {
+  void PlacePlace(const model::HexRef& h, uint8_t kind) {
     uint16_t number = 0;
-    switch (SetPlace(w_, h, kind, number, &journal_)) {
-      case PlaceClick::Refused:
+    switch (rules::SetPlace(w_, h, kind, number, &journal_)) {
+      case rules::PlaceClick::Refused:
         return;
-      case PlaceClick::Retyped:
+      case rules::PlaceClick::Retyped:
         RedrawHexes({h});
         return;
-      case PlaceClick::Created:
+      case rules::PlaceClick::Created:
         break;
     }
     mouse::MouseOff();
@@ -220,10 +224,10 @@ class TerrainEditor {
   }
 
   // Redraws the given small hexes that are visible, then the raster.
-  void RedrawHexes(std::initializer_list<HexRef> hexes) {
+  void RedrawHexes(std::initializer_list<model::HexRef> hexes) {
     mouse::MouseOff();
-    const Redraw redraw = RedrawVisible(w_, view_);
-    for (const HexRef& h : hexes) redraw(h);
+    const rules::Redraw redraw = RedrawVisible(w_, view_);
+    for (const model::HexRef& h : hexes) redraw(h);
     FinishRedraw();
   }
 
@@ -238,7 +242,7 @@ class TerrainEditor {
   int mx_ = 0, my_ = 0;  // the last click
   model::Selection selection_;
   std::string fileName_;
-  Journal journal_;
+  rules::Journal journal_;
 };
 
 }  // namespace

@@ -11,13 +11,15 @@
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
-#include "modes/terrain_edits.h"
-#include "modes/undo.h"
+#include "modes/redraw.h"
+#include "modes/undo_step.h"
 #include "platform/cp437.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
+#include "rules/terrain_edits.h"
+#include "rules/undo.h"
 #include "shell/console.h"
 #include "shell/graphics.h"
 #include "shell/mouse.h"
@@ -57,13 +59,14 @@ void ChooseIdentifier(char& curSCut) {
 
 // Makes curSCut the owner of the land small hex under (mx, my) and of the
 // place on it.  Sea keeps its owner.
-void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut, Journal& journal) {
+void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut,
+           rules::Journal& journal) {
   EraseCoordinateLine();
   const HexHit hit = HitTest(w, v, mx, my);
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
 
-  if (!SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) return;
+  if (!rules::SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) return;
 
   mouse::MouseOff();
   render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
@@ -72,10 +75,10 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut, Jour
 }
 
 // "L": the line tool, giving curSCut to each land small hex under the line.
-void OwnerLine(model::World& w, const MapView& v, char curSCut, Journal& journal) {
-  const Redraw redraw = RedrawVisible(w, v);
-  DrawLine(w, v, [&](const HexRef& h) {
-    if (SetOwner(w, h, curSCut, &journal)) redraw(h);
+void OwnerLine(model::World& w, const MapView& v, char curSCut, rules::Journal& journal) {
+  const rules::Redraw redraw = RedrawVisible(w, v);
+  DrawLine(w, v, [&](const model::HexRef& h) {
+    if (rules::SetOwner(w, h, curSCut, &journal)) redraw(h);
   });
 }
 
@@ -85,7 +88,7 @@ void EditLocals(model::World& w) {
   MapView v;
   v.Look.Reichskennungen = true;
   char curSCut = ' ';
-  Journal journal;
+  rules::Journal journal;
   std::string fileName;
   if (!modes::LoadMap(w, fileName)) return;
 

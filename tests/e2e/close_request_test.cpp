@@ -153,7 +153,7 @@ TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
   s.Add("close");  // saved: nothing to ask
   ASSERT_EQ(s.RunAsItStands(), 0) << s.Run().Stderr;
   model::World expected = w;
-  modes::PaintTerrain(expected, {1, 1, 1}, Hochland);
+  rules::PaintTerrain(expected, {1, 1, 1}, Hochland);
   ExpectSameWorld(expected, s.Saved());
 
   const screens::Image said = CoordinateLine(graph::TriplexFont, 1, {{80, "Gespeichert."}});

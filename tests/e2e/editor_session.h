@@ -22,8 +22,8 @@
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
 #include "modes/navigation.h"
-#include "modes/terrain_edits.h"
 #include "platform/cp437.h"
+#include "rules/terrain_edits.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
@@ -31,7 +31,7 @@
 
 namespace editor_e2e {
 
-using modes::HexRef;
+using model::HexRef;
 
 // Up and down arrows, the tool buttons and the zoom bar of the edit screen.
 constexpr int UpArrowX = 620, UpArrowY = 120, DownArrowX = 620, DownArrowY = 170;
@@ -101,7 +101,7 @@ class EditorSession {
   }
 
   // The screen point of the centre of small hex h, which must be visible.
-  geometry::Point Centre(const HexRef& h) const {
+  geometry::Point Centre(const model::HexRef& h) const {
     const geometry::Point p = testing_support::HexCentre(world_, view_, h.GX, h.GY, h.GH);
     EXPECT_EQ(modes::HitTest(world_, view_, p.X, p.Y), (modes::HexHit{h.GX, h.GY, h.GH}))
         << "small hex " << int(h.GX) << "/" << int(h.GY) << ":" << int(h.GH)
@@ -109,7 +109,7 @@ class EditorSession {
     return p;
   }
   // A point of h in the sector of its side (0..5).
-  geometry::Point TowardsSide(const HexRef& h, int side) const {
+  geometry::Point TowardsSide(const model::HexRef& h, int side) const {
     const geometry::Point c = Centre(h);
     const geometry::SmallHexMetrics m = geometry::SmallMetrics(view_.Size());
     static constexpr double Dx[6] = {-0.5, -1, -0.5, 0.5, 1, 0.5};
@@ -122,8 +122,8 @@ class EditorSession {
     return p;
   }
 
-  void ClickHex(const HexRef& h) { Click(Centre(h)); }
-  void ClickSide(const HexRef& h, int side) { Click(TowardsSide(h, side)); }
+  void ClickHex(const model::HexRef& h) { Click(Centre(h)); }
+  void ClickSide(const model::HexRef& h, int side) { Click(TowardsSide(h, side)); }
   // Press, drag and release.  The pointer rests a few polls after the press
   // and before the release, as a hand does, so that the program, which asks
   // for x and y one after the other, reads each point whole.
@@ -183,7 +183,7 @@ class EditorSession {
   int selected_ = 0;
 };
 
-inline model::HexFeld& At(model::World& w, const HexRef& h) {
+inline model::HexFeld& At(model::World& w, const model::HexRef& h) {
   return model::Cell(w, h.GX, h.GY, h.GH);
 }
 

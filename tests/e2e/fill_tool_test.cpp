@@ -21,11 +21,11 @@ uint8_t Bit(int side) {
 void ForEachHex(const model::World& w, auto&& f) {
   for (int gx = 1; gx <= w.MapXSize; ++gx)
     for (int gy = 1; gy <= w.MapYSize; ++gy)
-      for (int gh = 1; gh <= 48; ++gh) f(HexRef{uint8_t(gx), uint8_t(gy), uint8_t(gh)});
+      for (int gh = 1; gh <= 48; ++gh) f(model::HexRef{uint8_t(gx), uint8_t(gy), uint8_t(gh)});
 }
 
 // Starts the fill with its key or its button, presses on `pressed` and saves.
-model::World FillAndSave(EditorSession& s, const HexRef& pressed, uint8_t code,
+model::World FillAndSave(EditorSession& s, const model::HexRef& pressed, uint8_t code,
                          bool button = false) {
   s.SelectTerrain(code);
   if (button) {
@@ -39,10 +39,10 @@ model::World FillAndSave(EditorSession& s, const HexRef& pressed, uint8_t code,
 }
 
 // What the editor leaves: the flood, then the release taken as a click.
-model::World Flooded(const model::World& start, const HexRef& pressed, uint8_t code) {
+model::World Flooded(const model::World& start, const model::HexRef& pressed, uint8_t code) {
   model::World w = start;
   modes::FloodTerrain(w, pressed, code);
-  modes::PaintTerrain(w, pressed, code);
+  rules::PaintTerrain(w, pressed, code);
   return w;
 }
 
@@ -50,17 +50,17 @@ TEST(FillTool, ASeaAcrossTheWorldsEdgesBecomesLandUpToTheWasteLandMark) {
   // Marked land in columns 3 and 4 splits the sea; its two halves meet only
   // across the left and right edges.  A marked ring encloses a lake.
   model::World start = fixture::BlankWorld(8, 6);
-  ForEachHex(start, [&](const HexRef& h) {
+  ForEachHex(start, [&](const model::HexRef& h) {
     if (h.GX == 3 || h.GX == 4) At(start, h).Terrain = Marked;
   });
-  const HexRef lake{7, 5, 26};
-  for (int dir = 0; dir < 6; ++dir) At(start, modes::Neighbour(start, lake, dir)).Terrain = Marked;
+  const model::HexRef lake{7, 5, 26};
+  for (int dir = 0; dir < 6; ++dir) At(start, rules::Neighbour(start, lake, dir)).Terrain = Marked;
 
   EditorSession s(start);
-  const HexRef pressed{1, 2, 20};
+  const model::HexRef pressed{1, 2, 20};
   const model::World saved = FillAndSave(s, pressed, Hochland);
   ExpectSameWorld(Flooded(start, pressed, Hochland), saved);
-  ForEachHex(start, [&](const HexRef& h) {
+  ForEachHex(start, [&](const model::HexRef& h) {
     const uint8_t before = model::Cell(start, h.GX, h.GY, h.GH).Terrain;
     const uint8_t after = model::Cell(saved, h.GX, h.GY, h.GH).Terrain;
     ASSERT_EQ(after, before == Wasser && !(h == lake) ? Hochland : before)
@@ -70,11 +70,11 @@ TEST(FillTool, ASeaAcrossTheWorldsEdgesBecomesLandUpToTheWasteLandMark) {
 
 TEST(FillTool, ASingleEnclosedHexIsTheWholeArea) {
   model::World start = fixture::BlankWorld(6, 4, Tiefland);
-  ForEachHex(start, [&](const HexRef& h) {
+  ForEachHex(start, [&](const model::HexRef& h) {
     model::HexFeld& cell = At(start, h);
     cell.Waelle = cell.Strassen = cell.Fluesse = 0x3F;
   });
-  const HexRef lake{2, 2, 26};
+  const model::HexRef lake{2, 2, 26};
   At(start, lake).Terrain = Wasser;
 
   EditorSession s(start);
@@ -83,7 +83,7 @@ TEST(FillTool, ASingleEnclosedHexIsTheWholeArea) {
   model::World expected = start;
   At(expected, lake) = {Gebirge, 0, 0, 0, 0, ' '};
   for (int dir = 0; dir < 6; ++dir) {
-    model::HexFeld& n = At(expected, modes::Neighbour(start, lake, dir));
+    model::HexFeld& n = At(expected, rules::Neighbour(start, lake, dir));
     n.Strassen &= static_cast<uint8_t>(~Bit(geometry::Opposite(dir)));
     n.Fluesse &= static_cast<uint8_t>(~Bit(geometry::Opposite(dir)));
   }
@@ -95,7 +95,7 @@ TEST(FillTool, PlacesInsideAreFreedAndRoadsLeadingOutAreCutOnBothSides) {
   // highland; roads and rivers run over the whole world, walls stand outside.
   model::World start = fixture::BlankWorld(6, 4, Hochland);
   int place = 0;
-  ForEachHex(start, [&](const HexRef& h) {
+  ForEachHex(start, [&](const model::HexRef& h) {
     model::HexFeld& cell = At(start, h);
     cell.Strassen = cell.Fluesse = 0x3F;
     cell.Besitzer = 'R';
@@ -120,7 +120,7 @@ TEST(FillTool, PlacesInsideAreFreedAndRoadsLeadingOutAreCutOnBothSides) {
 
   for (int n = 1; n <= place; ++n) EXPECT_EQ(saved.Orte[n], model::Ort{}) << n;
   EXPECT_EQ(saved.Orte[900], start.Orte[900]);
-  ForEachHex(saved, [&](const HexRef& h) {
+  ForEachHex(saved, [&](const model::HexRef& h) {
     const model::HexFeld& cell = model::Cell(saved, h.GX, h.GY, h.GH);
     if (cell.Terrain == Wasser) {
       EXPECT_EQ(cell, (model::HexFeld{Wasser, 0, 0, 0, 0, ' '}));
@@ -128,7 +128,7 @@ TEST(FillTool, PlacesInsideAreFreedAndRoadsLeadingOutAreCutOnBothSides) {
     }
     EXPECT_EQ(cell.Waelle, 0x3F);
     for (int dir = 0; dir < 6; ++dir) {
-      const HexRef n = modes::Neighbour(saved, h, dir);
+      const model::HexRef n = rules::Neighbour(saved, h, dir);
       const bool towardsArea = model::Cell(saved, n.GX, n.GY, n.GH).Terrain == Wasser;
       EXPECT_EQ((cell.Strassen >> dir) & 1, towardsArea ? 0 : 1);
     }
@@ -152,17 +152,17 @@ TEST(FillTool, EndsWithoutAChangeOnTheChosenTerrainOrOffTheVisibleHexes) {
        {Case{"pressed on the chosen terrain", {0, 0}}, Case{"pressed on the frame", {470, 300}}}) {
     SCOPED_TRACE(c.name);
     model::World start = fixture::BlankWorld(4, 4, Tiefland);
-    ForEachHex(start, [&](const HexRef& h) { At(start, h).Strassen = 0x3F; });
+    ForEachHex(start, [&](const model::HexRef& h) { At(start, h).Strassen = 0x3F; });
     At(start, {2, 2, 20}).Orte = model::OrteWord(0, 2);
     EditorSession s(start);
-    const HexRef pressed{2, 2, 20};
+    const model::HexRef pressed{2, 2, 20};
     s.SelectTerrain(Tiefland);
     s.Type("F");
     const geometry::Point at = c.press.X == 0 ? s.Centre(pressed) : c.press;
     s.PressHoldRelease(at, at);
     s.Save();
     model::World expected = start;
-    if (c.press.X == 0) modes::PaintTerrain(expected, pressed, Tiefland);
+    if (c.press.X == 0) rules::PaintTerrain(expected, pressed, Tiefland);
     ExpectSameWorld(expected, s.Finish());
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/editor_session.h"
+#include "modes/redraw.h"
 
 namespace editor_e2e {
 namespace {
@@ -42,7 +43,7 @@ model::World BusyWorld() {
 // The world after a line from `from` to `to` at the session's view: the
 // small hexes under the sample points painted in order, each once in a row.
 model::World Painted(const EditorSession& s, geometry::Point from, geometry::Point to, uint8_t code,
-                     std::vector<HexRef>& hexes) {
+                     std::vector<model::HexRef>& hexes) {
   model::World w = s.World();
   const modes::MapView& v = s.View();
   to = {std::clamp(to.X, 10, 470), std::clamp(to.Y, 10, 470)};
@@ -53,7 +54,7 @@ model::World Painted(const EditorSession& s, geometry::Point from, geometry::Poi
     if (!hit || hit == last) continue;
     last = hit;
     hexes.push_back(modes::WrappedHex(w, hit));
-    modes::PaintTerrain(w, hexes.back(), code);
+    rules::PaintTerrain(w, hexes.back(), code);
   }
   return w;
 }
@@ -62,8 +63,8 @@ TEST(LineTool, PaintsTheSmallHexesUnderItsSamplePoints) {
   struct Case {
     const char* name;
     int zoom;
-    HexRef from, to;  // from centre to centre
-    size_t atLeast;   // small hexes painted
+    model::HexRef from, to;  // from centre to centre
+    size_t atLeast;          // small hexes painted
   };
   const Case cases[] = {
       {"horizontal", 4, {1, 2, 23}, {3, 2, 30}, 12},
@@ -84,13 +85,13 @@ TEST(LineTool, PaintsTheSmallHexesUnderItsSamplePoints) {
     s.Type("L");
     s.Drag(from, to);
     s.Save();
-    std::vector<HexRef> hexes;
+    std::vector<model::HexRef> hexes;
     const model::World expected = Painted(s, from, to, Gebirge, hexes);
     ExpectSameWorld(expected, s.Finish());
 
     EXPECT_GE(hexes.size(), c.atLeast);
-    std::vector<HexRef> unique = hexes;
-    std::sort(unique.begin(), unique.end(), [](const HexRef& a, const HexRef& b) {
+    std::vector<model::HexRef> unique = hexes;
+    std::sort(unique.begin(), unique.end(), [](const model::HexRef& a, const model::HexRef& b) {
       return std::tie(a.GX, a.GY, a.GH) < std::tie(b.GX, b.GY, b.GH);
     });
     EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << "each hex once";
@@ -107,11 +108,11 @@ TEST(LineTool, AReleaseOutsideTheWindowIsMovedToItsEdge) {
   s.Type("L");
   s.Drag(from, to);
   s.Save();
-  std::vector<HexRef> hexes;
+  std::vector<model::HexRef> hexes;
   const model::World expected = Painted(s, from, to, Gebirge, hexes);
   ExpectSameWorld(expected, s.Finish());
   ASSERT_FALSE(hexes.empty());
-  EXPECT_EQ(hexes.front(), (HexRef{1, 1, 23}));
+  EXPECT_EQ(hexes.front(), (model::HexRef{1, 1, 23}));
   EXPECT_GE(hexes.size(), 25u);
 }
 
@@ -144,7 +145,7 @@ TEST(LineTool, APressOnAGreatHexCutOffByTheWindowEndsItAndItsReleaseIsAClick) {
   s.PressHoldRelease(press, release);
   s.Save();
   model::World expected = start;
-  modes::PaintTerrain(
+  rules::PaintTerrain(
       expected, modes::WrappedHex(start, modes::HitTest(start, s.View(), release.X, release.Y)),
       Gebirge);
   ExpectSameWorld(expected, s.Finish());
@@ -153,21 +154,21 @@ TEST(LineTool, APressOnAGreatHexCutOffByTheWindowEndsItAndItsReleaseIsAClick) {
 TEST(LineTool, AShortDragInsideOneSmallHexPaintsIt) {
   const model::World start = BusyWorld();
   EditorSession s(start);
-  const HexRef hex{2, 2, 20};
+  const model::HexRef hex{2, 2, 20};
   const geometry::Point c = s.Centre(hex);
   s.SelectTerrain(Gebirge);
   s.Type("L");
   s.Drag(c, {c.X + 2, c.Y + 1});
   s.Save();
   model::World expected = start;
-  modes::PaintTerrain(expected, hex, Gebirge);
+  rules::PaintTerrain(expected, hex, Gebirge);
   ExpectSameWorld(expected, s.Finish());
 }
 
 TEST(LineTool, APressOnThePanelStartsNothingAndItsReleaseIsAClick) {
   const model::World start = BusyWorld();
   EditorSession s(start);
-  const HexRef hex{3, 1, 7};
+  const model::HexRef hex{3, 1, 7};
   s.SelectTerrain(Tiefland);
   s.Type("L");
   // The press ends the tool, the release steps to "Tieflandwald".
@@ -175,7 +176,7 @@ TEST(LineTool, APressOnThePanelStartsNothingAndItsReleaseIsAClick) {
   s.ClickHex(hex);
   s.Save();
   model::World expected = start;
-  modes::PaintTerrain(expected, hex, 0x23);
+  rules::PaintTerrain(expected, hex, 0x23);
   ExpectSameWorld(expected, s.Finish());
 }
 

@@ -13,14 +13,14 @@
 #include "modes/fill_tool.h"
 #include "modes/line_tool.h"
 #include "modes/navigation.h"
-#include "modes/terrain_edits.h"
+#include "rules/terrain_edits.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
 namespace {
 
-using modes::HexRef;
+using model::HexRef;
 using modes::MapView;
 
 // Land of owners A and B in bands of great-hex columns, a sea column, a
@@ -39,7 +39,7 @@ model::World OwnerWorld() {
   return w;
 }
 
-geometry::Point Centre(const model::World& w, const HexRef& h) {
+geometry::Point Centre(const model::World& w, const model::HexRef& h) {
   return testing_support::HexCentre(w, MapView{}, h.GX, h.GY, h.GH);
 }
 
@@ -78,7 +78,7 @@ TEST(OwnerTools, FillAndLinePaintTheIdentifierAndUndoStepByStep) {
   // The line: every land small hex under the samples, the sea column kept.
   const geometry::Point from = Centre(expected, {1, 2, 1}), to = Centre(expected, {3, 3, 24});
   modes::PaintLine(expected, MapView{}, from.X, from.Y, to.X, to.Y,
-                   [&](const HexRef& h) { modes::SetOwner(expected, h, 'C'); });
+                   [&](const model::HexRef& h) { rules::SetOwner(expected, h, 'C'); });
   ASSERT_FALSE(expected == states.back());
   states.push_back(expected);
   // The release of the line's press is a click on its last hex, which is C's already.

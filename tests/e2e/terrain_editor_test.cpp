@@ -32,14 +32,14 @@ using model::Edelsteine, model::Gold, model::Zinn;
 uint8_t Bit(int side) {
   return static_cast<uint8_t>(1 << side);
 }
-HexRef Next(const model::World& w, const HexRef& h, int dir) {
-  return modes::Neighbour(w, h, dir);
+model::HexRef Next(const model::World& w, const model::HexRef& h, int dir) {
+  return rules::Neighbour(w, h, dir);
 }
 
 TEST(TerrainEditor, PaintsSeaAndLandAndClearsEverythingTheHexCarried) {
   model::World start = fixture::BlankWorld(6, 4);
-  const HexRef sea{3, 2, 10}, castle{2, 2, 20}, land{4, 3, 40};
-  const HexRef east = Next(start, castle, E), southWest = Next(start, castle, SW);
+  const model::HexRef sea{3, 2, 10}, castle{2, 2, 20}, land{4, 3, 40};
+  const model::HexRef east = Next(start, castle, E), southWest = Next(start, castle, SW);
   At(start, land).Terrain = Hochland;
   model::HexFeld& c = At(start, castle);
   c = {Hochland, model::OrteWord(5, Zinn), 0x3F, Bit(E), Bit(SW), 'B'};
@@ -70,7 +70,7 @@ TEST(TerrainEditor, PaintsSeaAndLandAndClearsEverythingTheHexCarried) {
 
 TEST(TerrainEditor, NewPlaceKeepsTheMineTakesTheOwnerAndNamesHoldFortyCharacters) {
   model::World start = fixture::BlankWorld(6, 4, Tiefland);
-  const HexRef hex{3, 2, 26};
+  const model::HexRef hex{3, 2, 26};
   At(start, hex).Orte = model::OrteWord(0, Gold);
   At(start, hex).Besitzer = 'D';
   const std::string name = "Burg Ährenfeld über dem Fluß, im Süden 1x";  // 41 characters
@@ -107,7 +107,7 @@ TEST(TerrainEditor, PaintingOverAPlaceFreesItsNumberAndAFullTableRefusesNewPlace
   // Every number the editor gives out is taken but 77.
   model::World start = fixture::BlankWorld(6, 4, Hochland);
   for (int n = 1; n <= 998; ++n) start.Orte[n].OrtType = n == 77 ? 0 : Burg;
-  const HexRef first{1, 1, 30}, second{2, 3, 12}, third{4, 2, 5};
+  const model::HexRef first{1, 1, 30}, second{2, 3, 12}, third{4, 2, 5};
 
   EditorSession s(start);
   s.Select(model::CatPlace, Stadt);
@@ -135,10 +135,10 @@ TEST(TerrainEditor, PaintingOverAPlaceFreesItsNumberAndAFullTableRefusesNewPlace
 
 TEST(TerrainEditor, SidesWallsMinesAndWasteLandGoOnLandOnly) {
   model::World start = fixture::BlankWorld(6, 4, Tiefland);
-  const HexRef hex{2, 2, 26}, sea = Next(start, hex, NW), other{3, 2, 17};
+  const model::HexRef hex{2, 2, 26}, sea = Next(start, hex, NW), other{3, 2, 17};
   At(start, sea).Terrain = PackEis;
-  const HexRef east = Next(start, hex, E), southEast = Next(start, hex, SE),
-               northEast = Next(start, hex, NE);
+  const model::HexRef east = Next(start, hex, E), southEast = Next(start, hex, SE),
+                      northEast = Next(start, hex, NE);
 
   EditorSession s(start);
   s.Select(model::CatRoad, 1);
@@ -177,7 +177,7 @@ TEST(TerrainEditor, SidesWallsMinesAndWasteLandGoOnLandOnly) {
 
 TEST(TerrainEditor, TheSelectionIsOneRingOfThirtyEightEntries) {
   model::World start = fixture::BlankWorld(6, 4, Hochland);
-  const HexRef a{2, 2, 26}, b{3, 2, 20}, c{1, 3, 8};
+  const model::HexRef a{2, 2, 26}, b{3, 2, 20}, c{1, 3, 8};
 
   EditorSession s(start);
   s.ArrowUp();  // "Wasser" back to "Fluß"
@@ -258,7 +258,7 @@ TEST(TerrainEditor, EverySelectionNameIsWhiteOnBlack) {
 
 TEST(TerrainEditor, TheTextSettingsComeBackAfterTheNameField) {
   model::World start = fixture::BlankWorld(4, 4, Tiefland);
-  const HexRef mine{2, 2, 20}, place{3, 2, 33};
+  const model::HexRef mine{2, 2, 20}, place{3, 2, 33};
   EditorSession s(start);
   s.Select(model::CatMine, Gold);
   s.ClickHex(mine);
@@ -284,7 +284,7 @@ TEST(TerrainEditor, SaveWritesWithoutAskingAndLeavingNeverSaves) {
   for (Leave leave : {BigX, SmallX, ExitButton}) {
     SCOPED_TRACE(leave);
     const model::World start = fixture::BlankWorld(4, 4);
-    const HexRef saved{1, 2, 3}, later{2, 2, 4}, last{3, 1, 40};
+    const model::HexRef saved{1, 2, 3}, later{2, 2, 4}, last{3, 1, 40};
     EditorSession s(start);
     s.SelectTerrain(Gebirge);
     s.ClickHex(saved);
@@ -313,7 +313,7 @@ TEST(TerrainEditor, TheToolsStartOnlyWhileATerrainIsChosen) {
   for (const std::string& tool : starts) {
     SCOPED_TRACE(tool);
     const model::World start = fixture::BlankWorld(4, 4, Tiefland);
-    const HexRef hex{2, 2, 20};
+    const model::HexRef hex{2, 2, 20};
     EditorSession s(start);
     s.Select(model::CatWall, 1);
     s.Add(tool);

@@ -11,7 +11,7 @@
 #include "model/map_image.h"
 #include "model/terrain_catalogue.h"
 #include "modes/fill_tool.h"
-#include "modes/terrain_edits.h"
+#include "rules/terrain_edits.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -53,7 +53,7 @@ void FourSteps(EditorSession& s) {
 std::vector<model::World> StatesOfFourSteps(uint16_t town) {
   model::World w = EditWorld();
   std::vector<model::World> states{w};
-  modes::PaintTerrain(w, {2, 2, 20}, Hochland);
+  rules::PaintTerrain(w, {2, 2, 20}, Hochland);
   states.push_back(w);
   modes::FloodTerrain(w, {4, 3, 25}, Hochland);
   states.push_back(w);
@@ -100,7 +100,7 @@ TEST(UndoRedo, ANewStepEndsWhatCouldBeRedone) {
   s.Add("key #25");  // nothing to redo
   s.Save();
   model::World expected = StatesOfFourSteps(1)[2];
-  modes::PaintTerrain(expected, {1, 1, 1}, Wasser);
+  rules::PaintTerrain(expected, {1, 1, 1}, Wasser);
   ExpectSameWorld(expected, s.Finish());
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "modes/player_map_file.h"
-#include "modes/visibility.h"
+#include "rules/player_map_file.h"
+#include "rules/visibility.h"
 #include "support/scratch_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -26,17 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   fuzz::WriteInput(name, file, fileSize);
 
-  const modes::ASichtbarFeld before{1, 2, 3};
-  modes::ASichtbarFeld v = before;
-  const modes::VisibilityRead read = modes::ReadVisibilityFile(name, mapXSize, mapYSize, v);
+  const rules::ASichtbarFeld before{1, 2, 3};
+  rules::ASichtbarFeld v = before;
+  const rules::VisibilityRead read = rules::ReadVisibilityFile(name, mapXSize, mapYSize, v);
 
-  const std::size_t bitmap = modes::VisibSize(mapXSize, mapYSize);
+  const std::size_t bitmap = rules::VisibSize(mapXSize, mapYSize);
   const bool fits = fileSize >= 2 + bitmap && file[0] == mapXSize && file[1] == mapYSize;
-  Require(read != modes::VisibilityRead::Missing, "a plain file is never missing");
-  Require((read == modes::VisibilityRead::Loaded) == fits,
+  Require(read != rules::VisibilityRead::Missing, "a plain file is never missing");
+  Require((read == rules::VisibilityRead::Loaded) == fits,
           "a file loads exactly when its sizes match and its bitmap is whole");
-  if (read == modes::VisibilityRead::Loaded) {
-    const auto written = modes::EncodeVisibility(mapXSize, mapYSize, v);
+  if (read == rules::VisibilityRead::Loaded) {
+    const auto written = rules::EncodeVisibility(mapXSize, mapYSize, v);
     Require(written.size() == 2 + bitmap && std::equal(written.begin(), written.end(), file),
             "a loaded bitmap writes back as the bytes it came from");
   } else {

@@ -8,6 +8,7 @@
 #include "geometry/hit_test.h"
 #include "geometry/rounding.h"
 #include "model/world.h"
+#include "modes/redraw.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
 
@@ -265,6 +266,13 @@ TEST(CoordinateText, TwoCharactersPerNumber) {
   EXPECT_EQ(modes::CoordinateText(7, 12, 3), " 7/12: 3");
   EXPECT_EQ(modes::CoordinateText(42, 27, 48), "42/27:48");
   EXPECT_EQ(modes::CoordinateText(1, 1, 1), " 1/ 1: 1");
+}
+
+TEST(WrappedHex, BringsUnwrappedHitsIntoTheWorld) {
+  model::World w = BlankWorld(6, 4);
+  EXPECT_EQ(modes::WrappedHex(w, {7, 5, 3}), (model::HexRef{1, 1, 3}));
+  EXPECT_EQ(modes::WrappedHex(w, {12, 8, 48}), (model::HexRef{6, 4, 48}));
+  EXPECT_EQ(modes::WrappedHex(w, {2, 3, 1}), (model::HexRef{2, 3, 1}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "modes/undo.h"
+#include "rules/undo.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,12 @@
 #include "model/map_image.h"
 #include "modes/fill_tool.h"
 #include "modes/line_tool.h"
-#include "modes/terrain_edits.h"
+#include "modes/redraw.h"
+#include "modes/undo_step.h"
 #include "platform/machine.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
+#include "rules/terrain_edits.h"
 #include "shell/graphics.h"
 #include "support/map_fixture.h"
 
@@ -46,44 +48,46 @@ std::unique_ptr<model::World> MixedWorld() {
 // Random edits as the editors make them, each one step of the journal.
 class Editor {
  public:
-  Editor(model::World& w, Journal& j, uint32_t seed) : w_(w), j_(j), random_(seed) {}
+  Editor(model::World& w, rules::Journal& j, uint32_t seed) : w_(w), j_(j), random_(seed) {}
 
   void RandomStep() {
-    const HexRef h = RandomHex();
+    const model::HexRef h = RandomHex();
     switch (Next(9)) {
       case 0:
-        PaintTerrain(w_, h, Terrains[Next(6)], {}, &j_);
+        rules::PaintTerrain(w_, h, Terrains[Next(6)], {}, &j_);
         break;
       case 1:
-        SetWasteLand(w_, h, &j_);
+        rules::SetWasteLand(w_, h, &j_);
         break;
       case 2: {
         uint16_t n = 0;
-        if (SetPlace(w_, h, static_cast<uint8_t>(1 + Next(6)), n, &j_) == PlaceClick::Created)
+        if (rules::SetPlace(w_, h, static_cast<uint8_t>(1 + Next(6)), n, &j_) ==
+            rules::PlaceClick::Created)
           w_.Orte[n].Name = "Ort " + std::to_string(n);  // typed in the same step
         break;
       }
       case 3:
-        SetMine(w_, h, static_cast<uint8_t>(1 + Next(6)), &j_);
+        rules::SetMine(w_, h, static_cast<uint8_t>(1 + Next(6)), &j_);
         break;
       case 4: {
-        HexRef other;
-        AddSideFeature(w_, h, Next(6), Next(2) ? SideFeature::Road : SideFeature::River, other,
-                       &j_);
-        AddWall(w_, h, Next(6), &j_);
+        model::HexRef other;
+        rules::AddSideFeature(w_, h, Next(6),
+                              Next(2) ? rules::SideFeature::Road : rules::SideFeature::River, other,
+                              &j_);
+        rules::AddWall(w_, h, Next(6), &j_);
         break;
       }
       case 5: {
         const uint8_t code = Terrains[Next(6)];
         PaintLine(w_, MapView{}, 10 + Next(450), 10 + Next(450), 10 + Next(450), 10 + Next(450),
-                  [&](const HexRef& at) { PaintTerrain(w_, at, code, {}, &j_); });
+                  [&](const model::HexRef& at) { rules::PaintTerrain(w_, at, code, {}, &j_); });
         break;
       }
       case 6:
         FloodTerrain(w_, h, Terrains[Next(6)], {}, &j_);
         break;
       case 7:
-        SetOwner(w_, h, static_cast<char>('A' + Next(3)), &j_);
+        rules::SetOwner(w_, h, static_cast<char>('A' + Next(3)), &j_);
         break;
       default:
         FloodOwner(w_, h, static_cast<char>('A' + Next(3)), {}, &j_);
@@ -94,13 +98,13 @@ class Editor {
 
  private:
   int Next(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
-  HexRef RandomHex() {
+  model::HexRef RandomHex() {
     return {static_cast<uint8_t>(1 + Next(w_.MapXSize)),
             static_cast<uint8_t>(1 + Next(w_.MapYSize)), static_cast<uint8_t>(1 + Next(48))};
   }
 
   model::World& w_;
-  Journal& j_;
+  rules::Journal& j_;
   std::mt19937 random_;
 };
 
@@ -112,7 +116,7 @@ void ExpectSame(const model::World& expected, const model::World& actual, const 
 TEST(Journal, UndoRestoresEveryStateAndRedoRepeatsIt) {
   for (uint32_t seed : {1u, 2u, 3u}) {
     auto w = MixedWorld();
-    Journal j;
+    rules::Journal j;
     Editor editor(*w, j, seed);
     std::vector<model::World> states{*w};
     while (states.size() < 40) {
@@ -120,7 +124,7 @@ TEST(Journal, UndoRestoresEveryStateAndRedoRepeatsIt) {
       if (!(*w == states.back())) states.push_back(*w);  // a step that changed nothing is none
     }
 
-    std::vector<HexRef> changed;
+    std::vector<model::HexRef> changed;
     for (std::size_t i = states.size() - 1; i > 0; --i) {
       ASSERT_TRUE(j.Undo(*w, changed));
       ExpectSame(states[i - 1], *w,
@@ -135,7 +139,7 @@ TEST(Journal, UndoRestoresEveryStateAndRedoRepeatsIt) {
 
     // A new step after an undo ends what could be redone.
     ASSERT_TRUE(j.Undo(*w, changed));
-    PaintTerrain(*w, {1, 1, 1}, 0x62, {}, &j);  // a code no step above paints
+    rules::PaintTerrain(*w, {1, 1, 1}, 0x62, {}, &j);  // a code no step above paints
     j.Commit(*w);
     EXPECT_FALSE(j.Redo(*w, changed));
     ASSERT_TRUE(j.Undo(*w, changed));
@@ -146,20 +150,20 @@ TEST(Journal, UndoRestoresEveryStateAndRedoRepeatsIt) {
 TEST(Journal, AStepHoldsOnlyTheRecordsItChanged) {
   // A fill of the whole largest world: one record per small hex.
   auto w = std::make_unique<model::World>(fixture::BlankWorld(42, 27));
-  Journal j;
+  rules::Journal j;
   FloodTerrain(*w, {1, 1, 1}, 0x22, {}, &j);
   j.Commit(*w);
   EXPECT_EQ(j.Records(), 42u * 27u * 48u);
 
   // What changes back within the step, or does not change, is no record.
-  PaintTerrain(*w, {5, 5, 5}, 0x42, {}, &j);
-  PaintTerrain(*w, {5, 5, 5}, 0x22, {}, &j);
-  SetWasteLand(*w, {2, 2, 2}, &j);
+  rules::PaintTerrain(*w, {5, 5, 5}, 0x42, {}, &j);
+  rules::PaintTerrain(*w, {5, 5, 5}, 0x22, {}, &j);
+  rules::SetWasteLand(*w, {2, 2, 2}, &j);
   model::Cell(*w, 2, 2, 2).Terrain = 0x22;  // as if the mark had never been set
   j.Commit(*w);
   EXPECT_EQ(j.Records(), 42u * 27u * 48u);
 
-  std::vector<HexRef> changed;
+  std::vector<model::HexRef> changed;
   ASSERT_TRUE(j.Undo(*w, changed));
   EXPECT_EQ(changed.size(), 42u * 27u * 48u);
   EXPECT_EQ(model::Cell(*w, 42, 27, 48).Terrain, 0x00);
@@ -169,12 +173,12 @@ TEST(Journal, AStepHoldsOnlyTheRecordsItChanged) {
 TEST(Journal, UnsavedFollowsTheStateThatWasSaved) {
   auto w = MixedWorld();
   model::Cell(*w, 2, 2, 2).Terrain = 0x22;
-  Journal j;
+  rules::Journal j;
   auto step = [&](char owner) {
-    SetOwner(*w, {2, 2, 2}, owner, &j);
+    rules::SetOwner(*w, {2, 2, 2}, owner, &j);
     j.Commit(*w);
   };
-  std::vector<HexRef> changed;
+  std::vector<model::HexRef> changed;
   EXPECT_FALSE(j.Unsaved());
   step('Q');
   EXPECT_TRUE(j.Unsaved());
@@ -196,16 +200,16 @@ TEST(Journal, UnsavedFollowsTheStateThatWasSaved) {
 TEST(UndoStep, TheScreenAfterAnUndoIsAFreshDrawOfTheWorld) {
   auto w = MixedWorld();
   const MapView v;
-  Journal j;
+  rules::Journal j;
   shell::InitGraphics();
   render::InitEditScreen(*w, v.Size(), v.Look);
-  const Redraw redraw = RedrawVisible(*w, v);
-  PaintTerrain(*w, {2, 2, 30}, 0x88, redraw, &j);
+  const rules::Redraw redraw = RedrawVisible(*w, v);
+  rules::PaintTerrain(*w, {2, 2, 30}, 0x88, redraw, &j);
   j.Commit(*w);
   FloodTerrain(*w, {1, 1, 1}, 0x42, redraw, &j);
   j.Commit(*w);
   uint16_t n = 0;
-  SetPlace(*w, {3, 2, 21}, 2, n, &j);
+  rules::SetPlace(*w, {3, 2, 21}, 2, n, &j);
   redraw({3, 2, 21});
   j.Commit(*w);
   const model::World before = *w;

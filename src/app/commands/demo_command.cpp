@@ -9,8 +9,8 @@
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
 #include "model/map_image.h"
-#include "modes/demo_world.h"
 #include "platform/files.h"
+#include "rules/demo_world.h"
 
 namespace app::commands {
 
@@ -65,7 +65,7 @@ int Demo(std::span<const char* const> args) {
   if (target == platform::WriteTarget::Plain && !a->Has("--force"))
     return FileError(out, "exists already (--force replaces it)");
   const model::World w =
-      modes::DemoWorld(*seed, static_cast<uint8_t>(*width), static_cast<uint8_t>(*height));
+      rules::DemoWorld(*seed, static_cast<uint8_t>(*width), static_cast<uint8_t>(*height));
   return WriteOutput(out, model::EncodeMap(w)) ? Success : BadUsage;
 }
 

@@ -8,10 +8,10 @@
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
-#include "modes/player_map_file.h"
-#include "modes/visibility.h"
 #include "platform/files.h"
 #include "render/world_picture.h"
+#include "rules/player_map_file.h"
+#include "rules/visibility.h"
 #include "shell/graphics.h"
 
 namespace app::commands {
@@ -66,17 +66,17 @@ int Render(std::span<const char* const> args) {
     const std::string file = a->Get("--visibility");
     if (platform::SameFile(out, file))
       return FileError(out, "is the visibility file, which the picture would replace");
-    modes::ASichtbarFeld bits;
-    switch (modes::ReadVisibilityFile(file, w->MapXSize, w->MapYSize, bits)) {
-      case modes::VisibilityRead::Loaded:
+    rules::ASichtbarFeld bits;
+    switch (rules::ReadVisibilityFile(file, w->MapXSize, w->MapYSize, bits)) {
+      case rules::VisibilityRead::Loaded:
         break;
-      case modes::VisibilityRead::Missing:
+      case rules::VisibilityRead::Missing:
         return FileError(file, "cannot be opened as a visibility file");
-      case modes::VisibilityRead::Refused:
+      case rules::VisibilityRead::Refused:
         return FileError(file, VisibilityRefusal(*w));
     }
-    const modes::PlayerMapState s = modes::StartPlayerMap(*w, std::move(bits), *empire);
-    *w = modes::PlayerPictureWorld(s);
+    const rules::PlayerMapState s = rules::StartPlayerMap(*w, std::move(bits), *empire);
+    *w = rules::PlayerPictureWorld(s);
   }
   shell::InitGraphics();
   return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))

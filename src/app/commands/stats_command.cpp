@@ -9,7 +9,7 @@
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
 #include "app/commands/stats_format.h"
-#include "modes/empire_stats.h"
+#include "rules/empire_stats.h"
 
 namespace app::commands {
 
@@ -47,11 +47,11 @@ int Stats(std::span<const char* const> args) {
   const auto w = ReadMap(a->Positional[0]);
   if (!w) return BadUsage;
 
-  std::vector<modes::EmpireStats> all;
-  for (char c : empire ? std::string(1, *empire) : modes::Owners(*w))
-    all.push_back(modes::ComputeEmpireStats(*w, c));
+  std::vector<rules::EmpireStats> all;
+  for (char c : empire ? std::string(1, *empire) : rules::Owners(*w))
+    all.push_back(rules::ComputeEmpireStats(*w, c));
   if (format == "text")
-    for (const modes::EmpireStats& s : all) std::cout << modes::StatsReportText(*w, s);
+    for (const rules::EmpireStats& s : all) std::cout << rules::StatsReportText(*w, s);
   else if (format == "csv")
     std::cout << StatsCsv(*w, all);
   else

@@ -27,11 +27,11 @@ constexpr std::array<std::string_view, 7> MineKeys = {"gems",   "gold", "silver"
                                                       "copper", "iron", "unknown"};
 
 std::string_view TerrainKey(int k) {
-  return TerrainKeys[k - modes::FirstCountedTerrain];
+  return TerrainKeys[k - rules::FirstCountedTerrain];
 }
 
 // Places per kind 1..6 and mines per code 2..7.
-std::array<int, 7> KindCounts(const model::World& w, const modes::EmpireStats& s) {
+std::array<int, 7> KindCounts(const model::World& w, const rules::EmpireStats& s) {
   std::array<int, 7> counts{};
   for (int i : s.Places) {
     const uint8_t kind = w.Orte[i].OrtType;
@@ -40,7 +40,7 @@ std::array<int, 7> KindCounts(const model::World& w, const modes::EmpireStats& s
   return counts;
 }
 
-std::array<int, 8> MineCounts(const modes::EmpireStats& s) {
+std::array<int, 8> MineCounts(const rules::EmpireStats& s) {
   std::array<int, 8> counts{};
   for (uint8_t mine : s.Mines) ++counts[mine];
   return counts;
@@ -65,16 +65,16 @@ std::string JsonString(std::string_view utf8) {
 
 }  // namespace
 
-std::string StatsCsv(const model::World& w, const std::vector<modes::EmpireStats>& all) {
+std::string StatsCsv(const model::World& w, const std::vector<rules::EmpireStats>& all) {
   std::string out = "empire";
   for (std::string_view key : TerrainKeys) out += "," + std::string(key);
   for (std::string_view key : PlaceKeys) out += "," + std::string(key) + "s";
   for (std::size_t m = 1; m < MineKeys.size(); ++m)
     out += "," + std::string(MineKeys[m]) + "_mines";
   out += "\n";
-  for (const modes::EmpireStats& s : all) {
+  for (const rules::EmpireStats& s : all) {
     out += s.Player;
-    for (int k = modes::FirstCountedTerrain; k <= modes::LastCountedTerrain; ++k)
+    for (int k = rules::FirstCountedTerrain; k <= rules::LastCountedTerrain; ++k)
       out += "," + std::to_string(s.Terrains[k]);
     const auto kinds = KindCounts(w, s);
     for (int kind = 1; kind <= 6; ++kind) out += "," + std::to_string(kinds[kind]);
@@ -85,14 +85,14 @@ std::string StatsCsv(const model::World& w, const std::vector<modes::EmpireStats
   return out;
 }
 
-std::string StatsJson(const model::World& w, const std::vector<modes::EmpireStats>& all) {
+std::string StatsJson(const model::World& w, const std::vector<rules::EmpireStats>& all) {
   std::string out = "[";
   for (std::size_t e = 0; e < all.size(); ++e) {
-    const modes::EmpireStats& s = all[e];
+    const rules::EmpireStats& s = all[e];
     out += e ? ",\n " : "\n ";
     out += "{\"empire\": " + JsonString(std::string(1, s.Player)) + ", \"terrains\": {";
-    for (int k = modes::FirstCountedTerrain; k <= modes::LastCountedTerrain; ++k)
-      out += (k > modes::FirstCountedTerrain ? ", " : "") + JsonString(TerrainKey(k)) + ": " +
+    for (int k = rules::FirstCountedTerrain; k <= rules::LastCountedTerrain; ++k)
+      out += (k > rules::FirstCountedTerrain ? ", " : "") + JsonString(TerrainKey(k)) + ": " +
              std::to_string(s.Terrains[k]);
     out += "}, \"places\": [";
     for (std::size_t p = 0; p < s.Places.size(); ++p) {

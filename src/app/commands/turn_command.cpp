@@ -12,10 +12,10 @@
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
-#include "modes/empire_stats.h"
-#include "modes/game_turn.h"
-#include "modes/player_map_file.h"
 #include "platform/files.h"
+#include "rules/empire_stats.h"
+#include "rules/game_turn.h"
+#include "rules/player_map_file.h"
 #include "shell/graphics.h"
 
 namespace app::commands {
@@ -88,7 +88,7 @@ int Turn(std::span<const char* const> args) {
   const auto full = ReadMap(mapName);
   if (!full) return BadUsage;
   if (!IsFolder(previous)) return FileError(previous, "is not a folder");
-  if (!a->Has("--empires")) empires = modes::HexOwners(*full);
+  if (!a->Has("--empires")) empires = rules::HexOwners(*full);
 
   if (empires.empty()) {
     std::cerr << "tarchart: " << mapName << ": no empire owns a small hex, nothing to do\n";
@@ -97,23 +97,23 @@ int Turn(std::span<const char* const> args) {
 
   // Everything is read and checked before the first file is written.
   std::error_code ec;
-  std::vector<modes::ASichtbarFeld> lastTurns;
+  std::vector<rules::ASichtbarFeld> lastTurns;
   for (char kennung : empires) {
-    const modes::TurnFiles files = modes::TurnFileNames(out, kennung);
+    const rules::TurnFiles files = rules::TurnFileNames(out, kennung);
     for (const std::string& file : files.All())
       if (platform::SameFile(file, mapName))
         return FileError(out, "holds the map itself, which " + file + " would replace");
-    const std::string last = modes::TurnFileNames(previous, kennung).Visibility;
-    modes::ASichtbarFeld bits(modes::VisibSize(full->MapXSize, full->MapYSize), 0);
-    switch (modes::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits)) {
-      case modes::VisibilityRead::Loaded:
+    const std::string last = rules::TurnFileNames(previous, kennung).Visibility;
+    rules::ASichtbarFeld bits(rules::VisibSize(full->MapXSize, full->MapYSize), 0);
+    switch (rules::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits)) {
+      case rules::VisibilityRead::Loaded:
         break;
-      case modes::VisibilityRead::Missing:
+      case rules::VisibilityRead::Missing:
         // Only a file that is not there means nothing explored; one that
         // cannot be read must not cost the player his exploration.
         if (fs::exists(fs::symlink_status(last, ec))) return FileError(last, "cannot be read");
         break;
-      case modes::VisibilityRead::Refused:
+      case rules::VisibilityRead::Refused:
         return FileError(last, VisibilityRefusal(*full));
     }
     lastTurns.push_back(std::move(bits));
@@ -128,9 +128,9 @@ int Turn(std::span<const char* const> args) {
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
   for (std::size_t i = 0; i < empires.size(); ++i) {
     const char kennung = empires[i];
-    const modes::TurnFiles files = modes::TurnFileNames(out, kennung);
-    const modes::EmpireTurn t =
-        modes::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, pictureSize);
+    const rules::TurnFiles files = rules::TurnFileNames(out, kennung);
+    const rules::EmpireTurn t =
+        rules::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, pictureSize);
     if (!t.FailedFile.empty())
       return FileError(t.FailedFile, "cannot be written: " + platform::WriteErrorText(errno));
     std::cerr << "tarchart: turn: empire " << kennung << ": " << t.Explored << " of " << smallHexes

@@ -11,16 +11,15 @@
 #include <vector>
 
 #include "model/world.h"
-#include "modes/navigation.h"
-#include "modes/terrain_edits.h"
+#include "rules/terrain_edits.h"
 
-namespace modes {
+namespace rules {
 
 class Journal {
  public:
   // Note a record before it is written.  Within a step only the first note
   // of a record counts: it holds the value from before the step.
-  void NoteCell(const model::World& w, const HexRef& h);
+  void NoteCell(const model::World& w, const model::HexRef& h);
   void NotePlace(const model::World& w, uint16_t number);
 
   // Ends the step.  Records that are back at their value from before are
@@ -30,8 +29,8 @@ class Journal {
 
   // Puts back the records of the last step (or redoes the last one undone)
   // and gives the small hexes it put back; false when there is none.
-  bool Undo(model::World& w, std::vector<HexRef>& changed);
-  bool Redo(model::World& w, std::vector<HexRef>& changed);
+  bool Undo(model::World& w, std::vector<model::HexRef>& changed);
+  bool Redo(model::World& w, std::vector<model::HexRef>& changed);
 
   // The world as it is now has been written to its file.
   void MarkSaved() { saved_ = Current(); }
@@ -58,10 +57,10 @@ class Journal {
 
   // Swaps the step's values with the world's, so that the same step, kept
   // on the other stack, takes the world back again.
-  static void Exchange(model::World& w, Step& s, std::vector<HexRef>& changed);
+  static void Exchange(model::World& w, Step& s, std::vector<model::HexRef>& changed);
   // Exchanges the last step of from and moves it to to.
   static bool Move(model::World& w, std::vector<Step>& from, std::vector<Step>& to,
-                   std::vector<HexRef>& changed);
+                   std::vector<model::HexRef>& changed);
   uint64_t Current() const { return done_.empty() ? 0 : done_.back().Id; }
 
   Step open_;
@@ -71,9 +70,4 @@ class Journal {
   uint64_t saved_ = 0;
 };
 
-// Ctrl+Z and Ctrl+Y in a mode: undoes (or redoes) the last step, redraws the
-// map window, and gives the small hexes it put back (none when there was
-// nothing to undo or redo).
-std::vector<HexRef> UndoStep(model::World& w, const MapView& v, Journal& journal, bool redo);
-
-}  // namespace modes
+}  // namespace rules

@@ -1,9 +1,9 @@
-#include "modes/undo.h"
+#include "rules/undo.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace modes {
+namespace rules {
 
 namespace {
 
@@ -17,7 +17,7 @@ uint32_t CellKey(const model::CellAddress& a) {
 
 }  // namespace
 
-void Journal::NoteCell(const model::World& w, const HexRef& h) {
+void Journal::NoteCell(const model::World& w, const model::HexRef& h) {
   const model::CellAddress a = model::Address(w, h.GX, h.GY, h.GH);
   if (!noted_.insert(CellKey(a)).second) return;
   open_.Cells.push_back({a.Karte, a.Start, w.Map[a.Karte].Map[a.Start]});
@@ -43,7 +43,7 @@ void Journal::Commit(const model::World& w) {
   undone_.clear();
 }
 
-void Journal::Exchange(model::World& w, Step& s, std::vector<HexRef>& changed) {
+void Journal::Exchange(model::World& w, Step& s, std::vector<model::HexRef>& changed) {
   changed.clear();
   for (CellChange& c : s.Cells) {
     std::swap(c.Value, w.Map[c.Karte].Map[c.Start]);
@@ -53,16 +53,16 @@ void Journal::Exchange(model::World& w, Step& s, std::vector<HexRef>& changed) {
   for (PlaceChange& p : s.Places) std::swap(p.Value, w.Orte[p.Number]);
 }
 
-bool Journal::Undo(model::World& w, std::vector<HexRef>& changed) {
+bool Journal::Undo(model::World& w, std::vector<model::HexRef>& changed) {
   return Move(w, done_, undone_, changed);
 }
 
-bool Journal::Redo(model::World& w, std::vector<HexRef>& changed) {
+bool Journal::Redo(model::World& w, std::vector<model::HexRef>& changed) {
   return Move(w, undone_, done_, changed);
 }
 
 bool Journal::Move(model::World& w, std::vector<Step>& from, std::vector<Step>& to,
-                   std::vector<HexRef>& changed) {
+                   std::vector<model::HexRef>& changed) {
   if (from.empty()) return false;
   Exchange(w, from.back(), changed);
   to.push_back(std::move(from.back()));
@@ -77,17 +77,4 @@ std::size_t Journal::Records() const {
   return n;
 }
 
-std::vector<HexRef> UndoStep(model::World& w, const MapView& v, Journal& journal, bool redo) {
-  std::vector<HexRef> changed;
-  if (!(redo ? journal.Redo(w, changed) : journal.Undo(w, changed))) return changed;
-  // The whole window, not the single hexes: an edit leaves the small hexes
-  // of great hexes that reach out of the window as they were on the screen,
-  // and the outline a redrawn hex shares with its neighbours in its own
-  // colours; after an undo the window shows the world as it now is.
-  RedrawMapWindow(w, v);
-  // The line may say "Gespeichert." of a world that is no longer the one shown.
-  EraseCoordinateLine();
-  return changed;
-}
-
-}  // namespace modes
+}  // namespace rules

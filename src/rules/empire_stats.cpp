@@ -1,11 +1,11 @@
-#include "modes/empire_stats.h"
+#include "rules/empire_stats.h"
 
 #include <string_view>
 
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
 
-namespace modes {
+namespace rules {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string StatsReportText(const model::World& w, const EmpireStats& s) {
   return out;
 }
 
-}  // namespace modes
+}  // namespace rules

@@ -1,16 +1,16 @@
-#include "modes/game_turn.h"
+#include "rules/game_turn.h"
 
 #include <bit>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
 
-#include "modes/empire_stats.h"
-#include "modes/player_map_file.h"
 #include "platform/files.h"
 #include "render/world_picture.h"
+#include "rules/empire_stats.h"
+#include "rules/player_map_file.h"
 
-namespace modes {
+namespace rules {
 
 TurnFiles TurnFileNames(const std::string& folder, char kennung) {
   const std::filesystem::path base = std::filesystem::path(folder) / std::string(1, kennung);
@@ -43,4 +43,4 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld 
   return result;
 }
 
-}  // namespace modes
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "modes/player_map_file.h"
+#include "rules/player_map_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include "support/map_fixture.h"
 #include "support/scratch_dir.h"
 
-namespace modes {
+namespace rules {
 namespace {
 
 namespace fs = std::filesystem;
@@ -186,4 +186,4 @@ TEST(PlayerMapOwners, AnOwnerThatIsNoEmpireIsWrittenAsBlank) {
 }
 
 }  // namespace
-}  // namespace modes
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "modes/terrain_edits.h"
+#include "rules/terrain_edits.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +8,19 @@
 #include "model/terrain_catalogue.h"
 #include "support/map_fixture.h"
 
-namespace modes {
+namespace rules {
 namespace {
 
 constexpr uint8_t Tiefland = 0x22, Hochland = 0x42, Wasser = 0x00, PackEis = 0x01;
 
-model::HexFeld& At(model::World& w, const HexRef& h) {
+model::HexFeld& At(model::World& w, const model::HexRef& h) {
   return model::Cell(w, h.GX, h.GY, h.GH);
 }
 
 // A world of 4 x 3 great hexes of lowland.
 struct EditWorld : testing::Test {
   model::World w;
-  HexRef middle{3, 2, 23};  // two of its neighbours lie in the great hex to the lower left
+  model::HexRef middle{3, 2, 23};  // two of its neighbours lie in the great hex to the lower left
   void SetUp() override { w = fixture::BlankWorld(4, 3, Tiefland); }
 };
 
@@ -62,8 +62,8 @@ TEST_F(EditWorld, PaintingCutsTheNeighboursRoadsAndRiversTowardsItButKeepsTheirW
     model::HexFeld& n = At(w, Neighbour(w, middle, dir));
     n.Waelle = n.Strassen = n.Fluesse = 0x3F;
   }
-  std::vector<HexRef> redrawn;
-  PaintTerrain(w, middle, Wasser, [&](const HexRef& h) { redrawn.push_back(h); });
+  std::vector<model::HexRef> redrawn;
+  PaintTerrain(w, middle, Wasser, [&](const model::HexRef& h) { redrawn.push_back(h); });
 
   for (int dir = 0; dir < 6; ++dir) {
     SCOPED_TRACE(dir);
@@ -79,9 +79,9 @@ TEST_F(EditWorld, PaintingCutsTheNeighboursRoadsAndRiversTowardsItButKeepsTheirW
 }
 
 TEST_F(EditWorld, PaintingAcrossTheWorldsEdgeCutsTheWrappedNeighbour) {
-  const HexRef corner{1, 1, 1};
-  const HexRef across = Neighbour(w, corner, geometry::W);
-  ASSERT_EQ(across, (HexRef{4, 3, 30}));
+  const model::HexRef corner{1, 1, 1};
+  const model::HexRef across = Neighbour(w, corner, geometry::W);
+  ASSERT_EQ(across, (model::HexRef{4, 3, 30}));
   At(w, across).Strassen = 1 << geometry::E;
   PaintTerrain(w, corner, Tiefland);
   EXPECT_EQ(At(w, across).Strassen, 0);
@@ -175,11 +175,11 @@ TEST_F(EditWorld, RoadsAndRiversGoOnBothHexesOfTheSideBetweenLandOnly) {
   for (Case c : {Case{SideFeature::Road, geometry::SW}, Case{SideFeature::River, geometry::E},
                  Case{SideFeature::Road, geometry::NW}}) {
     SCOPED_TRACE(c.side);
-    auto bits = [&](const HexRef& h) {
+    auto bits = [&](const model::HexRef& h) {
       model::HexFeld& cell = At(w, h);
       return c.feature == SideFeature::Road ? cell.Strassen : cell.Fluesse;
     };
-    HexRef other;
+    model::HexRef other;
     ASSERT_TRUE(AddSideFeature(w, middle, c.side, c.feature, other));
     EXPECT_EQ(other, Neighbour(w, middle, c.side));
     EXPECT_TRUE(bits(middle) & (1 << c.side));
@@ -192,18 +192,11 @@ TEST_F(EditWorld, RoadsAndRiversGoOnBothHexesOfTheSideBetweenLandOnly) {
     EXPECT_EQ(bits(other), 0);
     At(w, other).Terrain = Tiefland;
   }
-  HexRef other;
+  model::HexRef other;
   At(w, middle).Terrain = PackEis;
   EXPECT_FALSE(AddSideFeature(w, middle, geometry::E, SideFeature::Road, other));
   EXPECT_EQ(At(w, Neighbour(w, middle, geometry::E)).Strassen, 0);
 }
 
-TEST(WrappedHex, BringsUnwrappedHitsIntoTheWorld) {
-  model::World w = fixture::BlankWorld(6, 4);
-  EXPECT_EQ(WrappedHex(w, {7, 5, 3}), (HexRef{1, 1, 3}));
-  EXPECT_EQ(WrappedHex(w, {12, 8, 48}), (HexRef{6, 4, 48}));
-  EXPECT_EQ(WrappedHex(w, {2, 3, 1}), (HexRef{2, 3, 1}));
-}
-
 }  // namespace
-}  // namespace modes
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "modes/player_map_file.h"
+#include "rules/player_map_file.h"
 
 #include <bitset>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include "model/map_image.h"
 #include "platform/files.h"
 
-namespace modes {
+namespace rules {
 
 std::vector<uint8_t> EncodeVisibility(uint8_t mapXSize, uint8_t mapYSize, const ASichtbarFeld& v) {
   std::vector<uint8_t> out;
@@ -83,4 +83,4 @@ bool SavePlayerMap(const PlayerMapState& s, const std::string& fileName) {
   return platform::WriteFileAtomically(fileName, model::EncodeMap(PlayerMapWorld(s)));
 }
 
-}  // namespace modes
+}  // namespace rules

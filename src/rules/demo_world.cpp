@@ -1,4 +1,4 @@
-#include "modes/demo_world.h"
+#include "rules/demo_world.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "model/terrain_catalogue.h"
-#include "modes/terrain_edits.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "rules/terrain_edits.h"
 
-namespace modes {
+namespace rules {
 
 namespace {
 
@@ -49,13 +49,13 @@ class Cells {
         dirTo_(count_, 0) {}
 
   int Count() const { return count_; }
-  HexRef Ref(int i) const {
+  model::HexRef Ref(int i) const {
     const int great = i / model::SmallHexes;
     return {static_cast<uint8_t>(great % w_.MapXSize + 1),
             static_cast<uint8_t>(great / w_.MapXSize + 1),
             static_cast<uint8_t>(i % model::SmallHexes + 1)};
   }
-  int Index(const HexRef& h) const {
+  int Index(const model::HexRef& h) const {
     return ((h.GY - 1) * w_.MapXSize + h.GX - 1) * model::SmallHexes + h.GH - 1;
   }
   int Next(int i, int dir) const { return Index(Neighbour(w_, Ref(i), dir)); }
@@ -137,7 +137,7 @@ void MakeLand(model::World& w, Cells& cells) {
       queue.push_back(n);
     }
   for (int i = 0; i < cells.Count(); ++i) {
-    const HexRef h = cells.Ref(i);
+    const model::HexRef h = cells.Ref(i);
     const bool polar = h.GY == 1 || h.GY == w.MapYSize;
     uint8_t code = polar ? PackIce : Water;
     if (land[i]) code = regionOf[i] != NoCell ? static_cast<uint8_t>(regionOf[i]) : Lowland;
@@ -191,7 +191,7 @@ uint16_t TryPlace(model::World& w, Cells& cells, int at, uint8_t kind) {
 
 // Lays a road or river along the path that Reach found from its start to i.
 void AlongPath(model::World& w, Cells& cells, int i, SideFeature f) {
-  HexRef other;
+  model::HexRef other;
   for (; cells.Parent(i) != i; i = cells.Parent(i))
     AddSideFeature(w, cells.Ref(cells.Parent(i)), cells.DirectionTo(i), f, other);
 }
@@ -205,7 +205,7 @@ int NearestPlace(Cells& cells, int from, int maxSteps) {
 }
 
 // Great hexes between a and b, across the world's edges.
-int Distance(const model::World& w, const HexRef& a, const HexRef& b) {
+int Distance(const model::World& w, const model::HexRef& a, const model::HexRef& b) {
   const int dx = std::abs(a.GX - b.GX), dy = std::abs(a.GY - b.GY);
   return std::min(dx, w.MapXSize - dx) + std::min(dy, w.MapYSize - dy);
 }
@@ -297,4 +297,4 @@ model::World DemoWorld(uint64_t seed, uint8_t mapXSize, uint8_t mapYSize) {
   return w;
 }
 
-}  // namespace modes
+}  // namespace rules

@@ -1,11 +1,11 @@
-#include "modes/visibility.h"
+#include "rules/visibility.h"
 
 #include <utility>
 
 #include "geometry/hex_neighbours.h"
-#include "modes/undo.h"
+#include "rules/undo.h"
 
-namespace modes {
+namespace rules {
 
 namespace {
 
@@ -106,4 +106,4 @@ PlayerMapState StartPlayerMap(model::World& w, ASichtbarFeld visibMap, char kenn
   return s;
 }
 
-}  // namespace modes
+}  // namespace rules

@@ -10,48 +10,34 @@
 #include <functional>
 
 #include "model/world.h"
-#include "modes/navigation.h"
 
-namespace modes {
+namespace rules {
 
 class Journal;
 
-// A small hex: great-hex column and row within the world, and its number.
-struct HexRef {
-  uint8_t GX = 0, GY = 0, GH = 0;
-  bool operator==(const HexRef&) const = default;
-};
-
 // Called for a small hex whose look has changed; may be empty.
-using Redraw = std::function<void(const HexRef&)>;
-
-// The redraw of the editor: DrawSingleHex for a small hex whose great hex
-// passes the window test of the view, nothing for the others.  The world
-// must outlive the hook.
-Redraw RedrawVisible(const model::World& w, const MapView& v);
-
-// The small hex of a hit, wrapped into the world.
-HexRef WrappedHex(const model::World& w, const HexHit& hit);
+using Redraw = std::function<void(const model::HexRef&)>;
 
 // The neighbour of h in direction dir (0..5).
-HexRef Neighbour(const model::World& w, const HexRef& h, int dir);
+model::HexRef Neighbour(const model::World& w, const model::HexRef& h, int dir);
 
 // Paints terrain code on h alone: the place on it is freed, its mine, walls,
 // roads, rivers and owner go.
-void PaintHex(model::World& w, const HexRef& h, uint8_t code, Journal* journal = nullptr);
+void PaintHex(model::World& w, const model::HexRef& h, uint8_t code, Journal* journal = nullptr);
 
 // Removes the road and the river that the neighbour of h in direction dir
 // has on their shared side, and gives that neighbour.  Its wall stays: a
 // wall belongs to the hex it was put on.
-HexRef CutSharedSide(model::World& w, const HexRef& h, int dir, Journal* journal = nullptr);
+model::HexRef CutSharedSide(model::World& w, const model::HexRef& h, int dir,
+                            Journal* journal = nullptr);
 
 // A terrain click: PaintHex, then the roads and rivers of all six neighbours
 // cut on the shared sides.  Redraws the neighbours in direction order, then h.
-void PaintTerrain(model::World& w, const HexRef& h, uint8_t code, const Redraw& redraw = {},
+void PaintTerrain(model::World& w, const model::HexRef& h, uint8_t code, const Redraw& redraw = {},
                   Journal* journal = nullptr);
 
 // Sets the waste-land mark on land; false on sea (nothing changed).
-bool SetWasteLand(model::World& w, const HexRef& h, Journal* journal = nullptr);
+bool SetWasteLand(model::World& w, const model::HexRef& h, Journal* journal = nullptr);
 
 // A free number for a new place: drawn at random from 1..998 until it names
 // a free entry; 0 when every one of them is taken.
@@ -63,24 +49,24 @@ enum class PlaceClick { Refused, Retyped, Created };
 // place that keeps its mine and takes its owner; its number goes to number
 // and its name is left empty for the caller to ask.  Refused on sea and
 // when no number is free.
-PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& number,
+PlaceClick SetPlace(model::World& w, const model::HexRef& h, uint8_t kind, uint16_t& number,
                     Journal* journal = nullptr);
 
 // Sets the mine code (1..6) on land, keeping the place; false on sea.
-bool SetMine(model::World& w, const HexRef& h, uint8_t mine, Journal* journal = nullptr);
+bool SetMine(model::World& w, const model::HexRef& h, uint8_t mine, Journal* journal = nullptr);
 
 // Adds a wall on side (0..5) of a land hex; its neighbour is not touched.
 // False on sea.
-bool AddWall(model::World& w, const HexRef& h, int side, Journal* journal = nullptr);
+bool AddWall(model::World& w, const model::HexRef& h, int side, Journal* journal = nullptr);
 
 // Makes owner (a blank or A..Z) the owner of a land small hex (by its land
 // kind) and of the place on it; false on sea (nothing changed).
-bool SetOwner(model::World& w, const HexRef& h, char owner, Journal* journal = nullptr);
+bool SetOwner(model::World& w, const model::HexRef& h, char owner, Journal* journal = nullptr);
 
 enum class SideFeature { Road, River };
 // Adds a road or river through side (0..5) of h, kept on both small hexes
 // of the side; only between two land hexes.  The neighbour goes to other.
-bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, HexRef& other,
-                    Journal* journal = nullptr);
+bool AddSideFeature(model::World& w, const model::HexRef& h, int side, SideFeature f,
+                    model::HexRef& other, Journal* journal = nullptr);
 
-}  // namespace modes
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "modes/terrain_edits.h"
+#include "rules/terrain_edits.h"
 
 #include <vector>
 
@@ -6,11 +6,10 @@
 #include "geometry/hex_neighbours.h"
 #include "geometry/wrap.h"
 #include "model/terrain_catalogue.h"
-#include "modes/undo.h"
 #include "platform/machine.h"
-#include "render/map_window.h"
+#include "rules/undo.h"
 
-namespace modes {
+namespace rules {
 
 namespace {
 
@@ -19,7 +18,7 @@ constexpr int LastPlaceNumber = 998;
 
 // The record of small hex h, noted in the journal before the caller writes
 // it.
-model::HexFeld& Write(model::World& w, const HexRef& h, Journal* journal) {
+model::HexFeld& Write(model::World& w, const model::HexRef& h, Journal* journal) {
   if (journal) journal->NoteCell(w, h);
   return model::Cell(w, h.GX, h.GY, h.GH);
 }
@@ -40,43 +39,21 @@ constexpr uint8_t Bit(int side) {
 
 }  // namespace
 
-Redraw RedrawVisible(const model::World& w, const MapView& v) {
-  // A flood asks for every small hex up to seven times; the window test is
-  // made once per great hex instead.
-  std::vector<bool> visible(w.MapXSize * w.MapYSize);
-  for (int gx = 1; gx <= w.MapXSize; ++gx) {
-    for (int gy = 1; gy <= w.MapYSize; ++gy) {
-      visible[(gy - 1) * w.MapXSize + gx - 1] =
-          geometry::CheckHexRange(w, v.Size(), v.TX, v.TY, gx, gy);
-    }
-  }
-  return [&w, v, visible = std::move(visible)](const HexRef& h) {
-    if (visible[(h.GY - 1) * w.MapXSize + h.GX - 1]) {
-      render::DrawSingleHex(w, v.Size(), v.TX, v.TY, h.GX, h.GY, h.GH, v.Look);
-    }
-  };
-}
-
-HexRef WrappedHex(const model::World& w, const HexHit& hit) {
-  return {static_cast<uint8_t>(geometry::Wrap(hit.GX, w.MapXSize)),
-          static_cast<uint8_t>(geometry::Wrap(hit.GY, w.MapYSize)), hit.GH};
-}
-
-HexRef Neighbour(const model::World& w, const HexRef& h, int dir) {
-  HexRef n;
+model::HexRef Neighbour(const model::World& w, const model::HexRef& h, int dir) {
+  model::HexRef n;
   geometry::GetNextHex(w, h.GX, h.GY, h.GH, dir, n.GX, n.GY, n.GH);
   return n;
 }
 
-void PaintHex(model::World& w, const HexRef& h, uint8_t code, Journal* journal) {
+void PaintHex(model::World& w, const model::HexRef& h, uint8_t code, Journal* journal) {
   model::HexFeld& cell = Write(w, h, journal);
   if (model::Ort* place = PlaceOf(w, cell, journal)) model::FreePlace(*place);
   cell = model::HexFeld{};
   cell.Terrain = code;
 }
 
-HexRef CutSharedSide(model::World& w, const HexRef& h, int dir, Journal* journal) {
-  HexRef n = Neighbour(w, h, dir);
+model::HexRef CutSharedSide(model::World& w, const model::HexRef& h, int dir, Journal* journal) {
+  model::HexRef n = Neighbour(w, h, dir);
   model::HexFeld& cell = Write(w, n, journal);
   uint8_t keep = static_cast<uint8_t>(~Bit(geometry::Opposite(dir)));
   cell.Strassen &= keep;
@@ -84,17 +61,17 @@ HexRef CutSharedSide(model::World& w, const HexRef& h, int dir, Journal* journal
   return n;
 }
 
-void PaintTerrain(model::World& w, const HexRef& h, uint8_t code, const Redraw& redraw,
+void PaintTerrain(model::World& w, const model::HexRef& h, uint8_t code, const Redraw& redraw,
                   Journal* journal) {
   PaintHex(w, h, code, journal);
   for (int dir = 0; dir < 6; ++dir) {
-    HexRef n = CutSharedSide(w, h, dir, journal);
+    model::HexRef n = CutSharedSide(w, h, dir, journal);
     if (redraw) redraw(n);
   }
   if (redraw) redraw(h);
 }
 
-bool SetWasteLand(model::World& w, const HexRef& h, Journal* journal) {
+bool SetWasteLand(model::World& w, const model::HexRef& h, Journal* journal) {
   model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return false;
   cell.Terrain |= model::WasteMark;
@@ -111,7 +88,7 @@ uint16_t DrawFreePlaceNumber(const model::World& w) {
   }
 }
 
-PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& number,
+PlaceClick SetPlace(model::World& w, const model::HexRef& h, uint8_t kind, uint16_t& number,
                     Journal* journal) {
   model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return PlaceClick::Refused;
@@ -135,21 +112,21 @@ PlaceClick SetPlace(model::World& w, const HexRef& h, uint8_t kind, uint16_t& nu
   return PlaceClick::Created;
 }
 
-bool SetMine(model::World& w, const HexRef& h, uint8_t mine, Journal* journal) {
+bool SetMine(model::World& w, const model::HexRef& h, uint8_t mine, Journal* journal) {
   model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return false;
   cell.Orte = model::WithMine(cell.Orte, mine);
   return true;
 }
 
-bool AddWall(model::World& w, const HexRef& h, int side, Journal* journal) {
+bool AddWall(model::World& w, const model::HexRef& h, int side, Journal* journal) {
   model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return false;
   cell.Waelle |= Bit(side);
   return true;
 }
 
-bool SetOwner(model::World& w, const HexRef& h, char owner, Journal* journal) {
+bool SetOwner(model::World& w, const model::HexRef& h, char owner, Journal* journal) {
   model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLandKind(cell.Terrain)) return false;
   cell.Besitzer = owner;
@@ -157,8 +134,8 @@ bool SetOwner(model::World& w, const HexRef& h, char owner, Journal* journal) {
   return true;
 }
 
-bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, HexRef& other,
-                    Journal* journal) {
+bool AddSideFeature(model::World& w, const model::HexRef& h, int side, SideFeature f,
+                    model::HexRef& other, Journal* journal) {
   model::HexFeld& cell = Write(w, h, journal);
   if (!model::IsLand(cell.Terrain)) return false;
   other = Neighbour(w, h, side);
@@ -172,4 +149,4 @@ bool AddSideFeature(model::World& w, const HexRef& h, int side, SideFeature f, H
   return true;
 }
 
-}  // namespace modes
+}  // namespace rules

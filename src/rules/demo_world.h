@@ -9,10 +9,10 @@
 
 #include "model/world.h"
 
-namespace modes {
+namespace rules {
 
 // The size must be a valid world size.  Seeds the program's random
 // generator.
 model::World DemoWorld(uint64_t seed, uint8_t mapXSize, uint8_t mapYSize);
 
-}  // namespace modes
+}  // namespace rules

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/world.h"
-#include "modes/visibility.h"
+#include "rules/visibility.h"
 
-namespace modes {
+namespace rules {
 
 // The files of one empire in a folder: <L>.map, <L>.png, <L>.txt, <L>.vis.
 struct TurnFiles {
@@ -33,4 +33,4 @@ struct EmpireTurn {
 EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
                           const TurnFiles& files, int pictureSize);
 
-}  // namespace modes
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "modes/visibility.h"
+#include "rules/visibility.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "geometry/hex_neighbours.h"
-#include "modes/undo.h"
+#include "rules/undo.h"
 #include "support/map_fixture.h"
 
-namespace modes {
+namespace rules {
 namespace {
 
 using Hex = std::tuple<int, int, int>;  // GX, GY, GH
@@ -179,10 +179,10 @@ TEST(WorkingMap, AnExploredOwnerThatIsNoEmpireIsShownAsNone) {
     ToggleHex(s, 1, 1, 7, &journal);
     journal.Commit(w);
     EXPECT_EQ(w.Map[a.Karte].Map[a.Start].Besitzer, ' ') << "revealed again";
-    std::vector<HexRef> changed;
+    std::vector<model::HexRef> changed;
     for (int step = 0; step < 2; ++step) {
       ASSERT_TRUE(journal.Undo(w, changed));
-      for (const HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
+      for (const model::HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
     }
     EXPECT_TRUE(BitSet(s, 1, 1, 7)) << "undone to explored";
     ExpectInvariant(s);
@@ -308,16 +308,16 @@ TEST(WorkingMap, TogglesUndoneAndRedoneTakeTheirBitsAlong) {
     journal.Commit(w);
     states.push_back({w, s.VisibMap});
   }
-  std::vector<HexRef> changed;
+  std::vector<model::HexRef> changed;
   for (std::size_t i = states.size() - 1; i > 0; --i) {
     ASSERT_TRUE(journal.Undo(w, changed));
-    for (const HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
+    for (const model::HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
     EXPECT_TRUE(w == states[i - 1].first) << "undone to " << i - 1;
     EXPECT_EQ(s.VisibMap, states[i - 1].second) << "undone to " << i - 1;
   }
   for (std::size_t i = 1; i < states.size(); ++i) {
     ASSERT_TRUE(journal.Redo(w, changed));
-    for (const HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
+    for (const model::HexRef& h : changed) MatchVisibility(s, h.GX, h.GY, h.GH);
     EXPECT_TRUE(w == states[i].first) << "redone to " << i;
     EXPECT_EQ(s.VisibMap, states[i].second) << "redone to " << i;
   }
@@ -336,4 +336,4 @@ TEST(WorkingMap, TheFullMapComesBackAsItWasLoaded) {
 }
 
 }  // namespace
-}  // namespace modes
+}  // namespace rules

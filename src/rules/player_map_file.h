@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/world.h"
-#include "modes/visibility.h"
+#include "rules/visibility.h"
 
-namespace modes {
+namespace rules {
 
 // Two size bytes, then the bitmap: 2 + 6 * x * y bytes.
 std::vector<uint8_t> EncodeVisibility(uint8_t mapXSize, uint8_t mapYSize, const ASichtbarFeld& v);
@@ -60,4 +60,4 @@ model::World PlayerPictureWorld(const PlayerMapState& s);
 // it is.
 bool SavePlayerMap(const PlayerMapState& s, const std::string& fileName);
 
-}  // namespace modes
+}  // namespace rules

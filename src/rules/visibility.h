@@ -11,7 +11,7 @@
 
 #include "model/world.h"
 
-namespace modes {
+namespace rules {
 
 class Journal;
 
@@ -98,4 +98,4 @@ void PropagateVisibility(PlayerMapState& s);
 // for last turn's exploration visibMap, then the propagation.
 PlayerMapState StartPlayerMap(model::World& w, ASichtbarFeld visibMap, char kennung);
 
-}  // namespace modes
+}  // namespace rules

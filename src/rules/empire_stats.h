@@ -10,7 +10,7 @@
 
 #include "model/world.h"
 
-namespace modes {
+namespace rules {
 
 constexpr int FirstCountedTerrain = 3, LastCountedTerrain = 22;  // sea (1 and 2) is not counted
 
@@ -45,4 +45,4 @@ std::vector<std::string> StatsReportRows(const model::World& w, const EmpireStat
 // The same rows in UTF-8, each ended by a newline.
 std::string StatsReportText(const model::World& w, const EmpireStats& s);
 
-}  // namespace modes
+}  // namespace rules
