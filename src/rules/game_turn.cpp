@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "platform/files.h"
-#include "render/world_picture.h"
+#include "render/report_picture.h"
 #include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
+#include "rules/player_picture.h"
 
 namespace rules {
 
@@ -27,7 +28,11 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld 
 
   const std::string stats = StatsReportText(full, ComputeEmpireStats(full, kennung));
   std::vector<uint8_t> picture;
-  if (pictureSize > 0) picture = render::WorldPng(PlayerPictureWorld(s), pictureSize, true);
+  if (pictureSize > 0) {
+    const model::World shown = PlayerPictureWorld(s);
+    picture = render::ReportPng(shown, PlayerFrame(shown, s.VisibMap, false), pictureSize,
+                                {.Reichskennungen = true}, PictureCaption(kennung, 0, shown));
+  }
   if (!SavePlayerMap(s, files.Map)) {
     result.FailedFile = files.Map;
   } else if (pictureSize > 0 && picture.empty()) {

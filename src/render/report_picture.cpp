@@ -1,0 +1,99 @@
+#include "render/report_picture.h"
+
+#include <algorithm>
+
+#include "graph/graph.h"
+#include "platform/png_writer.h"
+#include "platform/screen_image.h"
+#include "render/map_window.h"
+#include "render/picture_legend.h"
+#include "shell/graphics.h"
+
+namespace render {
+
+namespace {
+
+constexpr int CaptionHeight = 24;
+// Narrower than this, the legend would need too many rows.
+constexpr int LeastWidth = 500;
+
+// The label of a great hex: "GX/GY" just below the middle of its top side,
+// on black, so that it reads over any terrain and never leaves the picture.
+void DrawLabel(int x, int top, int gx, int gy) {
+  const std::string text = std::to_string(gx) + "/" + std::to_string(gy);
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  const int half = graph::TextWidth(text) / 2 + 2, up = graph::TextHeight(text) / 2 + 1;
+  const int y = top + up + 1;
+  graph::SetColor(0);
+  shell::SetFillColor(0);
+  graph::Bar(x - half, y - up, x + half, y + up);
+  graph::SetColor(14);
+  graph::OutTextXY(x, y, text);
+}
+
+}  // namespace
+
+ReportLayout ReportPictureLayout(const geometry::PictureFrame& f, int hexSize) {
+  const PictureSize map = CellsPictureSize(f.Columns, f.Rows, hexSize);
+  ReportLayout l;
+  l.Width = std::max(map.Width, LeastWidth);
+  l.MapLeft = (l.Width - map.Width) / 2;
+  l.MapTop = CaptionHeight;
+  l.MapWidth = map.Width;
+  l.MapHeight = map.Height;
+  l.LegendTop = l.MapTop + map.Height + 4;
+  l.Height = l.LegendTop + LegendHeight(l.Width);
+  return l;
+}
+
+geometry::Point ReportHexCentre(const model::World& w, const geometry::PictureFrame& f, int hexSize,
+                                int gx, int gy, int n) {
+  const ReportLayout l = ReportPictureLayout(f, hexSize);
+  const geometry::Point p = geometry::SmallHexCenter(w, hexSize, f.TX, f.TY, gx, gy, n);
+  return {p.X - geometry::MapWindowLeft + l.MapLeft, p.Y - geometry::MapWindowTop + l.MapTop};
+}
+
+platform::Surface ReportPicture(const model::World& w, const geometry::PictureFrame& f, int hexSize,
+                                HexLook look, const std::string& caption) {
+  const ReportLayout l = ReportPictureLayout(f, hexSize);
+  platform::Surface picture(l.Width, l.Height);
+  graph::TargetScope scope(picture.View());
+  shell::SetProgramPalette();
+  graph::SetColor(15);
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+  graph::SetTextJustify(graph::LeftText, graph::CenterText);
+  graph::OutTextXY(8, CaptionHeight / 2, caption);
+  if (l.MapWidth > 0) {
+    graph::SetViewPort(l.MapLeft, l.MapTop, l.MapLeft + l.MapWidth - 1, l.MapTop + l.MapHeight - 1,
+                       true);
+    // As the map window draws: solid thin lines, owner letters centred, the
+    // small hexes column by column, then the outlines, then the labels.
+    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+    graph::SetTextJustify(graph::CenterText, graph::CenterText);
+    for (int c = 0; c < f.Columns; ++c)
+      for (int r = 0; r < f.Rows; ++r) {
+        const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
+        InitGreatHex(w, hexSize, f.TX, f.TY, g.GX, g.GY, look);
+      }
+    const geometry::GreatHexMetrics m = geometry::GreatMetrics(hexSize);
+    for (int c = 0; c < f.Columns; ++c)
+      for (int r = 0; r < f.Rows; ++r) DrawGreatHex(hexSize, 1, 1, c + 1, r + 1);
+    for (int c = 0; c < f.Columns; ++c)
+      for (int r = 0; r < f.Rows; ++r) {
+        const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
+        const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, f.TX, f.TY, g.GX, g.GY);
+        DrawLabel(centre.X, centre.Y - m.HS2, g.GX, g.GY);
+      }
+    graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
+  }
+  DrawPictureLegend(0, l.LegendTop, l.Width);
+  return picture;
+}
+
+std::vector<uint8_t> ReportPng(const model::World& w, const geometry::PictureFrame& f, int hexSize,
+                               HexLook look, const std::string& caption) {
+  return platform::EncodePng(platform::SurfaceImage(ReportPicture(w, f, hexSize, look, caption)));
+}
+
+}  // namespace render
