@@ -6,15 +6,20 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
+#include "model/map_image.h"
 #include "model/world.h"
+#include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
 #include "render/world_picture.h"
 #include "rules/demo_world.h"
-#include "rules/game_turn.h"
 #include "rules/visibility.h"
 #include "shell/graphics.h"
 
@@ -74,24 +79,47 @@ void BM_PlayerPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerPicture)->ArgName("encoded")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A whole turn into a fresh folder: argument 0 without pictures, else the
-// zoom step + 1 of the pictures.
-void BM_Turn26(benchmark::State& state) {
+// The whole turn command, map read, files and manifest written, into a fresh
+// folder on tmpfs where there is one (so that the disk's speed does not
+// count): argument 0 without pictures, else the zoom step + 1 of the
+// pictures.
+std::string TurnFolder() {
+  const std::filesystem::path shm = "/dev/shm";
+  std::error_code ec;
+  const std::filesystem::path base =
+      std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+  std::string folder = (base / "tarchart-bench-XXXXXX").string();
+  return mkdtemp(folder.data()) ? folder : std::string();
+}
+
+void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   SetUp();
-  std::string folder = (std::filesystem::temp_directory_path() / "tarchart-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
+  const std::string folder = TurnFolder();
+  if (folder.empty()) {
     state.SkipWithError("no folder for the files");
     return;
   }
-  const int pictureSize = state.range(0) == 0 ? 0 : geometry::HexSize[state.range(0) - 1];
-  const model::World& full = TurnWorld();
-  for (auto _ : state)
-    for (char kennung = 'A'; kennung <= 'Z'; ++kennung) {
-      rules::ASichtbarFeld none(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
-      benchmark::DoNotOptimize(rules::PlayEmpireTurn(
-          full, kennung, std::move(none), rules::TurnFileNames(folder, kennung), pictureSize));
-    }
+  const std::string map = folder + "/welt.map";
+  platform::WriteFileAtomically(map, model::EncodeMap(TurnWorld()));
+  std::vector<std::string> words{map, "--out", folder + "/turn"};
+  words.insert(words.end(), extra.begin(), extra.end());
+  std::vector<const char*> args;
+  for (const std::string& w : words) args.push_back(w.c_str());
+  // The per-empire lines would bury the figures.
+  std::streambuf* const err = std::cerr.rdbuf(nullptr);
+  for (auto _ : state) {
+    if (app::commands::Turn(args) != 0) state.SkipWithError("the turn failed");
+    std::filesystem::remove_all(folder + "/turn");
+  }
+  std::cerr.rdbuf(err);
   std::filesystem::remove_all(folder);
+}
+
+void BM_Turn26(benchmark::State& state) {
+  if (state.range(0) == 0)
+    RunTurn(state, {"--no-pictures"});
+  else
+    RunTurn(state, {"--zoom", std::to_string(state.range(0) - 1)});
 }
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 

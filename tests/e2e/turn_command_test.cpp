@@ -69,7 +69,7 @@ TEST(TurnCommand, PlayerMapsAndVisibilityAreThoseOfTheMenuOverTwoTurns) {
     EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 3) << run.Stderr;
     EXPECT_EQ(FilesIn(run.Path(out)),
               (std::set<std::string>{"A.map", "A.txt", "A.vis", "B.map", "B.txt", "B.vis", "C.map",
-                                     "C.txt", "C.vis"}));
+                                     "C.txt", "C.vis", "MANIFEST.sha256"}));
     ASSERT_EQ(run.Run(MenuTurns(empires, turn == 1 ? "" : std::to_string(turn - 1) + ".vis",
                                 std::to_string(turn) + ".vis")),
               0)
@@ -102,7 +102,8 @@ TEST(TurnCommand, EveryOwnerByDefaultAndMissingFilesMeanNothingExplored) {
       0)
       << run.Stderr;
   EXPECT_EQ(FilesIn(run.Path("neu")),
-            (std::set<std::string>{"D.map", "D.txt", "D.vis", "Q.map", "Q.txt", "Q.vis"}));
+            (std::set<std::string>{"D.map", "D.txt", "D.vis", "MANIFEST.sha256", "Q.map", "Q.txt",
+                                   "Q.vis"}));
   EXPECT_EQ(run.Stderr,
             "tarchart: turn: empire D: 19 of 384 small hexes explored\n"
             "tarchart: turn: empire Q: 19 of 384 small hexes explored\n");

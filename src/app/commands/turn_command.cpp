@@ -1,9 +1,11 @@
-// tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]
+// tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F] [--zoom N]
 // [--no-pictures]: every empire's player map, picture, statistics and
-// visibility file.
+// visibility file, written into --out together.
 
-#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -16,6 +18,8 @@
 #include "rules/empire_stats.h"
 #include "rules/game_turn.h"
 #include "rules/player_map_file.h"
+#include "rules/turn_folder.h"
+#include "rules/turn_outputs.h"
 #include "shell/graphics.h"
 
 namespace app::commands {
@@ -25,18 +29,21 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Help =
-    "Usage: tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]\n"
+    "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F] [--zoom N]\n"
     "                    [--no-pictures]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
     "letter that owns a small hex, reads last turn's exploration DIR/L.vis of\n"
-    "--previous (none there: nothing explored yet), reveals everything within\n"
-    "two small hexes of what the empire owns now, and writes into --out:\n"
+    "--previous (none there, or no --previous: nothing explored yet), reveals\n"
+    "everything within two small hexes of what the empire owns now, and writes\n"
+    "into --out:\n"
     "  L.map  the player map, as menu item 5 saves it\n"
     "  L.png  its picture (zoom step N, 0..7, default 2; none with --no-pictures),\n"
     "         the unexplored hatched over black\n"
     "  L.txt  the empire's statistics\n"
     "  L.vis  this turn's visibility file, the --previous of the next turn\n"
-    "MAP itself is never written.  --out is made when it does not exist.\n";
+    "  MANIFEST.sha256  every input and output with its SHA-256, written last\n"
+    "MAP itself is never written, nor any input of the turn.  --out is made\n"
+    "when it does not exist.\n";
 
 constexpr OptionSpec Options[] = {{"--previous", true},
                                   {"--out", true},
@@ -66,13 +73,28 @@ bool IsFolder(const std::string& name) {
   return fs::is_directory(name, ec);
 }
 
+std::string InFolder(const std::string& folder, char kennung, std::string_view extension) {
+  return (fs::path(folder) / rules::EmpireFile(kennung, extension)).string();
+}
+
+// Tests stop the program hard after the given number of steps of the
+// folder's commit, to see what a kill at that moment leaves.
+std::function<void()> StopForTests() {
+  const char* value = std::getenv("TARCHART_TEST_KILL_AFTER_STEP");
+  if (!value) return {};
+  const auto limit = ParseNumber(value, 1, 1000000);
+  if (!limit) return {};
+  return [limit, steps = 0]() mutable {
+    if (++steps == *limit) std::raise(SIGKILL);
+  };
+}
+
 }  // namespace
 
 int Turn(std::span<const char* const> args) {
   const auto a = ParseArguments(Line, args);
   if (!a) return BadUsage;
   if (a->Help) return Success;
-  if (!a->Has("--previous")) return UsageError(Line.Command, "--previous DIR is missing");
   if (!a->Has("--out")) return UsageError(Line.Command, "--out DIR is missing");
   std::string empires;
   if (a->Has("--empires")) {
@@ -87,7 +109,7 @@ int Turn(std::span<const char* const> args) {
   const std::string previous = a->Get("--previous"), out = a->Get("--out");
   const auto full = ReadMap(mapName);
   if (!full) return BadUsage;
-  if (!IsFolder(previous)) return FileError(previous, "is not a folder");
+  if (a->Has("--previous") && !IsFolder(previous)) return FileError(previous, "is not a folder");
   if (!a->Has("--empires")) empires = rules::HexOwners(*full);
 
   if (empires.empty()) {
@@ -97,45 +119,65 @@ int Turn(std::span<const char* const> args) {
 
   // Everything is read and checked before the first file is written.
   std::error_code ec;
+  std::vector<std::string> inputs{mapName};
   std::vector<rules::ASichtbarFeld> lastTurns;
   for (char kennung : empires) {
-    const rules::TurnFiles files = rules::TurnFileNames(out, kennung);
-    for (const std::string& file : files.All())
-      if (platform::SameFile(file, mapName))
-        return FileError(out, "holds the map itself, which " + file + " would replace");
-    const std::string last = rules::TurnFileNames(previous, kennung).Visibility;
     rules::ASichtbarFeld bits(rules::VisibSize(full->MapXSize, full->MapYSize), 0);
-    switch (rules::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits)) {
-      case rules::VisibilityRead::Loaded:
-        break;
-      case rules::VisibilityRead::Missing:
-        // Only a file that is not there means nothing explored; one that
-        // cannot be read must not cost the player his exploration.
-        if (fs::exists(fs::symlink_status(last, ec))) return FileError(last, "cannot be read");
-        break;
-      case rules::VisibilityRead::Refused:
-        return FileError(last, VisibilityRefusal(*full));
+    if (!previous.empty()) {
+      const std::string last = InFolder(previous, kennung, ".vis");
+      switch (rules::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits)) {
+        case rules::VisibilityRead::Loaded:
+          inputs.push_back(last);
+          break;
+        case rules::VisibilityRead::Missing:
+          // Only a file that is not there means nothing explored; one that
+          // cannot be read must not cost the player his exploration.
+          if (fs::exists(fs::symlink_status(last, ec))) return FileError(last, "cannot be read");
+          break;
+        case rules::VisibilityRead::Refused:
+          return FileError(last, VisibilityRefusal(*full));
+      }
     }
     lastTurns.push_back(std::move(bits));
   }
   if (fs::exists(fs::symlink_status(out, ec)) && !IsFolder(out))
     return FileError(out, "is not a folder");
-  if (!IsFolder(out) && !fs::create_directory(out, ec))
-    return FileError(out, "cannot be made: " + ec.message());
 
   const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
   if (pictureSize > 0) shell::InitGraphics();
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
+  rules::TurnOutputs outputs;
+  std::string told;  // told once the folder holds the turn
   for (std::size_t i = 0; i < empires.size(); ++i) {
     const char kennung = empires[i];
-    const rules::TurnFiles files = rules::TurnFileNames(out, kennung);
     const rules::EmpireTurn t =
-        rules::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, pictureSize);
-    if (!t.FailedFile.empty())
-      return FileError(t.FailedFile, "cannot be written: " + platform::WriteErrorText(errno));
-    std::cerr << "tarchart: turn: empire " << kennung << ": " << t.Explored << " of " << smallHexes
-              << " small hexes explored\n";
+        rules::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), pictureSize);
+    if (!t.PictureFailure.empty())
+      return FileError(InFolder(out, kennung, ".png"), "cannot be made: " + t.PictureFailure);
+    rules::AddEmpireFiles(t, outputs);
+    told += "tarchart: turn: empire " + std::string(1, kennung) + ": " +
+            std::to_string(t.Explored) + " of " + std::to_string(smallHexes) +
+            " small hexes explored\n";
   }
+
+  if (const auto clash = rules::FindOutputClash(out, outputs, inputs)) {
+    if (clash->OtherIsInput && platform::SameFile(clash->Other, mapName))
+      return FileError(out, "holds the map itself, which " + clash->Output + " would replace");
+    return FileError(clash->Output, clash->OtherIsInput
+                                        ? "leads to " + clash->Other + ", an input of the turn"
+                                        : "leads to the same file as " + clash->Other);
+  }
+  if (const auto refused = rules::FindRefusedTarget(out, outputs))
+    return FileError(refused->File,
+                     "cannot be written: " + platform::WriteErrorText(refused->Error));
+  std::string manifest, unreadable;
+  if (!rules::ManifestText(out, outputs, inputs, manifest, unreadable))
+    return FileError(unreadable, "cannot be read");
+  if (!IsFolder(out) && !fs::create_directory(out, ec))
+    return FileError(out, "cannot be made: " + ec.message());
+  if (const auto failed = rules::CommitTurnFolder(out, outputs, manifest, StopForTests()))
+    return FileError(failed->File, "cannot be written: " + platform::WriteErrorText(failed->Error));
+  std::cerr << told;
   return Success;
 }
 
