@@ -1,6 +1,6 @@
 // tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F] [--zoom N]
-// [--no-pictures]: every empire's player map, picture, statistics and
-// visibility file, written into --out together.
+// [--no-pictures] [--game NAME]: every empire's player map, picture,
+// statistics, visibility file and report, written into --out together.
 
 #include <csignal>
 #include <cstdlib>
@@ -15,6 +15,8 @@
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
 #include "platform/files.h"
+#include "report/mail.h"
+#include "report/turn_reports.h"
 #include "rules/empire_stats.h"
 #include "rules/game_turn.h"
 #include "rules/player_map_file.h"
@@ -30,7 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view Help =
     "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F] [--zoom N]\n"
-    "                    [--no-pictures]\n"
+    "                    [--no-pictures] [--game NAME]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
     "letter that owns a small hex, reads last turn's exploration DIR/L.vis of\n"
     "--previous (none there, or no --previous: nothing explored yet), reveals\n"
@@ -41,15 +43,17 @@ constexpr std::string_view Help =
     "         the unexplored hatched over black\n"
     "  L.txt  the empire's statistics\n"
     "  L.vis  this turn's visibility file, the --previous of the next turn\n"
+    "  L.html the player's report in one page that needs nothing else: heading\n"
+    "         (game NAME, default TARVOLAN), picture, holdings, the places and\n"
+    "         mines his map shows, legend\n"
+    "  L.json the same as JSON\n"
     "  MANIFEST.sha256  every input and output with its SHA-256, written last\n"
     "MAP itself is never written, nor any input of the turn.  --out is made\n"
     "when it does not exist.\n";
 
-constexpr OptionSpec Options[] = {{"--previous", true},
-                                  {"--out", true},
-                                  {"--empires", true},
-                                  {"--zoom", true},
-                                  {"--no-pictures", false}};
+constexpr OptionSpec Options[] = {{"--previous", true},     {"--out", true},
+                                  {"--empires", true},      {"--zoom", true},
+                                  {"--no-pictures", false}, {"--game", true}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -105,6 +109,10 @@ int Turn(std::span<const char* const> args) {
   const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
   if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
 
+  const std::string game = a->Get("--game", "TARVOLAN");
+  if (!report::PrintableText(game, 40))
+    return UsageError(Line.Command, "--game must be printable text of at most 40 characters");
+
   const std::string& mapName = a->Positional[0];
   const std::string previous = a->Get("--previous"), out = a->Get("--out");
   const auto full = ReadMap(mapName);
@@ -155,6 +163,7 @@ int Turn(std::span<const char* const> args) {
     if (!t.PictureFailure.empty())
       return FileError(InFolder(out, kennung, ".png"), "cannot be made: " + t.PictureFailure);
     rules::AddEmpireFiles(t, outputs);
+    report::AddPlayerReport(t, game, 0, pictureSize, outputs);
     told += "tarchart: turn: empire " + std::string(1, kennung) + ": " +
             std::to_string(t.Explored) + " of " + std::to_string(smallHexes) +
             " small hexes explored\n";

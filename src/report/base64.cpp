@@ -1,0 +1,37 @@
+#include "report/base64.h"
+
+namespace report {
+
+std::string Base64(std::span<const uint8_t> bytes) {
+  static constexpr char Alphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8 | bytes[i + 2];
+    for (int shift : {18, 12, 6, 0}) out += Alphabet[(v >> shift) & 63];
+  }
+  const std::size_t rest = bytes.size() - i;
+  if (rest > 0) {
+    const uint32_t v = uint32_t{bytes[i]} << 16 | (rest == 2 ? uint32_t{bytes[i + 1]} << 8 : 0);
+    out += Alphabet[(v >> 18) & 63];
+    out += Alphabet[(v >> 12) & 63];
+    out += rest == 2 ? Alphabet[(v >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+std::string Base64Lines(std::span<const uint8_t> bytes) {
+  const std::string flat = Base64(bytes);
+  std::string out;
+  out.reserve(flat.size() + flat.size() / 76 * 2 + 2);
+  for (std::size_t i = 0; i < flat.size(); i += 76) {
+    out.append(flat, i, 76);
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace report
