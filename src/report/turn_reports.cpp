@@ -7,8 +7,8 @@
 
 namespace report {
 
-void AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int turn, int pictureSize,
-                     rules::TurnOutputs& outputs) {
+ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int turn,
+                              int pictureSize, rules::TurnOutputs& outputs) {
   PictureGeometry picture;
   if (pictureSize > 0 && !t.Picture.empty()) {
     const render::ReportLayout l = render::ReportPictureLayout(t.Frame, pictureSize);
@@ -18,8 +18,16 @@ void AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int tu
       BuildPlayerReport(game, t.Kennung, turn, t.PlayerMap, t.Visibility, picture);
   const std::string json = ReportJson(r);
   outputs.Add(rules::EmpireFile(t.Kennung, ".json"), json);
-  outputs.Add(rules::EmpireFile(t.Kennung, ".html"),
-              PlayerPage(r, picture.HexSize > 0 ? t.Picture : std::vector<uint8_t>{}, json));
+  ReportSummary summary;
+  summary.Kennung = t.Kennung;
+  summary.Explored = r.Explored;
+  summary.SmallHexes = static_cast<std::size_t>(r.MapXSize) * r.MapYSize * model::SmallHexes;
+  for (const Holding& h : r.Terrains) summary.OwnHexes += h.Count;
+  summary.OwnPlaces = r.OwnPlaces.size();
+  for (const Holding& h : r.OwnMines) summary.OwnMines += h.Count;
+  summary.Page = PlayerPage(r, picture.HexSize > 0 ? t.Picture : std::vector<uint8_t>{}, json);
+  outputs.Add(rules::EmpireFile(t.Kennung, ".html"), summary.Page);
+  return summary;
 }
 
 }  // namespace report

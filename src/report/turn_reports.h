@@ -2,6 +2,8 @@
 // The reports of a turn, added to the turn's files: L.html and L.json per
 // empire.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "rules/game_turn.h"
@@ -9,9 +11,18 @@
 
 namespace report {
 
+// What the game master's page and the message tell of one report.
+struct ReportSummary {
+  char Kennung = ' ';
+  std::size_t Explored = 0, SmallHexes = 0;
+  uint32_t OwnHexes = 0;
+  std::size_t OwnPlaces = 0, OwnMines = 0;
+  std::string Page;  // L.html
+};
+
 // Adds L.json and L.html of empire turn t; pictureSize is the small-hex
 // size its picture was drawn at (0: none).
-void AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int turn, int pictureSize,
-                     rules::TurnOutputs& outputs);
+ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int turn,
+                              int pictureSize, rules::TurnOutputs& outputs);
 
 }  // namespace report

@@ -7,15 +7,20 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
+#include "app/commands/turn_mail.h"
 #include "geometry/hex_layout.h"
 #include "platform/files.h"
+#include "render/map_window.h"
+#include "render/world_picture.h"
 #include "report/mail.h"
+#include "report/master_page.h"
 #include "report/turn_reports.h"
 #include "rules/empire_stats.h"
 #include "rules/game_turn.h"
@@ -47,13 +52,20 @@ constexpr std::string_view Help =
     "         (game NAME, default TARVOLAN), picture, holdings, the places and\n"
     "         mines his map shows, legend\n"
     "  L.json the same as JSON\n"
+    "  index.html  the game master's page: every empire's figures and the whole\n"
+    "         world with its owners; it shows everything, never send it to a player\n"
+    "With --players FILE (lines \"L Name <address>\", # comments) and --from\n"
+    "ADDRESS (\"Name <address>\" or a bare address), also outbox/L.eml per listed\n"
+    "empire: a mail message with L.html, L.png and L.map attached, ready for\n"
+    "\"sendmail -t < outbox/L.eml\".  Nothing is sent.  A listed empire that the\n"
+    "turn does not make is refused; one made but not listed gets no message.\n"
     "  MANIFEST.sha256  every input and output with its SHA-256, written last\n"
     "MAP itself is never written, nor any input of the turn.  --out is made\n"
     "when it does not exist.\n";
 
-constexpr OptionSpec Options[] = {{"--previous", true},     {"--out", true},
-                                  {"--empires", true},      {"--zoom", true},
-                                  {"--no-pictures", false}, {"--game", true}};
+constexpr OptionSpec Options[] = {
+    {"--previous", true},     {"--out", true},  {"--empires", true}, {"--zoom", true},
+    {"--no-pictures", false}, {"--game", true}, {"--players", true}, {"--from", true}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -150,11 +162,21 @@ int Turn(std::span<const char* const> args) {
   }
   if (fs::exists(fs::symlink_status(out, ec)) && !IsFolder(out))
     return FileError(out, "is not a folder");
+  bool mailOk = false;
+  std::optional<TurnMail> mail = ReadTurnMail(*a, mapName, game, empires, mailOk);
+  if (!mailOk) return BadUsage;
+  const std::string outbox = (fs::path(out) / "outbox").string();
+  if (mail) {
+    inputs.push_back(mail->File);
+    if (fs::exists(fs::symlink_status(outbox, ec)) && !IsFolder(outbox))
+      return FileError(outbox, "is not a folder");
+  }
 
   const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
   if (pictureSize > 0) shell::InitGraphics();
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
   rules::TurnOutputs outputs;
+  std::vector<report::ReportSummary> summaries;
   std::string told;  // told once the folder holds the turn
   for (std::size_t i = 0; i < empires.size(); ++i) {
     const char kennung = empires[i];
@@ -163,10 +185,28 @@ int Turn(std::span<const char* const> args) {
     if (!t.PictureFailure.empty())
       return FileError(InFolder(out, kennung, ".png"), "cannot be made: " + t.PictureFailure);
     rules::AddEmpireFiles(t, outputs);
-    report::AddPlayerReport(t, game, 0, pictureSize, outputs);
+    summaries.push_back(report::AddPlayerReport(t, game, 0, pictureSize, outputs));
+    if (mail) {
+      if (const report::PlayerEntry* p = ListedPlayer(*mail, kennung))
+        report::AddMessage(mail->Sender, *p, t, summaries.back(), outputs);
+      else
+        told += "tarchart: turn: empire " + std::string(1, kennung) + ": not in " + mail->File +
+                ", no message\n";
+    }
     told += "tarchart: turn: empire " + std::string(1, kennung) + ": " +
             std::to_string(t.Explored) + " of " + std::to_string(smallHexes) +
             " small hexes explored\n";
+  }
+
+  {
+    std::vector<uint8_t> world;
+    render::PictureSize size{0, 0};
+    if (pictureSize > 0) {
+      world = render::WorldPng(*full, pictureSize, true);
+      size = render::WorldPictureSize(*full, pictureSize);
+    }
+    outputs.Add("index.html",
+                report::MasterPage(game, 0, summaries, world, size.Width, size.Height));
   }
 
   if (const auto clash = rules::FindOutputClash(out, outputs, inputs)) {
@@ -184,6 +224,8 @@ int Turn(std::span<const char* const> args) {
     return FileError(unreadable, "cannot be read");
   if (!IsFolder(out) && !fs::create_directory(out, ec))
     return FileError(out, "cannot be made: " + ec.message());
+  if (mail && !IsFolder(outbox) && !fs::create_directory(outbox, ec))
+    return FileError(outbox, "cannot be made: " + ec.message());
   if (const auto failed = rules::CommitTurnFolder(out, outputs, manifest, StopForTests()))
     return FileError(failed->File, "cannot be written: " + platform::WriteErrorText(failed->Error));
   std::cerr << told;
