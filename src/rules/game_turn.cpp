@@ -18,7 +18,10 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld 
   model::World working = full;
   const PlayerMapState s = StartPlayerMap(working, std::move(lastTurn), kennung);
   for (uint8_t byte : s.VisibMap) result.Explored += static_cast<std::size_t>(std::popcount(byte));
-  result.Stats = StatsReportText(full, ComputeEmpireStats(full, kennung));
+  result.PlayerMap = PlayerMapWorld(s);
+  // Counted on the player's own map: a place of his that stands where he
+  // has not been must not reach him through the statistics.
+  result.Stats = StatsReportText(result.PlayerMap, ComputeEmpireStats(result.PlayerMap, kennung));
   if (pictureSize > 0) {
     const model::World shown = PlayerPictureWorld(s);
     result.Frame = PlayerFrame(shown, s.VisibMap, false);
@@ -26,7 +29,6 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld 
                                        PictureCaption(kennung, 0, shown));
     if (result.Picture.empty()) result.PictureFailure = "the picture found no memory";
   }
-  result.PlayerMap = PlayerMapWorld(s);
   result.Visibility = s.VisibMap;
   return result;
 }
