@@ -10,20 +10,68 @@
 
 namespace rules {
 
-EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
+namespace {
+
+std::size_t Count(const ASichtbarFeld& v) {
+  std::size_t n = 0;
+  for (uint8_t byte : v) n += static_cast<std::size_t>(std::popcount(byte));
+  return n;
+}
+
+void Reveal(PlayerMapState& s, model::HexRef at) {
+  const model::CellAddress a = model::Address(s.Map, at.GX, at.GY, at.GH);
+  RevealHex(s, a.Karte, a.Start);
+}
+
+}  // namespace
+
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, uint16_t turn,
+                          EmpireHistory history, const std::vector<Sighting>& sightings,
                           int pictureSize) {
   EmpireTurn result;
   result.Kennung = kennung;
+  result.Turn = turn;
   model::World working = full;
-  const PlayerMapState s = StartPlayerMap(working, std::move(lastTurn), kennung);
-  for (uint8_t byte : s.VisibMap) result.Explored += static_cast<std::size_t>(std::popcount(byte));
-  result.Stats = StatsReportText(full, ComputeEmpireStats(full, kennung));
+  // What is in sight first (the propagation from nothing explored, then
+  // the sightings), last turn's exploration revealed over it: revealing is
+  // the same whatever the order, so the player map is the generator's.
+  PlayerMapState s =
+      StartPlayerMap(working, ASichtbarFeld(VisibSize(full.MapXSize, full.MapYSize), 0), kennung);
+  for (const Sighting& g : sightings)
+    if (g.Empire == kennung && !g.Conceal)
+      for (model::HexRef at : HexesWithin(full, g.At, g.Radius)) Reveal(s, at);
+  result.InSight = s.VisibMap;
+  for (int gy = 1; gy <= full.MapYSize; ++gy)
+    for (int gx = 1; gx <= full.MapXSize; ++gx)
+      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
+        const std::size_t n = VisibBit(full.MapXSize, gx, gy, gh);
+        if ((history.Explored[n / 8] >> (n % 8)) & 1)
+          Reveal(s, {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
+      }
+  for (const Sighting& g : sightings)
+    if (g.Empire == kennung && g.Conceal) {
+      const model::CellAddress a = model::Address(s.Map, g.At.GX, g.At.GY, g.At.GH);
+      ConcealHex(s, a.Karte, a.Start);
+      const std::size_t n = VisibBit(full.MapXSize, g.At.GX, g.At.GY, g.At.GH);
+      result.InSight[n / 8] = static_cast<uint8_t>(result.InSight[n / 8] & ~(1 << (n % 8)));
+    }
+  result.Visibility = s.VisibMap;
+  result.Explored = Count(result.Visibility);
+  result.InSightCount = Count(result.InSight);
+  result.Seen = NextLedger(history.Seen, turn, result.InSight, result.Visibility);
+
+  const EmpireStats stats = ComputeEmpireStats(full, kennung);
+  result.Stats = StatsReportText(full, stats);
+  for (uint32_t n : stats.Terrains) result.Holdings += n;
+  result.Places = stats.Places.size();
+  result.Mines = stats.Mines.size();
   if (pictureSize > 0) {
     result.Picture = render::WorldPng(PlayerPictureWorld(s), pictureSize, true);
     if (result.Picture.empty()) result.PictureFailure = "the picture found no memory";
   }
   result.PlayerMap = PlayerMapWorld(s);
-  result.Visibility = s.VisibMap;
+  result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
+                               result.PlayerMap, result.Visibility, result.InSight);
   return result;
 }
 
@@ -33,6 +81,7 @@ void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs) {
   outputs.Add(EmpireFile(t.Kennung, ".txt"), t.Stats);
   outputs.Add(EmpireFile(t.Kennung, ".vis"),
               EncodeVisibility(t.PlayerMap.MapXSize, t.PlayerMap.MapYSize, t.Visibility));
+  outputs.Add(EmpireFile(t.Kennung, ".seen"), EncodeLedger(t.Seen));
 }
 
 }  // namespace rules

@@ -1,39 +1,64 @@
 #pragma once
 // A whole turn of the game master: for each empire the player map, this
-// turn's visibility file and the statistics, made exactly as the
-// player-map generator makes them when the user clicks nothing but "Save"
-// and "Exit".  Nothing is written here: the files of every empire are
-// gathered (TurnOutputs) and the turn's folder takes them together.
+// turn's visibility file and ledger, the statistics and what changed, made
+// as the player-map generator makes them when the user clicks nothing but
+// "Save" and "Exit" (and, for the sightings, the small hexes they name).
+// Nothing is written here: the files of every empire are gathered
+// (TurnOutputs) and the turn's folder takes them together.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/world.h"
+#include "rules/changes.h"
+#include "rules/ledger.h"
+#include "rules/sightings.h"
 #include "rules/turn_outputs.h"
 #include "rules/visibility.h"
 
 namespace rules {
 
+// What an empire brings from last turn.
+struct EmpireHistory {
+  ASichtbarFeld Explored;               // last turn's exploration
+  Ledger Seen;                          // matched to Explored (MatchLedger)
+  std::optional<model::World> LastMap;  // last turn's player map, when there is one
+};
+
 struct EmpireTurn {
   char Kennung = ' ';
+  uint16_t Turn = 0;
   model::World PlayerMap;        // the player map file's world
   ASichtbarFeld Visibility;      // explored now, the next turn's exploration
+  ASichtbarFeld InSight;         // in sight this turn
+  Ledger Seen;                   // this turn's ledger
+  MapChanges Changes;            // against last turn's player map
   std::string Stats;             // the statistics, UTF-8
+  std::size_t Holdings = 0;      // small hexes the empire owns
+  std::size_t Places = 0;        // place records it owns
+  std::size_t Mines = 0;         // mines on its small hexes
   std::vector<uint8_t> Picture;  // the PNG; empty without a picture
   std::string PictureFailure;    // why a picture asked for is missing, else empty
   std::size_t Explored = 0;      // small hexes the player has explored now
+  std::size_t InSightCount = 0;  // of them in sight this turn
 };
 
-// Builds the player map of kennung from the full map and last turn's
-// exploration; the picture, of the player's map as the generator shows it,
-// at small-hex size pictureSize, or none when it is 0.  The full map is not
-// changed.  One call per empire, independent of the others.
-EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
+// Builds the player map of kennung for turn from the full map, what the
+// empire brings from last turn and the sightings (those of other empires
+// are passed over): last turn's exploration, everything within two small
+// hexes of the empire's land and the sightings' small hexes are explored,
+// the concealed ones are not.  The picture, of the player's map as the
+// generator shows it, at small-hex size pictureSize, or none when it is 0.
+// The full map is not changed.  One call per empire, independent of the
+// others.
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, uint16_t turn,
+                          EmpireHistory history, const std::vector<Sighting>& sightings,
                           int pictureSize);
 
-// Adds L.map, L.png (when there is a picture), L.txt and L.vis.
+// Adds L.map, L.png (when there is a picture), L.txt, L.vis and L.seen.
 void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs);
 
 }  // namespace rules
