@@ -140,6 +140,13 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
     for (const rules::PlaceChange& p : c.Places)
       text += "  " + Position(p.At) + " " + EventText(p) + "\n";
   }
+  if (!c.OutOfSight.empty()) {
+    text += "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt (" +
+            std::to_string(c.OutOfSight.size()) + "):\n";
+    for (std::size_t i = 0; i < c.OutOfSight.size(); ++i)
+      text += (i % 8 == 0 ? (i == 0 ? "  " : "\n  ") : " ") + Position(c.OutOfSight[i]);
+    text += "\n";
+  }
   if (!c.FirstMap && c.NewlyExplored == 0 && c.Count() == 0) text += "Keine Änderungen.\n";
   return text;
 }
@@ -175,6 +182,8 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
       ContentsJson(j, p.After);
     j.EndObject();
   }
+  j.EndArray().Key("out_of_sight").BeginArray();
+  for (model::HexRef at : c.OutOfSight) j.String(Position(at));
   j.EndArray().EndObject();
 }
 

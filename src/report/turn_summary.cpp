@@ -22,8 +22,18 @@ int64_t N(std::size_t n) {
 }  // namespace
 
 EmpireSummary SummaryOf(const rules::EmpireTurn& t, bool ownsNothing) {
-  return {t.Kennung, t.Explored, t.InSightCount,     0,          t.Changes.Count(), t.Holdings,
-          t.Places,  t.Mines,    t.Changes.FirstMap, ownsNothing};
+  EmpireSummary e;
+  e.Kennung = t.Kennung;
+  e.Explored = t.Explored;
+  e.InSight = t.InSightCount;
+  e.Remembered = t.Remembered.size();
+  e.Changes = t.Changes.Count();
+  e.Holdings = t.Holdings;
+  e.Places = t.Places;
+  e.Mines = t.Mines;
+  e.FirstMap = t.Changes.FirstMap;
+  e.OwnsNothing = ownsNothing;
+  return e;
 }
 
 std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSummary>& empires) {
@@ -33,7 +43,8 @@ std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSum
   NameOrNull(j, in.Previous);
   j.Key("sightings");
   NameOrNull(j, in.Sightings);
-  j.EndObject().Key("old_game").Bool(in.OldGame).Key("empires").BeginArray();
+  j.EndObject().Key("old_game").Bool(in.OldGame).Key("remember").Bool(in.Remember);
+  j.Key("empires").BeginArray();
   for (const EmpireSummary& e : empires) {
     j.BeginObject().Key("empire").String(std::string(1, e.Kennung));
     j.Key("explored").Number(N(e.Explored)).Key("in_sight").Number(N(e.InSight));
@@ -57,13 +68,17 @@ std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSum
         "The previous folder holds no ledgers (a game begun without them): every explored\n"
         "small hex counts as last seen in turn " +
         std::to_string(turn - 1) + ".\n";
+  if (in.Remember) text += "Explored small hexes out of sight show the last player map.\n";
   text += "\nEmpire  explored  in sight  remembered  changes  land  places  mines\n";
   for (const EmpireSummary& e : empires) {
     char row[160];
     std::snprintf(row, sizeof row, "%-6c  %8zu  %8zu  %10zu  %7zu  %4zu  %6zu  %5zu", e.Kennung,
                   e.Explored, e.InSight, e.Remembered, e.Changes, e.Holdings, e.Places, e.Mines);
     text += row;
-    if (e.FirstMap) text += "  first map";
+    if (e.FirstMap)
+      text += in.Remember && !in.Previous.empty()
+                  ? "  first map (no last player map: present contents shown)"
+                  : "  first map";
     if (e.OwnsNothing) text += "  owns nothing";
     text += "\n";
   }

@@ -18,6 +18,7 @@ struct TurnInputs {
   // --previous held visibility files but no ledger: explored small hexes
   // count as seen in the turn before.
   bool OldGame = false;
+  bool Remember = false;  // explored small hexes out of sight are remembered
 };
 
 struct EmpireSummary {
@@ -30,7 +31,8 @@ struct EmpireSummary {
 
 EmpireSummary SummaryOf(const rules::EmpireTurn& t, bool ownsNothing);
 
-// {"turn", "inputs" {"map", "previous", "sightings"}, "old_game", "empires"
+// {"turn", "inputs" {"map", "previous", "sightings"}, "old_game",
+// "remember", "empires"
 // [{"empire", "explored", "in_sight", "remembered", "changes", "first_map",
 // "owns_nothing", "holds" {"small_hexes", "places", "mines"}}]}
 std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSummary>& empires);

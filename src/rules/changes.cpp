@@ -61,4 +61,19 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
   return c;
 }
 
+std::vector<model::HexRef> WentOutOfSight(const Ledger& last, const ASichtbarFeld& explored,
+                                          const ASichtbarFeld& inSight) {
+  std::vector<model::HexRef> out;
+  if (last.Turn == 0) return out;
+  for (int gy = 1; gy <= last.MapYSize; ++gy)
+    for (int gx = 1; gx <= last.MapXSize; ++gx)
+      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
+        const std::size_t n = VisibBit(last.MapXSize, gx, gy, gh);
+        if (last.LastSeen[n] == last.Turn && Bit(explored, n) && !Bit(inSight, n))
+          out.push_back(
+              {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
+      }
+  return out;
+}
+
 }  // namespace rules

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/world.h"
+#include "rules/ledger.h"
 #include "rules/visibility.h"
 
 namespace rules {
@@ -50,8 +51,11 @@ struct MapChanges {
   std::vector<HexChange> Hexes;
   // Places on small hexes in sight, against last turn's map.
   std::vector<PlaceChange> Places;
+  // Small hexes in sight last turn and explored but out of sight now (told
+  // only where explored small hexes are remembered).
+  std::vector<model::HexRef> OutOfSight;
 
-  std::size_t Count() const { return Hexes.size() + Places.size(); }
+  std::size_t Count() const { return Hexes.size() + Places.size() + OutOfSight.size(); }
 };
 
 // lastMap is last turn's player map (null when there is none), lastExplored
@@ -59,5 +63,14 @@ struct MapChanges {
 MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExplored,
                        const model::World& now, const ASichtbarFeld& explored,
                        const ASichtbarFeld& inSight);
+
+}  // namespace rules
+
+namespace rules {
+
+// The small hexes that last turn's ledger has in sight in its turn and that
+// are explored but not in sight now, row by row.
+std::vector<model::HexRef> WentOutOfSight(const Ledger& last, const ASichtbarFeld& explored,
+                                          const ASichtbarFeld& inSight);
 
 }  // namespace rules

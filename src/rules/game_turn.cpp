@@ -7,6 +7,7 @@
 #include "render/world_picture.h"
 #include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
+#include "rules/remembered.h"
 
 namespace rules {
 
@@ -25,9 +26,9 @@ void Reveal(PlayerMapState& s, model::HexRef at) {
 
 }  // namespace
 
-EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, uint16_t turn,
-                          EmpireHistory history, const std::vector<Sighting>& sightings,
-                          int pictureSize) {
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& rules,
+                          EmpireHistory history, const std::vector<Sighting>& sightings) {
+  const uint16_t turn = rules.Turn;
   EmpireTurn result;
   result.Kennung = kennung;
   result.Turn = turn;
@@ -65,14 +66,28 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, uint16_t turn,
   for (uint32_t n : stats.Terrains) result.Holdings += n;
   result.Places = stats.Places.size();
   result.Mines = stats.Mines.size();
-  if (pictureSize > 0) {
-    result.Picture = render::WorldPng(PlayerPictureWorld(s), pictureSize, true);
-    if (result.Picture.empty()) result.PictureFailure = "the picture found no memory";
-  }
   result.PlayerMap = PlayerMapWorld(s);
   result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
                                result.PlayerMap, result.Visibility, result.InSight);
+  if (rules.Remember) {
+    if (history.LastMap)
+      result.Remembered =
+          RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility, result.InSight);
+    result.Changes.OutOfSight = WentOutOfSight(history.Seen, result.Visibility, result.InSight);
+    if (!result.Remembered.empty()) {
+      result.Marks.assign(history.Seen.LastSeen.size(), render::AgeMark::None);
+      for (model::HexRef at : result.Remembered) {
+        const std::size_t n = VisibBit(full.MapXSize, at.GX, at.GY, at.GH);
+        result.Marks[n] = render::AgeMarkOf(turn - history.Seen.LastSeen[n]);
+      }
+    }
+  }
   return result;
+}
+
+void MakePicture(EmpireTurn& t, int pictureSize) {
+  t.Picture = render::WorldPng(PictureWorld(t.PlayerMap, t.Visibility), pictureSize, true, t.Marks);
+  if (t.Picture.empty()) t.PictureFailure = "the picture found no memory";
 }
 
 void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/world.h"
+#include "render/age_marks.h"
 #include "rules/changes.h"
 #include "rules/ledger.h"
 #include "rules/sightings.h"
@@ -26,6 +27,12 @@ struct EmpireHistory {
   ASichtbarFeld Explored;               // last turn's exploration
   Ledger Seen;                          // matched to Explored (MatchLedger)
   std::optional<model::World> LastMap;  // last turn's player map, when there is one
+};
+
+struct TurnRules {
+  uint16_t Turn = 1;
+  // Explored small hexes out of sight show last turn's player map.
+  bool Remember = false;
 };
 
 struct EmpireTurn {
@@ -44,19 +51,26 @@ struct EmpireTurn {
   std::string PictureFailure;    // why a picture asked for is missing, else empty
   std::size_t Explored = 0;      // small hexes the player has explored now
   std::size_t InSightCount = 0;  // of them in sight this turn
+  // The small hexes that show last turn's map, and each small hex's age
+  // mark for the picture (empty without remembered small hexes).
+  std::vector<model::HexRef> Remembered;
+  std::vector<render::AgeMark> Marks;
 };
 
-// Builds the player map of kennung for turn from the full map, what the
-// empire brings from last turn and the sightings (those of other empires
-// are passed over): last turn's exploration, everything within two small
-// hexes of the empire's land and the sightings' small hexes are explored,
-// the concealed ones are not.  The picture, of the player's map as the
-// generator shows it, at small-hex size pictureSize, or none when it is 0.
-// The full map is not changed.  One call per empire, independent of the
-// others.
-EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, uint16_t turn,
-                          EmpireHistory history, const std::vector<Sighting>& sightings,
-                          int pictureSize);
+// Builds the player map of kennung from the full map, what the empire
+// brings from last turn and the sightings (those of other empires are
+// passed over): last turn's exploration, everything within two small hexes
+// of the empire's land and the sightings' small hexes are explored, the
+// concealed ones are not.  The full map is not changed.  One call per
+// empire, independent of the others.
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& rules,
+                          EmpireHistory history, const std::vector<Sighting>& sightings);
+
+// The picture of the player's map as the generator shows it, at small-hex
+// size pictureSize (the unexplored hatched over black, the remembered with
+// their age marks), into t.Picture.  One call per empire, independent of
+// the others.
+void MakePicture(EmpireTurn& t, int pictureSize);
 
 // Adds L.map, L.png (when there is a picture), L.txt, L.vis and L.seen.
 void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs);

@@ -54,8 +54,8 @@ constexpr std::string_view Help =
     "when it does not exist.\n";
 
 constexpr OptionSpec Options[] = {
-    {"--previous", true},     {"--out", true},  {"--empires", true},  {"--zoom", true},
-    {"--no-pictures", false}, {"--turn", true}, {"--sightings", true}};
+    {"--previous", true},     {"--out", true},  {"--empires", true},   {"--zoom", true},
+    {"--no-pictures", false}, {"--turn", true}, {"--sightings", true}, {"--remember", false}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -279,13 +279,18 @@ int Turn(std::span<const char* const> args) {
   rules::TurnOutputs outputs;
   std::vector<report::EmpireSummary> summaries;
   std::string told;  // told once the folder holds the turn
-  for (std::size_t i = 0; i < empires.size(); ++i) {
-    const char kennung = empires[i];
-    const rules::EmpireTurn t =
-        rules::PlayEmpireTurn(*full, kennung, static_cast<uint16_t>(turn),
-                              std::move(brought[i].History), sightings.Sightings, pictureSize);
+  const rules::TurnRules turnRules{static_cast<uint16_t>(turn), a->Has("--remember")};
+  std::vector<rules::EmpireTurn> played;
+  for (std::size_t i = 0; i < empires.size(); ++i)
+    played.push_back(rules::PlayEmpireTurn(*full, empires[i], turnRules,
+                                           std::move(brought[i].History), sightings.Sightings));
+  for (rules::EmpireTurn& t : played) {
+    if (pictureSize > 0) rules::MakePicture(t, pictureSize);
     if (!t.PictureFailure.empty())
-      return FileError(InFolder(out, kennung, ".png"), "cannot be made: " + t.PictureFailure);
+      return FileError(InFolder(out, t.Kennung, ".png"), "cannot be made: " + t.PictureFailure);
+  }
+  for (const rules::EmpireTurn& t : played) {
+    const char kennung = t.Kennung;
     rules::AddEmpireFiles(t, outputs);
     outputs.Add(rules::EmpireFile(kennung, ".changes.txt"),
                 report::ChangesText(t.Changes, kennung, turn));
@@ -298,7 +303,8 @@ int Turn(std::span<const char* const> args) {
             std::to_string(t.Explored) + " of " + std::to_string(smallHexes) +
             " small hexes explored\n";
   }
-  const report::TurnInputs summaryInputs{mapName, previous, sightingsName, oldGame};
+  const report::TurnInputs summaryInputs{mapName, previous, sightingsName, oldGame,
+                                         turnRules.Remember};
   outputs.Add("turn.json", report::TurnJson(turn, summaryInputs, summaries));
   outputs.Add("turn.txt", report::TurnText(turn, summaryInputs, summaries));
 
