@@ -8,6 +8,7 @@
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
 #include "platform/cp437.h"
+#include "render/age_marks.h"
 #include "render/small_hex.h"
 
 namespace render {
@@ -16,9 +17,13 @@ namespace {
 
 constexpr int ColumnWidth = 160, RowHeight = 22, SampleSize = 16, Padding = 8;
 
+int CatalogueItems() {
+  return std::accumulate(model::TPossib.begin(), model::TPossib.end(), 0);
+}
+
 int ItemCount() {
-  // The catalogue's entries and the unexplored hatching.
-  return std::accumulate(model::TPossib.begin(), model::TPossib.end(), 0) + 1;
+  // The catalogue's entries, the unexplored hatching and the two age marks.
+  return CatalogueItems() + 3;
 }
 
 int ColumnsFor(int width) {
@@ -44,18 +49,26 @@ void DrawPictureLegend(int left, int top, int width) {
   for (int i = 0; i < ItemCount(); ++i) {
     const int x = left + Padding + (i / rows) * ColumnWidth + SampleSize / 2 + 2;
     const int y = top + Padding + (i % rows) * RowHeight + RowHeight / 2;
-    const bool hatching = i == ItemCount() - 1;
-    const model::HexFeld sample =
-        hatching ? model::HexFeld{model::Unexplored, 0, 0, 0, 0, model::HiddenMark}
-                 : model::SampleHex(s);
+    const int extra = i - CatalogueItems();  // 0 hatching, 1 and 2 the age marks
+    std::string name;
     graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
-    DrawSmallHex(none, SampleSize, x, y, sample, {});
+    if (extra < 0) {
+      DrawSmallHex(none, SampleSize, x, y, model::SampleHex(s), {});
+      name = model::GetTString(s.TSwitch, s.Terrain);
+      s = model::StepForward(s);
+    } else if (extra == 0) {
+      DrawSmallHex(none, SampleSize, x, y, {model::Unexplored, 0, 0, 0, 0, model::HiddenMark}, {});
+      name = "unerforscht"_cp.str();
+    } else {
+      // A plain lowland small hex with the mark, as a remembered one shows.
+      DrawSmallHex(none, SampleSize, x, y, {model::GetTType(4), 0, 0, 0, 0, ' '}, {});
+      DrawAgeMark(SampleSize, x, y, extra == 1 ? AgeMark::Recent : AgeMark::Old);
+      name = extra == 1 ? "vor 1-2 Zügen gesehen"_cp.str() : "vor 3+ Zügen gesehen"_cp.str();
+    }
     graph::SetColor(15);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
     graph::SetTextJustify(graph::LeftText, graph::CenterText);
-    graph::OutTextXY(x + SampleSize / 2 + 6, y,
-                     hatching ? "unerforscht"_cp.str() : model::GetTString(s.TSwitch, s.Terrain));
-    if (!hatching) s = model::StepForward(s);
+    graph::OutTextXY(x + SampleSize / 2 + 6, y, name);
   }
 }
 

@@ -55,7 +55,8 @@ geometry::Point ReportHexCentre(const model::World& w, const geometry::PictureFr
 }
 
 platform::Surface ReportPicture(const model::World& w, const geometry::PictureFrame& f, int hexSize,
-                                HexLook look, const std::string& caption) {
+                                HexLook look, const std::string& caption,
+                                const std::vector<AgeMark>& marks) {
   const ReportLayout l = ReportPictureLayout(f, hexSize);
   platform::Surface picture(l.Width, l.Height);
   graph::TargetScope scope(picture.View());
@@ -79,6 +80,20 @@ platform::Surface ReportPicture(const model::World& w, const geometry::PictureFr
     const geometry::GreatHexMetrics m = geometry::GreatMetrics(hexSize);
     for (int c = 0; c < f.Columns; ++c)
       for (int r = 0; r < f.Rows; ++r) DrawGreatHex(hexSize, 1, 1, c + 1, r + 1);
+    const std::size_t all = static_cast<std::size_t>(w.MapXSize) * w.MapYSize * model::SmallHexes;
+    if (marks.size() == all)
+      for (int c = 0; c < f.Columns; ++c)
+        for (int r = 0; r < f.Rows; ++r) {
+          const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
+          const geometry::Point centre =
+              geometry::GreatHexCentre(w, hexSize, f.TX, f.TY, g.GX, g.GY);
+          const std::size_t first =
+              (static_cast<std::size_t>(g.GY - 1) * w.MapXSize + g.GX - 1) * model::SmallHexes;
+          for (int n = 1; n <= model::SmallHexes; ++n) {
+            const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
+            DrawAgeMark(hexSize, centre.X + o.X, centre.Y + o.Y, marks[first + n - 1]);
+          }
+        }
     for (int c = 0; c < f.Columns; ++c)
       for (int r = 0; r < f.Rows; ++r) {
         const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
@@ -92,8 +107,10 @@ platform::Surface ReportPicture(const model::World& w, const geometry::PictureFr
 }
 
 std::vector<uint8_t> ReportPng(const model::World& w, const geometry::PictureFrame& f, int hexSize,
-                               HexLook look, const std::string& caption) {
-  return platform::EncodePng(platform::SurfaceImage(ReportPicture(w, f, hexSize, look, caption)));
+                               HexLook look, const std::string& caption,
+                               const std::vector<AgeMark>& marks) {
+  return platform::EncodePng(
+      platform::SurfaceImage(ReportPicture(w, f, hexSize, look, caption, marks)));
 }
 
 }  // namespace render

@@ -11,6 +11,7 @@
 #include "geometry/picture_frame.h"
 #include "model/world.h"
 #include "platform/surface.h"
+#include "render/age_marks.h"
 #include "render/small_hex.h"
 
 namespace render {
@@ -29,13 +30,16 @@ ReportLayout ReportPictureLayout(const geometry::PictureFrame& f, int hexSize);
 geometry::Point ReportHexCentre(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                                 int gx, int gy, int n);
 
-// Drawn at small-hex size hexSize; caption in code page 437.  The graphics
+// Drawn at small-hex size hexSize; caption in code page 437; marks holds
+// each small hex's age mark in the visibility file's order, or is empty.  The graphics
 // library must be set up (shell::InitGraphics); its target and viewport are
 // given back as they were.
 platform::Surface ReportPicture(const model::World& w, const geometry::PictureFrame& f, int hexSize,
-                                HexLook look, const std::string& caption);
+                                HexLook look, const std::string& caption,
+                                const std::vector<AgeMark>& marks = {});
 
 std::vector<uint8_t> ReportPng(const model::World& w, const geometry::PictureFrame& f, int hexSize,
-                               HexLook look, const std::string& caption);
+                               HexLook look, const std::string& caption,
+                               const std::vector<AgeMark>& marks = {});
 
 }  // namespace render

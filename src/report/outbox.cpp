@@ -18,17 +18,20 @@ void AddMessage(const OutboxSender& s, const PlayerEntry& p, const rules::Empire
   m.FromAddress = s.From.Address;
   m.ToName = p.Name;
   m.ToAddress = p.Address;
-  m.Subject = ReportTitle(s.Game, s.Turn, t.Kennung);
+  m.Subject = ReportTitle(s.Game, t.Turn, t.Kennung);
   m.Date = s.Date;
   std::string text = p.Name.empty() ? "Hallo,\n\n" : "Hallo " + p.Name + ",\n\n";
   text += "anbei der Bericht";
-  if (s.Turn > 0) text += " zu Zug " + std::to_string(s.Turn);
+  if (t.Turn > 0) text += " zu Zug " + std::to_string(t.Turn);
   text += " von " + s.Game + " für Reich " + k + ".\n";
   text += "Erforscht: " + std::to_string(summary.Explored) + " von " +
           std::to_string(summary.SmallHexes) +
           " Kleinfeldern.  Besitz: " + std::to_string(summary.OwnHexes) + " Kleinfelder, " +
           std::to_string(summary.OwnPlaces) + " Orte, " + std::to_string(summary.OwnMines) +
-          " Minen.\n\n";
+          " Minen.\n";
+  text += summary.FirstMap ? "Dies ist die erste Karte des Reiches.\n\n"
+                           : "Änderungen seit dem letzten Zug: " + std::to_string(summary.Changes) +
+                                 " (im Bericht unter „Änderungen“).\n\n";
   text += k + ".html  der ganze Bericht: Karte, Besitz, Orte, Minen, Legende;\n";
   text += "        öffnet sich in jedem Browser, auch ohne Netz\n";
   if (!t.Picture.empty()) text += k + ".png   die Karte als Bild\n";

@@ -15,7 +15,6 @@ namespace report {
 struct OutboxSender {
   MailboxParts From;
   std::string Game;  // UTF-8
-  int Turn = 0;
   std::string Date;  // RFC 5322 date-time
 };
 

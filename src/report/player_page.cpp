@@ -21,6 +21,11 @@ std::string RowStart(int hex) {
   return hex >= 0 ? "<tr data-hex=\"" + std::to_string(hex) + "\">" : std::string("<tr>");
 }
 
+std::string SeenText(int lastSeen, int turn) {
+  if (lastSeen <= 0) return "–";
+  return lastSeen == turn ? "jetzt" : "Zug " + std::to_string(lastSeen);
+}
+
 std::string Empty(const char* text) {
   return std::string("<p class=\"leer\">") + text + "</p>\n";
 }
@@ -62,10 +67,11 @@ std::string Places(const PlayerReport& r) {
   std::string h = "<h2 id=\"orte\">Orte auf der Karte</h2>\n";
   if (r.Places.empty()) return h + Empty("Die Karte zeigt keinen Ort.");
   h += "<table id=\"orte-tabelle\"><thead><tr><th>Art</th><th>Name</th><th>Besitzer</th>"
-       "<th>Position</th></tr></thead><tbody>\n";
+       "<th>Position</th><th>zuletzt gesehen</th></tr></thead><tbody>\n";
   for (const ShownPlace& p : r.Places)
     h += RowStart(p.Hex) + Cell(HtmlCp437(p.Kind)) + Cell(HtmlCp437(p.Name)) +
-         Cell(OwnerText(p.Owner)) + Cell(PositionText(p.At)) + "</tr>\n";
+         Cell(OwnerText(p.Owner)) + Cell(PositionText(p.At)) + Cell(SeenText(p.LastSeen, r.Turn)) +
+         "</tr>\n";
   return h + "</tbody></table>\n";
 }
 
@@ -73,11 +79,17 @@ std::string Mines(const PlayerReport& r) {
   std::string h = "<h2 id=\"minen\">Minen auf der Karte</h2>\n";
   if (r.Mines.empty()) return h + Empty("Die Karte zeigt keine Mine.");
   h += "<table id=\"minen-tabelle\"><thead><tr><th>Mine</th><th>Besitzer</th><th>Position</th>"
-       "</tr></thead><tbody>\n";
+       "<th>zuletzt gesehen</th></tr></thead><tbody>\n";
   for (const ShownMine& m : r.Mines)
     h += RowStart(m.Hex) + Cell(HtmlCp437(m.Kind)) + Cell(OwnerText(m.Owner)) +
-         Cell(PositionText(m.At)) + "</tr>\n";
+         Cell(PositionText(m.At)) + Cell(SeenText(m.LastSeen, r.Turn)) + "</tr>\n";
   return h + "</tbody></table>\n";
+}
+
+std::string Changes(const PlayerReport& r) {
+  std::string h = "<h2 id=\"aenderungen\">Änderungen</h2>\n";
+  if (r.FirstMap) return h + Empty("Dies ist die erste Karte des Reiches.");
+  return h + "<pre id=\"aenderungen-text\">" + Html(r.ChangesText) + "</pre>\n";
 }
 
 std::string Legend() {
@@ -87,6 +99,8 @@ std::string Legend() {
          "sich <b>GX/GY:N</b>, etwa 5/3:12.</li>\n"
          "<li>Der Buchstabe auf einem Kleinfeld ist sein Besitzer.</li>\n"
          "<li>Schraffiert über Schwarz: noch nicht erforscht.</li>\n"
+         "<li>Ein Punkt auf einem Kleinfeld: zuletzt vor 1 oder 2 Zügen gesehen, so zeigt es "
+         "die Karte; zwei Punkte: vor 3 oder mehr Zügen.</li>\n"
          "<li>Die Leiste unter der Karte zeigt jedes Gelände, jeden Ort, jede Mine, Wall, "
          "Straße und Fluß so, wie die Karte sie zeichnet.</li>\n"
          "<li>Die Welt ist rund: wer über einen Rand hinauszieht, kommt am anderen wieder "
@@ -131,6 +145,7 @@ std::string PlayerPage(const PlayerReport& r, std::span<const uint8_t> png,
   b += Holdings(r);
   b += Places(r);
   b += Mines(r);
+  b += Changes(r);
   b += Legend();
   b += "<script type=\"application/json\" id=\"daten\">" + json + "</script>\n";
   return HtmlDocument({title, b, png.empty() ? std::string() : std::string(PlayerPageScript())});

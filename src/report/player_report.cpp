@@ -51,6 +51,8 @@ std::string PositionText(const HexPosition& p) {
 
 PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
                                const model::World& playerMap, const rules::ASichtbarFeld& v,
+                               const rules::ASichtbarFeld& inSight,
+                               const std::vector<uint16_t>& lastSeen,
                                const PictureGeometry& picture) {
   PlayerReport r;
   r.Game = game;
@@ -60,6 +62,7 @@ PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
   r.MapYSize = playerMap.MapYSize;
   r.Picture = picture;
   for (uint8_t byte : v) r.Explored += static_cast<std::size_t>(std::popcount(byte));
+  for (uint8_t byte : inSight) r.InSight += static_cast<std::size_t>(std::popcount(byte));
 
   // The holdings as the statistics count them, on the player's own map.
   const rules::EmpireStats stats = rules::ComputeEmpireStats(playerMap, kennung);
@@ -71,7 +74,7 @@ PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
     const model::Ort& o = playerMap.Orte[number];
     if (o.OrtType >= model::Burg && o.OrtType <= model::Ruine)
       r.OwnPlaces.push_back({number, model::GetTString(model::CatPlace, o.OrtType), o.Name, kennung,
-                             HexPosition{o.GrossHexX, o.GrossHexY, o.KleinHex}});
+                             HexPosition{o.GrossHexX, o.GrossHexY, o.KleinHex}, 0, -1});
   }
   for (uint8_t mine : stats.Mines) Count(r.OwnMines, MineKind(mine));
 
@@ -90,6 +93,8 @@ PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
         if (!Explored(v, r.MapXSize, gx, gy, n)) continue;
         ShownHex h;
         h.At = {gx, gy, n};
+        const std::size_t bit = rules::VisibBit(r.MapXSize, gx, gy, n);
+        if (bit < lastSeen.size()) h.LastSeen = lastSeen[bit];
         h.Feld = model::Cell(playerMap, gx, gy, n);
         h.Feld.Besitzer = rules::PlayerOwner(h.Feld.Besitzer);
         if (inPicture[static_cast<std::size_t>(gy - 1) * r.MapXSize + gx - 1]) {
@@ -104,14 +109,14 @@ PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
           if (o.OrtType >= model::Burg && o.OrtType <= model::Ruine) {
             h.Place = static_cast<int>(r.Places.size());
             r.Places.push_back({number, model::GetTString(model::CatPlace, o.OrtType), o.Name,
-                                rules::PlayerOwner(o.Besitzer), h.At,
+                                rules::PlayerOwner(o.Besitzer), h.At, h.LastSeen,
                                 static_cast<int>(r.Hexes.size())});
           }
         }
         if (model::HasMine(h.Feld.Orte)) {
           const uint8_t code = model::MineCode(h.Feld.Orte);
-          r.Mines.push_back(
-              {code, MineKind(code), h.Feld.Besitzer, h.At, static_cast<int>(r.Hexes.size())});
+          r.Mines.push_back({code, MineKind(code), h.Feld.Besitzer, h.At, h.LastSeen,
+                             static_cast<int>(r.Hexes.size())});
         }
         r.Hexes.push_back(h);
       }

@@ -30,6 +30,7 @@ struct ShownPlace {
   std::string Kind, Name;
   char Owner = ' ';
   HexPosition At;
+  int LastSeen = 0;
   int Hex = -1;  // index into Hexes, -1 when its small hex is not listed
 };
 
@@ -38,11 +39,13 @@ struct ShownMine {
   std::string Kind;
   char Owner = ' ';
   HexPosition At;
+  int LastSeen = 0;
   int Hex = -1;
 };
 
 struct ShownHex {
   HexPosition At;
+  int LastSeen = 0;    // the turn it was last in sight, 0 never
   int X = -1, Y = -1;  // its centre on the picture, -1 when the picture does not show it
   model::HexFeld Feld;
   int Place = -1;  // index into Places, -1 for none
@@ -58,7 +61,7 @@ struct PlayerReport {
   char Kennung = ' ';
   int Turn = 0;
   int MapXSize = 0, MapYSize = 0;
-  std::size_t Explored = 0;
+  std::size_t Explored = 0, InSight = 0;
   std::vector<Holding> Terrains;      // the empire's small hexes per land terrain
   std::vector<ShownPlace> OwnPlaces;  // its places, as the statistics list them
   std::vector<Holding> OwnMines;      // the mines on its small hexes per kind
@@ -66,16 +69,25 @@ struct PlayerReport {
   std::vector<ShownMine> Mines;       // every mine the map shows
   std::vector<ShownHex> Hexes;        // every explored small hex
   PictureGeometry Picture;            // HexSize 0: no picture
+  // What changed since the player's last map (UTF-8 text), filled in by
+  // the turn.
+  std::string ChangesText;
+  std::size_t ChangeCount = 0;
+  bool FirstMap = true;
 };
 
 // The terrain of a code written out: its name, with ", Ödland" for waste
 // land; "?" for a code of no terrain.
 std::string TerrainName(uint8_t code);
 
-// playerMap is the player map file's world (rules::PlayerMapWorld) and v the
-// exploration it was made for; picture gives where the small hexes stand.
+// playerMap is the player map file's world (rules::PlayerMapWorld), v the
+// exploration it was made for, inSight what is in sight this turn and
+// lastSeen the ledger's turn per small hex (visibility bit order; empty:
+// none); picture gives where the small hexes stand.
 PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
                                const model::World& playerMap, const rules::ASichtbarFeld& v,
+                               const rules::ASichtbarFeld& inSight,
+                               const std::vector<uint16_t>& lastSeen,
                                const PictureGeometry& picture);
 
 // "GX/GY:N", the way players write a position.

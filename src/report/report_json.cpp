@@ -3,6 +3,7 @@
 #include <map>
 
 #include "report/json.h"
+#include "report/player_json.h"
 
 namespace report {
 
@@ -32,6 +33,7 @@ void Place(Json& j, const ShownPlace& p) {
   j.Key("name").Cp437(p.Name).Key("owner");
   Owner(j, p.Owner);
   Position(j, p.At);
+  if (p.Hex >= 0) j.Key("last_seen").Number(p.LastSeen);
   j.EndObject();
 }
 
@@ -42,6 +44,7 @@ void WriteReportMembers(const PlayerReport& r, Json& j) {
   std::map<int, std::string> terrains, mines;
   j.Key("game").String(r.Game);
   j.Key("explored").Number(static_cast<int64_t>(r.Explored));
+  j.Key("in_sight").Number(static_cast<int64_t>(r.InSight));
   j.Key("holdings").BeginObject();
   Holdings(j, "terrains", r.Terrains);
   j.Key("places").BeginArray();
@@ -59,6 +62,7 @@ void WriteReportMembers(const PlayerReport& r, Json& j) {
     j.BeginObject().Key("kind").Cp437(m.Kind).Key("owner");
     Owner(j, m.Owner);
     Position(j, m.At);
+    j.Key("last_seen").Number(m.LastSeen);
     j.EndObject();
   }
   j.EndArray();
@@ -74,8 +78,8 @@ void WriteReportMembers(const PlayerReport& r, Json& j) {
   // The small hexes as rows of numbers, named once: a quarter of the largest
   // world is some 13,000 of them.
   j.Key("hex_fields").BeginArray();
-  for (const char* name :
-       {"gx", "gy", "n", "x", "y", "terrain", "owner", "place", "mine", "walls", "roads", "rivers"})
+  for (const char* name : {"gx", "gy", "n", "x", "y", "terrain", "owner", "place", "mine", "walls",
+                           "roads", "rivers", "seen"})
     j.String(name);
   j.EndArray();
   j.Key("hexes").BeginArray();
@@ -87,6 +91,7 @@ void WriteReportMembers(const PlayerReport& r, Json& j) {
     j.Number(h.Place);
     j.Number(model::HasMine(h.Feld.Orte) ? model::MineCode(h.Feld.Orte) : -1);
     j.Number(h.Feld.Waelle & 0x3F).Number(h.Feld.Strassen & 0x3F).Number(h.Feld.Fluesse & 0x3F);
+    j.Number(h.LastSeen);
     j.EndArray();
   }
   j.EndArray();
@@ -98,16 +103,13 @@ void WriteReportMembers(const PlayerReport& r, Json& j) {
   j.EndObject();
 }
 
-std::string ReportJson(const PlayerReport& r) {
+std::string ReportJson(const rules::EmpireTurn& t, const PlayerReport& r) {
   Json j;
   j.BeginObject();
-  j.Key("empire").String(std::string(1, r.Kennung));
-  j.Key("turn").Number(r.Turn);
-  j.Key("world").BeginObject().Key("width").Number(r.MapXSize).Key("height").Number(r.MapYSize);
-  j.EndObject();
+  WritePlayerMembers(j, t);
   WriteReportMembers(r, j);
   j.EndObject();
-  return j.Text();
+  return j.Text() + "\n";
 }
 
 }  // namespace report

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "report/player_report.h"
+#include "rules/game_turn.h"
 
 namespace report {
 
@@ -12,7 +13,8 @@ namespace report {
 // begun (so that other writers can add theirs to the same object).
 void WriteReportMembers(const PlayerReport& r, class Json& json);
 
-// The whole object.
-std::string ReportJson(const PlayerReport& r);
+// The whole object: the turn's members (report/player_json.h), then the
+// report's.
+std::string ReportJson(const rules::EmpireTurn& t, const PlayerReport& r);
 
 }  // namespace report

@@ -17,12 +17,14 @@ struct ReportSummary {
   std::size_t Explored = 0, SmallHexes = 0;
   uint32_t OwnHexes = 0;
   std::size_t OwnPlaces = 0, OwnMines = 0;
+  std::size_t InSight = 0, Changes = 0;
+  bool FirstMap = true;
   std::string Page;  // L.html
 };
 
 // Adds L.json and L.html of empire turn t; pictureSize is the small-hex
 // size its picture was drawn at (0: none).
-ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int turn,
-                              int pictureSize, rules::TurnOutputs& outputs);
+ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int pictureSize,
+                              rules::TurnOutputs& outputs);
 
 }  // namespace report

@@ -8,29 +8,92 @@
 #include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
 #include "rules/player_picture.h"
+#include "rules/remembered.h"
 
 namespace rules {
 
-EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
-                          int pictureSize) {
+namespace {
+
+std::size_t Count(const ASichtbarFeld& v) {
+  std::size_t n = 0;
+  for (uint8_t byte : v) n += static_cast<std::size_t>(std::popcount(byte));
+  return n;
+}
+
+void Reveal(PlayerMapState& s, model::HexRef at) {
+  const model::CellAddress a = model::Address(s.Map, at.GX, at.GY, at.GH);
+  RevealHex(s, a.Karte, a.Start);
+}
+
+}  // namespace
+
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& rules,
+                          EmpireHistory history, const std::vector<Sighting>& sightings) {
+  const uint16_t turn = rules.Turn;
   EmpireTurn result;
   result.Kennung = kennung;
+  result.Turn = turn;
   model::World working = full;
-  const PlayerMapState s = StartPlayerMap(working, std::move(lastTurn), kennung);
-  for (uint8_t byte : s.VisibMap) result.Explored += static_cast<std::size_t>(std::popcount(byte));
+  // What is in sight first (the propagation from nothing explored, then
+  // the sightings), last turn's exploration revealed over it: revealing is
+  // the same whatever the order, so the player map is the generator's.
+  PlayerMapState s =
+      StartPlayerMap(working, ASichtbarFeld(VisibSize(full.MapXSize, full.MapYSize), 0), kennung);
+  for (const Sighting& g : sightings)
+    if (g.Empire == kennung && !g.Conceal)
+      for (model::HexRef at : HexesWithin(full, g.At, g.Radius)) Reveal(s, at);
+  result.InSight = s.VisibMap;
+  for (int gy = 1; gy <= full.MapYSize; ++gy)
+    for (int gx = 1; gx <= full.MapXSize; ++gx)
+      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
+        const std::size_t n = VisibBit(full.MapXSize, gx, gy, gh);
+        if ((history.Explored[n / 8] >> (n % 8)) & 1)
+          Reveal(s, {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
+      }
+  for (const Sighting& g : sightings)
+    if (g.Empire == kennung && g.Conceal) {
+      const model::CellAddress a = model::Address(s.Map, g.At.GX, g.At.GY, g.At.GH);
+      ConcealHex(s, a.Karte, a.Start);
+      const std::size_t n = VisibBit(full.MapXSize, g.At.GX, g.At.GY, g.At.GH);
+      result.InSight[n / 8] = static_cast<uint8_t>(result.InSight[n / 8] & ~(1 << (n % 8)));
+    }
+  result.Visibility = s.VisibMap;
+  result.Explored = Count(result.Visibility);
+  result.InSightCount = Count(result.InSight);
+  result.Seen = NextLedger(history.Seen, turn, result.InSight, result.Visibility);
+
   result.PlayerMap = PlayerMapWorld(s);
   // Counted on the player's own map: a place of his that stands where he
   // has not been must not reach him through the statistics.
-  result.Stats = StatsReportText(result.PlayerMap, ComputeEmpireStats(result.PlayerMap, kennung));
-  if (pictureSize > 0) {
-    const model::World shown = PlayerPictureWorld(s);
-    result.Frame = PlayerFrame(shown, s.VisibMap, false);
-    result.Picture = render::ReportPng(shown, result.Frame, pictureSize, {.Reichskennungen = true},
-                                       PictureCaption(kennung, 0, shown));
-    if (result.Picture.empty()) result.PictureFailure = "the picture found no memory";
+  const EmpireStats stats = ComputeEmpireStats(result.PlayerMap, kennung);
+  result.Stats = StatsReportText(result.PlayerMap, stats);
+  for (uint32_t n : stats.Terrains) result.Holdings += n;
+  result.Places = stats.Places.size();
+  result.Mines = stats.Mines.size();
+  result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
+                               result.PlayerMap, result.Visibility, result.InSight);
+  if (rules.Remember) {
+    if (history.LastMap)
+      result.Remembered =
+          RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility, result.InSight);
+    result.Changes.OutOfSight = WentOutOfSight(history.Seen, result.Visibility, result.InSight);
+    if (!result.Remembered.empty()) {
+      result.Marks.assign(history.Seen.LastSeen.size(), render::AgeMark::None);
+      for (model::HexRef at : result.Remembered) {
+        const std::size_t n = VisibBit(full.MapXSize, at.GX, at.GY, at.GH);
+        result.Marks[n] = render::AgeMarkOf(turn - history.Seen.LastSeen[n]);
+      }
+    }
   }
-  result.Visibility = s.VisibMap;
   return result;
+}
+
+void MakePicture(EmpireTurn& t, int pictureSize) {
+  const model::World shown = PictureWorld(t.PlayerMap, t.Visibility);
+  t.Frame = PlayerFrame(shown, t.Visibility, false);
+  t.Picture = render::ReportPng(shown, t.Frame, pictureSize, {.Reichskennungen = true},
+                                PictureCaption(t.Kennung, t.Turn, shown), t.Marks);
+  if (t.Picture.empty()) t.PictureFailure = "the picture found no memory";
 }
 
 void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs) {
@@ -39,6 +102,7 @@ void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs) {
   outputs.Add(EmpireFile(t.Kennung, ".txt"), t.Stats);
   outputs.Add(EmpireFile(t.Kennung, ".vis"),
               EncodeVisibility(t.PlayerMap.MapXSize, t.PlayerMap.MapYSize, t.Visibility));
+  outputs.Add(EmpireFile(t.Kennung, ".seen"), EncodeLedger(t.Seen));
 }
 
 }  // namespace rules

@@ -72,11 +72,18 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
 }
 
 model::World PlayerPictureWorld(const PlayerMapState& s) {
-  model::World out = PlayerMapWorld(s);
-  for (int k = 0; k <= model::MaxMaps; ++k)
-    for (std::size_t n = 0; n < out.Map[k].Map.size(); ++n)
-      if (!HexVisible(s, k, static_cast<int>(n))) out.Map[k].Map[n].Besitzer = model::HiddenMark;
-  return out;
+  return PictureWorld(PlayerMapWorld(s), s.VisibMap);
+}
+
+model::World PictureWorld(model::World playerMap, const ASichtbarFeld& explored) {
+  for (int gy = 1; gy <= playerMap.MapYSize; ++gy)
+    for (int gx = 1; gx <= playerMap.MapXSize; ++gx)
+      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
+        const std::size_t n = VisibBit(playerMap.MapXSize, gx, gy, gh);
+        if (!((explored[n / 8] >> (n % 8)) & 1))
+          model::Cell(playerMap, gx, gy, gh).Besitzer = model::HiddenMark;
+      }
+  return playerMap;
 }
 
 bool SavePlayerMap(const PlayerMapState& s, const std::string& fileName) {

@@ -42,6 +42,18 @@ std::set<std::string> FilesIn(const std::filesystem::path& dir) {
   return names;
 }
 
+// The files a turn writes for the empires given.
+std::set<std::string> TurnFiles(const std::string& empires, bool pictures) {
+  std::set<std::string> names{"MANIFEST.sha256", "turn.json", "turn.txt", "index.html"};
+  for (char e : empires)
+    for (const char* extension :
+         {".map", ".txt", ".vis", ".seen", ".changes.txt", ".json", ".html"})
+      names.insert(std::string(1, e) + extension);
+  if (pictures)
+    for (char e : empires) names.insert(std::string(1, e) + ".png");
+  return names;
+}
+
 TEST(TurnCommand, PlayerMapsAndVisibilityAreThoseOfTheMenuOverTwoTurns) {
   ScriptRun run;
   ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--seed", "3"}), 0) << run.Stderr;
@@ -67,9 +79,7 @@ TEST(TurnCommand, PlayerMapsAndVisibilityAreThoseOfTheMenuOverTwoTurns) {
               0)
         << run.Stderr;
     EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 3) << run.Stderr;
-    EXPECT_EQ(FilesIn(run.Path(out)),
-              (std::set<std::string>{"A.map", "A.txt", "A.vis", "B.map", "B.txt", "B.vis", "C.map",
-                                     "C.txt", "C.vis", "MANIFEST.sha256"}));
+    EXPECT_EQ(FilesIn(run.Path(out)), TurnFiles("ABC", false));
     ASSERT_EQ(run.Run(MenuTurns(empires, turn == 1 ? "" : std::to_string(turn - 1) + ".vis",
                                 std::to_string(turn) + ".vis")),
               0)
@@ -101,9 +111,7 @@ TEST(TurnCommand, EveryOwnerByDefaultAndMissingFilesMeanNothingExplored) {
       run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", "neu", "--no-pictures"}),
       0)
       << run.Stderr;
-  EXPECT_EQ(FilesIn(run.Path("neu")),
-            (std::set<std::string>{"D.map", "D.txt", "D.vis", "MANIFEST.sha256", "Q.map", "Q.txt",
-                                   "Q.vis"}));
+  EXPECT_EQ(FilesIn(run.Path("neu")), TurnFiles("DQ", false));
   EXPECT_EQ(run.Stderr,
             "tarchart: turn: empire D: 19 of 384 small hexes explored\n"
             "tarchart: turn: empire Q: 19 of 384 small hexes explored\n");

@@ -43,7 +43,7 @@ for path in messages:
     sender = msg["From"].addresses
     check(sender[0].addr_spec == "leitung@example.org" and sender[0].display_name == "Spielleitung",
           f"{letter}: From: {msg['From']}")
-    check(str(msg["Subject"]) == f"Tarvolan Süd – Reich {letter}", f"{letter}: Subject: {msg['Subject']}")
+    check(str(msg["Subject"]) == f"Tarvolan Süd – Zug 1 – Reich {letter}", f"{letter}: Subject: {msg['Subject']}")
     check(msg["Date"] is not None and msg["Date"].datetime is not None, f"{letter}: Date")
     check(msg.get_content_type() == "multipart/mixed", f"{letter}: multipart/mixed")
     body = msg.get_body(preferencelist=("plain",))

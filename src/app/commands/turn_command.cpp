@@ -2,6 +2,7 @@
 // [--no-pictures] [--game NAME]: every empire's player map, picture,
 // statistics, visibility file and report, written into --out together.
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -16,15 +17,20 @@
 #include "app/commands/commands.h"
 #include "app/commands/turn_mail.h"
 #include "geometry/hex_layout.h"
+#include "model/map_image.h"
 #include "platform/files.h"
 #include "render/map_window.h"
 #include "render/world_picture.h"
+#include "report/changes.h"
 #include "report/mail.h"
 #include "report/master_page.h"
 #include "report/turn_reports.h"
+#include "report/turn_summary.h"
 #include "rules/empire_stats.h"
 #include "rules/game_turn.h"
+#include "rules/ledger.h"
 #include "rules/player_map_file.h"
+#include "rules/sightings.h"
 #include "rules/turn_folder.h"
 #include "rules/turn_outputs.h"
 #include "shell/graphics.h"
@@ -64,8 +70,9 @@ constexpr std::string_view Help =
     "when it does not exist.\n";
 
 constexpr OptionSpec Options[] = {
-    {"--previous", true},     {"--out", true},  {"--empires", true}, {"--zoom", true},
-    {"--no-pictures", false}, {"--game", true}, {"--players", true}, {"--from", true}};
+    {"--previous", true},     {"--out", true},     {"--empires", true},   {"--zoom", true},
+    {"--no-pictures", false}, {"--turn", true},    {"--sightings", true}, {"--remember", false},
+    {"--game", true},         {"--players", true}, {"--from", true}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -105,6 +112,91 @@ std::function<void()> StopForTests() {
   };
 }
 
+// Reads a file of --previous; false after saying why when it is there but
+// cannot be read.  bytes stays empty when it is missing.
+bool ReadPrevious(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes) {
+  switch (platform::ReadPlainFile(name, limit, bytes)) {
+    case platform::ReadResult::Read:
+      return true;
+    case platform::ReadResult::Missing:
+      return true;
+    case platform::ReadResult::NotAFile:
+      FileError(name, "is not a plain file");
+      return false;
+    case platform::ReadResult::Unreadable:
+      FileError(name, "cannot be read");
+      return false;
+  }
+  return false;
+}
+
+// What one empire brings from --previous, read and checked.
+struct Brought {
+  rules::EmpireHistory History;
+  bool HasVisibility = false, HasLedger = false;
+};
+
+std::optional<Brought> ReadHistory(const model::World& full, const std::string& previous,
+                                   char kennung, std::vector<std::string>& read) {
+  Brought b;
+  const uint8_t x = full.MapXSize, y = full.MapYSize;
+  b.History.Explored.assign(rules::VisibSize(x, y), 0);
+  b.History.Seen = rules::EmptyLedger(x, y, 0);
+  if (previous.empty()) return b;
+  std::error_code ec;
+  const std::string vis = InFolder(previous, kennung, ".vis");
+  switch (rules::ReadVisibilityFile(vis, x, y, b.History.Explored)) {
+    case rules::VisibilityRead::Loaded:
+      b.HasVisibility = true;
+      read.push_back(vis);
+      break;
+    case rules::VisibilityRead::Missing:
+      // Only a file that is not there means nothing explored; one that
+      // cannot be read must not cost the player his exploration.
+      if (fs::exists(fs::symlink_status(vis, ec))) {
+        FileError(vis, "cannot be read");
+        return std::nullopt;
+      }
+      break;
+    case rules::VisibilityRead::Refused:
+      FileError(vis, VisibilityRefusal(full));
+      return std::nullopt;
+  }
+  const std::string seen = InFolder(previous, kennung, ".seen");
+  std::vector<uint8_t> bytes;
+  if (!ReadPrevious(seen, rules::LedgerHeaderSize + 2 * rules::VisibSize(x, y) * 8 + 1, bytes))
+    return std::nullopt;
+  if (!bytes.empty() || fs::exists(fs::symlink_status(seen, ec))) {
+    const rules::LedgerFault fault = rules::DecodeLedger(bytes, x, y, b.History.Seen);
+    if (fault != rules::LedgerFault::None) {
+      FileError(seen, rules::LedgerFaultText(fault, x, y));
+      return std::nullopt;
+    }
+    b.HasLedger = true;
+    read.push_back(seen);
+    if (!b.HasVisibility) b.History.Explored = rules::ExploredOf(b.History.Seen);
+  }
+  const std::string map = InFolder(previous, kennung, ".map");
+  if (!ReadPrevious(map, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize), bytes))
+    return std::nullopt;
+  if (!bytes.empty()) {
+    model::World last;
+    std::string reason;
+    if (!model::DecodeMap(bytes, last, reason)) {
+      FileError(map, "not a map: " + reason);
+      return std::nullopt;
+    }
+    if (last.MapXSize != x || last.MapYSize != y) {
+      FileError(map, "is not a player map of a " + std::to_string(x) + " x " + std::to_string(y) +
+                         " map");
+      return std::nullopt;
+    }
+    b.History.LastMap = std::move(last);
+    read.push_back(map);
+  }
+  return b;
+}
+
 }  // namespace
 
 int Turn(std::span<const char* const> args) {
@@ -120,6 +212,13 @@ int Turn(std::span<const char* const> args) {
   }
   const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
   if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
+  std::optional<int> givenTurn;
+  if (a->Has("--turn")) {
+    givenTurn = ParseNumber(a->Get("--turn"), 1, rules::MaxTurn);
+    if (!givenTurn)
+      return UsageError(Line.Command,
+                        "--turn must be a turn number 1.." + std::to_string(rules::MaxTurn));
+  }
 
   const std::string game = a->Get("--game", "TARVOLAN");
   if (!report::PrintableText(game, 40))
@@ -127,6 +226,7 @@ int Turn(std::span<const char* const> args) {
 
   const std::string& mapName = a->Positional[0];
   const std::string previous = a->Get("--previous"), out = a->Get("--out");
+  const std::string sightingsName = a->Get("--sightings");
   const auto full = ReadMap(mapName);
   if (!full) return BadUsage;
   if (a->Has("--previous") && !IsFolder(previous)) return FileError(previous, "is not a folder");
@@ -138,28 +238,58 @@ int Turn(std::span<const char* const> args) {
   }
 
   // Everything is read and checked before the first file is written.
-  std::error_code ec;
-  std::vector<std::string> inputs{mapName};
-  std::vector<rules::ASichtbarFeld> lastTurns;
-  for (char kennung : empires) {
-    rules::ASichtbarFeld bits(rules::VisibSize(full->MapXSize, full->MapYSize), 0);
-    if (!previous.empty()) {
-      const std::string last = InFolder(previous, kennung, ".vis");
-      switch (rules::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits)) {
-        case rules::VisibilityRead::Loaded:
-          inputs.push_back(last);
-          break;
-        case rules::VisibilityRead::Missing:
-          // Only a file that is not there means nothing explored; one that
-          // cannot be read must not cost the player his exploration.
-          if (fs::exists(fs::symlink_status(last, ec))) return FileError(last, "cannot be read");
-          break;
-        case rules::VisibilityRead::Refused:
-          return FileError(last, VisibilityRefusal(*full));
-      }
-    }
-    lastTurns.push_back(std::move(bits));
+  std::vector<std::string> read{mapName};    // the inputs, for the manifest
+  std::vector<std::string> inputs{mapName};  // and every name one could have
+  rules::SightingsRead sightings;
+  if (a->Has("--sightings")) {
+    std::vector<uint8_t> bytes;
+    const platform::ReadResult r = platform::ReadPlainFile(sightingsName, 1 << 24, bytes);
+    if (r != platform::ReadResult::Read)
+      return FileError(sightingsName, r == platform::ReadResult::NotAFile ? "is not a plain file"
+                                                                          : "cannot be read");
+    sightings = rules::ParseSightings({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                                      *full, empires);
+    for (const rules::SightingError& e : sightings.Errors)
+      FileError(sightingsName + ":" + std::to_string(e.Line), e.Reason);
+    if (!sightings.Errors.empty()) return BadUsage;
+    read.push_back(sightingsName);
+    inputs.push_back(sightingsName);
   }
+  std::vector<Brought> brought;
+  for (char kennung : empires) {
+    if (!previous.empty())
+      for (const char* extension : {".vis", ".seen", ".map"})
+        inputs.push_back(InFolder(previous, kennung, extension));
+    auto b = ReadHistory(*full, previous, kennung, read);
+    if (!b) return BadUsage;
+    brought.push_back(std::move(*b));
+  }
+
+  // The turn: as given, or one after the ledgers' turn; a game begun
+  // without ledgers is in its second turn at least.
+  bool oldGame = false;
+  int recorded = 0;
+  for (const Brought& b : brought) {
+    if (b.HasLedger) recorded = std::max<int>(recorded, b.History.Seen.Turn);
+    oldGame = oldGame || (b.HasVisibility && !b.HasLedger);
+  }
+  if (!givenTurn && recorded == rules::MaxTurn)
+    return UsageError(Line.Command, "the ledgers of --previous are of the last turn, " +
+                                        std::to_string(rules::MaxTurn));
+  const int turn = givenTurn ? *givenTurn : recorded > 0 ? recorded + 1 : oldGame ? 2 : 1;
+  if (oldGame && turn < 2)
+    return UsageError(Line.Command,
+                      "--turn must be 2 or more when --previous holds visibility files");
+  for (std::size_t i = 0; i < empires.size(); ++i) {
+    Brought& b = brought[i];
+    if (b.HasLedger && b.History.Seen.Turn >= turn)
+      return FileError(InFolder(previous, empires[i], ".seen"),
+                       "is the ledger of turn " + std::to_string(b.History.Seen.Turn) +
+                           ", not of a turn before " + std::to_string(turn));
+    if (!b.HasLedger) b.History.Seen.Turn = static_cast<uint16_t>(turn - 1);
+    rules::MatchLedger(b.History.Seen, b.History.Explored);
+  }
+  std::error_code ec;
   if (fs::exists(fs::symlink_status(out, ec)) && !IsFolder(out))
     return FileError(out, "is not a folder");
   bool mailOk = false;
@@ -167,6 +297,7 @@ int Turn(std::span<const char* const> args) {
   if (!mailOk) return BadUsage;
   const std::string outbox = (fs::path(out) / "outbox").string();
   if (mail) {
+    read.push_back(mail->File);
     inputs.push_back(mail->File);
     if (fs::exists(fs::symlink_status(outbox, ec)) && !IsFolder(outbox))
       return FileError(outbox, "is not a folder");
@@ -175,20 +306,34 @@ int Turn(std::span<const char* const> args) {
   const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
   if (pictureSize > 0) shell::InitGraphics();
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
+  const std::string owners = rules::Owners(*full);
   rules::TurnOutputs outputs;
-  std::vector<report::ReportSummary> summaries;
+  std::vector<report::EmpireSummary> summaries;
+  std::vector<report::ReportSummary> reports;
   std::string told;  // told once the folder holds the turn
-  for (std::size_t i = 0; i < empires.size(); ++i) {
-    const char kennung = empires[i];
-    const rules::EmpireTurn t =
-        rules::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), pictureSize);
+  const rules::TurnRules turnRules{static_cast<uint16_t>(turn), a->Has("--remember")};
+  std::vector<rules::EmpireTurn> played;
+  for (std::size_t i = 0; i < empires.size(); ++i)
+    played.push_back(rules::PlayEmpireTurn(*full, empires[i], turnRules,
+                                           std::move(brought[i].History), sightings.Sightings));
+  for (rules::EmpireTurn& t : played) {
+    if (pictureSize > 0) rules::MakePicture(t, pictureSize);
     if (!t.PictureFailure.empty())
-      return FileError(InFolder(out, kennung, ".png"), "cannot be made: " + t.PictureFailure);
+      return FileError(InFolder(out, t.Kennung, ".png"), "cannot be made: " + t.PictureFailure);
+  }
+  for (const rules::EmpireTurn& t : played) {
+    const char kennung = t.Kennung;
     rules::AddEmpireFiles(t, outputs);
-    summaries.push_back(report::AddPlayerReport(t, game, 0, pictureSize, outputs));
+    outputs.Add(rules::EmpireFile(kennung, ".changes.txt"),
+                report::ChangesText(t.Changes, kennung, turn));
+    const bool ownsNothing = owners.find(kennung) == std::string::npos;
+    summaries.push_back(report::SummaryOf(t, ownsNothing));
+    if (ownsNothing)
+      told += "tarchart: turn: empire " + std::string(1, kennung) + " owns nothing\n";
+    reports.push_back(report::AddPlayerReport(t, game, pictureSize, outputs));
     if (mail) {
       if (const report::PlayerEntry* p = ListedPlayer(*mail, kennung))
-        report::AddMessage(mail->Sender, *p, t, summaries.back(), outputs);
+        report::AddMessage(mail->Sender, *p, t, reports.back(), outputs);
       else
         told += "tarchart: turn: empire " + std::string(1, kennung) + ": not in " + mail->File +
                 ", no message\n";
@@ -197,6 +342,10 @@ int Turn(std::span<const char* const> args) {
             std::to_string(t.Explored) + " of " + std::to_string(smallHexes) +
             " small hexes explored\n";
   }
+  const report::TurnInputs summaryInputs{mapName, previous, sightingsName, oldGame,
+                                         turnRules.Remember};
+  outputs.Add("turn.json", report::TurnJson(turn, summaryInputs, summaries));
+  outputs.Add("turn.txt", report::TurnText(turn, summaryInputs, summaries));
 
   {
     std::vector<uint8_t> world;
@@ -206,7 +355,7 @@ int Turn(std::span<const char* const> args) {
       size = render::WorldPictureSize(*full, pictureSize);
     }
     outputs.Add("index.html",
-                report::MasterPage(game, 0, summaries, world, size.Width, size.Height));
+                report::MasterPage(game, turn, reports, world, size.Width, size.Height));
   }
 
   if (const auto clash = rules::FindOutputClash(out, outputs, inputs)) {
@@ -220,7 +369,7 @@ int Turn(std::span<const char* const> args) {
     return FileError(refused->File,
                      "cannot be written: " + platform::WriteErrorText(refused->Error));
   std::string manifest, unreadable;
-  if (!rules::ManifestText(out, outputs, inputs, manifest, unreadable))
+  if (!rules::ManifestText(out, outputs, read, manifest, unreadable))
     return FileError(unreadable, "cannot be read");
   if (!IsFolder(out) && !fs::create_directory(out, ec))
     return FileError(out, "cannot be made: " + ec.message());

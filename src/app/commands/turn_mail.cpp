@@ -72,7 +72,7 @@ std::optional<TurnMail> ReadTurnMail(const Arguments& a, const std::string& mapN
       return std::nullopt;
     }
   mail.Players = *players;
-  mail.Sender = {*from, game, 0, MapDate(mapName)};
+  mail.Sender = {*from, game, MapDate(mapName)};
   ok = true;
   return mail;
 }
