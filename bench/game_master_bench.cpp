@@ -1,6 +1,6 @@
 // The game master's commands on the largest world: the picture of the whole
 // world (drawing and PNG encoding apart) and the turn of 26 empires, with
-// and without pictures, files written included.
+// and without pictures, with the outbox, files written included.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -122,5 +122,20 @@ void BM_Turn26(benchmark::State& state) {
     RunTurn(state, {"--zoom", std::to_string(state.range(0) - 1)});
 }
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The same turn at the default zoom with the outbox: a message for each of
+// the 26 empires, its page, picture and map attached.
+void BM_Turn26Outbox(benchmark::State& state) {
+  const std::string folder = TurnFolder();
+  std::string list;
+  for (char k = 'A'; k <= 'Z'; ++k)
+    list += std::string(1, k) + " Spieler " + k + " <" + static_cast<char>(k - 'A' + 'a') +
+            "@example.org>\n";
+  const std::string players = folder + "/spieler.txt";
+  platform::WriteFileAtomically(players, {list.begin(), list.end()});
+  RunTurn(state, {"--zoom", "2", "--players", players, "--from", "sl@example.org"});
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_Turn26Outbox)->Unit(benchmark::kMillisecond);
 
 }  // namespace
