@@ -15,14 +15,16 @@ std::string MasterPage(const std::string& game, int turn, const std::vector<Repo
   b += "<p class=\"kopf\"><b>Nur für die Spielleitung:</b> diese Seite zeigt alles und wird "
        "keinem Spieler geschickt.</p>\n";
   b += "<h2>Reiche</h2>\n<table id=\"reiche\"><thead><tr><th>Reich</th><th>erforscht</th>"
-       "<th>Kleinfelder</th><th>Orte</th><th>Minen</th><th>Bericht</th></tr></thead><tbody>\n";
+       "<th>im Blick</th><th>Kleinfelder</th><th>Orte</th><th>Minen</th><th>Änderungen</th>"
+       "<th>Bericht</th></tr></thead><tbody>\n";
+  auto number = [](std::size_t n) { return "<td class=\"zahl\">" + std::to_string(n) + "</td>"; };
   for (const ReportSummary& r : s) {
     const std::string k(1, r.Kennung);
     b += "<tr><td>" + k + "</td><td class=\"zahl\">" + std::to_string(r.Explored) + " von " +
-         std::to_string(r.SmallHexes) + "</td><td class=\"zahl\">" + std::to_string(r.OwnHexes) +
-         "</td><td class=\"zahl\">" + std::to_string(r.OwnPlaces) + "</td><td class=\"zahl\">" +
-         std::to_string(r.OwnMines) + "</td><td><a href=\"" + k + ".html\">" + k +
-         ".html</a></td></tr>\n";
+         std::to_string(r.SmallHexes) + "</td>" + number(r.InSight) + number(r.OwnHexes) +
+         number(r.OwnPlaces) + number(r.OwnMines) +
+         (r.FirstMap ? std::string("<td>erste Karte</td>") : number(r.Changes)) + "<td><a href=\"" +
+         k + ".html\">" + k + ".html</a></td></tr>\n";
   }
   b += "</tbody></table>\n";
   if (!worldPng.empty()) {
