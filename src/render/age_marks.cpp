@@ -22,7 +22,13 @@ void DrawAgeMark(int hexSize, int x, int y, AgeMark mark) {
   const int side = hexSize >= 16 ? 3 : 2;
   // Below the centre, where the owner letter leaves room.
   const int top = y + hexSize / 4 - side / 2;
-  if (mark == AgeMark::Recent) {
+  if (mark == AgeMark::Ally) {
+    Dot(x - side / 2, top, side);
+    Dot(x - side / 2 - side - 1, top, side);
+    Dot(x - side / 2 + side + 1, top, side);
+    Dot(x - side / 2, top - side - 1, side);
+    Dot(x - side / 2, top + side + 1, side);
+  } else if (mark == AgeMark::Recent) {
     Dot(x - side / 2, top, side);
   } else {
     Dot(x - side - 1, top, side);

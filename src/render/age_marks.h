@@ -1,7 +1,8 @@
 #pragma once
 // The mark on a small hex of a player's picture that shows remembered
 // contents: how long ago it was last seen.  The two marks differ in shape
-// (one dot, two dots), not only in colour, so that the legend of the
+// (one dot, two dots, a cross for what an ally's map shows), not only in
+// colour, so that the legend of the
 // player's report can draw the same marks beside their meaning.
 
 #include <cstdint>
@@ -13,6 +14,7 @@ enum class AgeMark : uint8_t {
   None,
   Recent,  // last seen 1 or 2 turns ago
   Old,     // last seen 3 or more turns ago
+  Ally,    // known from an ally's map
 };
 
 // The mark of a small hex last seen age turns ago (0: in sight).

@@ -147,6 +147,15 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
       text += (i % 8 == 0 ? (i == 0 ? "  " : "\n  ") : " ") + Position(c.OutOfSight[i]);
     text += "\n";
   }
+  for (const rules::AllyShare& a : c.FromAllies) {
+    text += "\nVon der Karte des Reiches " + std::string(1, a.Ally) + ": " +
+            std::to_string(a.SmallHexes) + " kleine Hexfelder in " +
+            std::to_string(a.GreatHexes.size()) +
+            (a.GreatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
+    for (const auto& [gx, gy] : a.GreatHexes)
+      text += " " + std::to_string(gx) + "/" + std::to_string(gy);
+    text += "\n";
+  }
   if (!c.FirstMap && c.NewlyExplored == 0 && c.Count() == 0) text += "Keine Änderungen.\n";
   return text;
 }
@@ -184,6 +193,14 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
   }
   j.EndArray().Key("out_of_sight").BeginArray();
   for (model::HexRef at : c.OutOfSight) j.String(Position(at));
+  j.EndArray().Key("from_allies").BeginArray();
+  for (const rules::AllyShare& a : c.FromAllies) {
+    j.BeginObject().Key("ally").String(std::string(1, a.Ally));
+    j.Key("small_hexes").Number(static_cast<int64_t>(a.SmallHexes)).Key("great_hexes").BeginArray();
+    for (const auto& [gx, gy] : a.GreatHexes)
+      j.String(std::to_string(gx) + "/" + std::to_string(gy));
+    j.EndArray().EndObject();
+  }
   j.EndArray().EndObject();
 }
 

@@ -41,6 +41,13 @@ struct PlaceChange {
   ShownContents Before, After;
 };
 
+// What an ally's map added to this one.
+struct AllyShare {
+  char Ally = ' ';
+  std::size_t SmallHexes = 0;
+  std::vector<std::pair<uint8_t, uint8_t>> GreatHexes;  // row by row
+};
+
 struct MapChanges {
   bool FirstMap = true;  // there is no last player map to compare with
   // Small hexes explored for the first time, and the great hexes they lie
@@ -54,8 +61,14 @@ struct MapChanges {
   // Small hexes in sight last turn and explored but out of sight now (told
   // only where explored small hexes are remembered).
   std::vector<model::HexRef> OutOfSight;
+  // Small hexes known from allies' maps this turn, per ally.
+  std::vector<AllyShare> FromAllies;
 
-  std::size_t Count() const { return Hexes.size() + Places.size() + OutOfSight.size(); }
+  std::size_t Count() const {
+    std::size_t n = Hexes.size() + Places.size() + OutOfSight.size();
+    for (const AllyShare& a : FromAllies) n += a.SmallHexes;
+    return n;
+  }
 };
 
 // lastMap is last turn's player map (null when there is none), lastExplored

@@ -11,11 +11,8 @@
 namespace rules {
 
 // Puts into playerMap, for every small hex explored but not in sight that
-// lastMap shows, lastMap's record.  A remembered place keeps its number
-// unless a place that playerMap still shows has it; then it takes the
-// lowest free number (none free: the small hex keeps no place).  The place
-// table is rebuilt from the small hexes, so the player map stays valid.
-// Gives the remembered small hexes, row by row.
+// lastMap shows, lastMap's record with its place (ShowFrom).  Gives the
+// remembered small hexes, row by row.
 std::vector<model::HexRef> RememberHexes(model::World& playerMap, const model::World& lastMap,
                                          const ASichtbarFeld& explored,
                                          const ASichtbarFeld& inSight);

@@ -117,6 +117,18 @@ TEST(TurnCommand, EveryOwnerByDefaultAndMissingFilesMeanNothingExplored) {
             "tarchart: turn: empire Q: 19 of 384 small hexes explored\n");
   EXPECT_EQ(run.ReadFile("neu/Q.txt").substr(0, 26), "\nStatistik für Spieler Q\n");
 
+  // An empire listed that owns nothing gets its files, and is told so.
+  ASSERT_EQ(run.RunArguments(
+                {"turn", "welt.map", "--out", "drei", "--empires", "D,Z,Y", "--no-pictures"}),
+            0)
+      << run.Stderr;
+  EXPECT_EQ(FilesIn(run.Path("drei")), TurnFiles("DYZ", false));
+  EXPECT_EQ(run.Stderr,
+            "tarchart: turn: empire D: 19 of 384 small hexes explored\n"
+            "tarchart: turn: empire Z: 0 of 384 small hexes explored\n"
+            "tarchart: turn: empire Y owns nothing\n"
+            "tarchart: turn: empire Y: 0 of 384 small hexes explored\n");
+
   // A world that nobody owns has no turn to play.
   run.WriteFile("leer.map", model::EncodeMap(fixture::BlankWorld(2, 1)));
   EXPECT_EQ(run.RunArguments({"turn", "leer.map", "--previous", "leer", "--out", "nichts"}), 0);

@@ -26,6 +26,7 @@
 #include "report/master_page.h"
 #include "report/turn_reports.h"
 #include "report/turn_summary.h"
+#include "rules/alliance.h"
 #include "rules/empire_stats.h"
 #include "rules/game_turn.h"
 #include "rules/ledger.h"
@@ -70,9 +71,9 @@ constexpr std::string_view Help =
     "when it does not exist.\n";
 
 constexpr OptionSpec Options[] = {
-    {"--previous", true},     {"--out", true},     {"--empires", true},   {"--zoom", true},
-    {"--no-pictures", false}, {"--turn", true},    {"--sightings", true}, {"--remember", false},
-    {"--game", true},         {"--players", true}, {"--from", true}};
+    {"--previous", true},     {"--out", true},  {"--empires", true},   {"--zoom", true},
+    {"--no-pictures", false}, {"--turn", true}, {"--sightings", true}, {"--remember", false},
+    {"--share", true, true},  {"--game", true}, {"--players", true},   {"--from", true}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -164,8 +165,7 @@ std::optional<Brought> ReadHistory(const model::World& full, const std::string& 
   }
   const std::string seen = InFolder(previous, kennung, ".seen");
   std::vector<uint8_t> bytes;
-  if (!ReadPrevious(seen, rules::LedgerHeaderSize + 2 * rules::VisibSize(x, y) * 8 + 1, bytes))
-    return std::nullopt;
+  if (!ReadPrevious(seen, rules::LedgerSize(x, y) + 1, bytes)) return std::nullopt;
   if (!bytes.empty() || fs::exists(fs::symlink_status(seen, ec))) {
     const rules::LedgerFault fault = rules::DecodeLedger(bytes, x, y, b.History.Seen);
     if (fault != rules::LedgerFault::None) {
@@ -224,6 +224,17 @@ int Turn(std::span<const char* const> args) {
   if (!report::PrintableText(game, 40))
     return UsageError(Line.Command, "--game must be printable text of at most 40 characters");
 
+  std::vector<rules::Share> shares;
+  for (const std::string& pair : a->All("--share")) {
+    const auto from = ParseEmpire(std::string_view(pair).substr(0, pair.find(':')));
+    const auto to = pair.find(':') == std::string::npos
+                        ? std::nullopt
+                        : ParseEmpire(std::string_view(pair).substr(pair.find(':') + 1));
+    if (!from || !to || *from == *to)
+      return UsageError(Line.Command, "--share must be two different empires A:B");
+    shares.push_back({*from, *to});
+  }
+
   const std::string& mapName = a->Positional[0];
   const std::string previous = a->Get("--previous"), out = a->Get("--out");
   const std::string sightingsName = a->Get("--sightings");
@@ -236,6 +247,11 @@ int Turn(std::span<const char* const> args) {
     std::cerr << "tarchart: " << mapName << ": no empire owns a small hex, nothing to do\n";
     return Success;
   }
+  for (const rules::Share& s : shares)
+    if (empires.find(s.From) == std::string::npos || empires.find(s.To) == std::string::npos)
+      return UsageError(Line.Command, "--share " + std::string(1, s.From) + ":" +
+                                          std::string(1, s.To) +
+                                          " names an empire that is not in the turn");
 
   // Everything is read and checked before the first file is written.
   std::vector<std::string> read{mapName};    // the inputs, for the manifest
@@ -316,6 +332,7 @@ int Turn(std::span<const char* const> args) {
   for (std::size_t i = 0; i < empires.size(); ++i)
     played.push_back(rules::PlayEmpireTurn(*full, empires[i], turnRules,
                                            std::move(brought[i].History), sightings.Sightings));
+  rules::ShareMaps(played, shares);
   for (rules::EmpireTurn& t : played) {
     if (pictureSize > 0) rules::MakePicture(t, pictureSize);
     if (!t.PictureFailure.empty())
