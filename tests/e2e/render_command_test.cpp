@@ -170,6 +170,21 @@ TEST(RenderCommand, ThePlayerMapIsThePictureOfTheGeneratorWithoutTheUnexplored) 
                                  screens::ReadPng(run.Path("p.png")), &player,
                                  InPlayerPicture(w, frame, geometry::HexSize[2])),
             "");
+  // --whole: the same picture of the whole world from great hex 1/1.
+  ASSERT_EQ(run.RunArguments({"render", "welt.map", "-o", "w.png", "--owners", "--empire", "A",
+                              "--visibility", "t1/A.vis", "--whole"}),
+            0)
+      << run.Stderr;
+  const render::ReportLayout whole =
+      render::ReportPictureLayout(geometry::WholeWorldFrame(w), geometry::HexSize[2]);
+  const screens::Image wholePicture = screens::ReadPng(run.Path("w.png"));
+  EXPECT_EQ(wholePicture.Width, whole.Width);
+  EXPECT_EQ(wholePicture.Height, whole.Height);
+  EXPECT_EQ(WindowAgainstPicture(
+                w, geometry::HexSize[2], screens::ReadPng(run.Path("g2.png")), wholePicture,
+                &player, InPlayerPicture(w, geometry::WholeWorldFrame(w), geometry::HexSize[2])),
+            "");
+  EXPECT_EQ(run.RunArguments({"render", "welt.map", "-o", "x.png", "--whole"}), 2);
 }
 
 }  // namespace
