@@ -105,6 +105,19 @@ try {
       }
       await page.$eval('#bild', img => img.scrollIntoView());
       await page.screenshot({ path: shot, fullPage: true });
+
+      // Printed: no buttons, no details box, the picture within the page.
+      await page.emulateMedia({ media: 'print' });
+      const printed = await page.evaluate(() => ({
+        tools: getComputedStyle(document.getElementById('werkzeuge')).display,
+        details: getComputedStyle(document.getElementById('feld')).display,
+        picture: document.getElementById('bild').getBoundingClientRect().width,
+        body: document.body.clientWidth,
+      }));
+      check(printed.tools === 'none' && printed.details === 'none',
+        `printed without buttons and details: ${JSON.stringify(printed)}`);
+      check(printed.picture <= printed.body + 1, `the printed picture fits the page: ${JSON.stringify(printed)}`);
+      await page.emulateMedia({ media: 'screen' });
     } else {
       check(await page.$eval('#werkzeuge', t => t.hidden), 'without script the zoom buttons stay hidden');
     }
