@@ -41,6 +41,8 @@ try {
       `${mode}: the picture loaded at the PNG's size ${pngWidth}x${pngHeight}, got ${size}`);
     check(pngWidth === data.picture.width && pngHeight === data.picture.height,
       'the JSON gives the picture\'s size');
+    const twin = await page.$eval('#daten', d => d.textContent);
+    check(twin.trim() === readFileSync(json_, 'utf8').trim(), `${mode}: the page holds L.json as it is`);
     const rows = async sel => page.$$eval(sel, r => r.length);
     check(await rows('#orte-tabelle tbody tr') === data.places.length, `${mode}: a row per place`);
     check(await rows('#minen-tabelle tbody tr') === data.mines.length, `${mode}: a row per mine`);
