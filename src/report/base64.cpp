@@ -5,20 +5,23 @@ namespace report {
 std::string Base64(std::span<const uint8_t> bytes) {
   static constexpr char Alphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  // Written in place: a turn's outbox runs tens of megabytes through here.
+  std::string out((bytes.size() + 2) / 3 * 4, '=');
+  char* o = out.data();
   std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
+  for (; i + 3 <= bytes.size(); i += 3, o += 4) {
     const uint32_t v = uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8 | bytes[i + 2];
-    for (int shift : {18, 12, 6, 0}) out += Alphabet[(v >> shift) & 63];
+    o[0] = Alphabet[v >> 18];
+    o[1] = Alphabet[(v >> 12) & 63];
+    o[2] = Alphabet[(v >> 6) & 63];
+    o[3] = Alphabet[v & 63];
   }
   const std::size_t rest = bytes.size() - i;
   if (rest > 0) {
     const uint32_t v = uint32_t{bytes[i]} << 16 | (rest == 2 ? uint32_t{bytes[i + 1]} << 8 : 0);
-    out += Alphabet[(v >> 18) & 63];
-    out += Alphabet[(v >> 12) & 63];
-    out += rest == 2 ? Alphabet[(v >> 6) & 63] : '=';
-    out += '=';
+    o[0] = Alphabet[v >> 18];
+    o[1] = Alphabet[(v >> 12) & 63];
+    if (rest == 2) o[2] = Alphabet[(v >> 6) & 63];
   }
   return out;
 }
