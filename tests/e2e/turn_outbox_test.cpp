@@ -49,6 +49,8 @@ TEST(TurnOutbox, RefusalsComeBeforeAnythingIsWritten) {
        "tarchart: turn: --players and --from go together (see tarchart turn --help)\n"},
       {"A Anna <anna@example.org>\n", "sl@example.org\nBcc: x@example.org",
        "tarchart: turn: --from holds a control character (see tarchart turn --help)\n"},
+      {"A Anna <anna@example.org>\n" + std::string(1 << 20, '#'), "sl@example.org",
+       "tarchart: spieler.txt: is larger than 1 MiB, too large for a list of players\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Message);

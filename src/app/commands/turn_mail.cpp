@@ -45,8 +45,11 @@ std::optional<TurnMail> ReadTurnMail(const Arguments& a, const std::string& mapN
     return std::nullopt;
   }
   mail.File = a.Get("--players");
+  // A list of players is small; one larger than this is not one, and is
+  // not read in part.
+  constexpr std::size_t Limit = 1 << 20;
   std::vector<uint8_t> bytes;
-  switch (platform::ReadPlainFile(mail.File, 1 << 20, bytes)) {
+  switch (platform::ReadPlainFile(mail.File, Limit + 1, bytes)) {
     case platform::ReadResult::Read:
       break;
     case platform::ReadResult::Missing:
@@ -58,6 +61,10 @@ std::optional<TurnMail> ReadTurnMail(const Arguments& a, const std::string& mapN
     case platform::ReadResult::Unreadable:
       FileError(mail.File, "cannot be read");
       return std::nullopt;
+  }
+  if (bytes.size() > Limit) {
+    FileError(mail.File, "is larger than 1 MiB, too large for a list of players");
+    return std::nullopt;
   }
   const auto players = report::ParsePlayers(
       {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, mail.File, why);
