@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view Help =
     "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F] [--zoom N]\n"
-    "                    [--no-pictures] [--game NAME]\n"
+    "                    [--no-pictures] [--game NAME] [--players FILE --from ADDRESS]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
     "letter that owns a small hex, reads last turn's exploration DIR/L.vis of\n"
     "--previous (none there, or no --previous: nothing explored yet), reveals\n"
@@ -61,12 +61,12 @@ constexpr std::string_view Help =
     "  L.json the same as JSON\n"
     "  index.html  the game master's page: every empire's figures and the whole\n"
     "         world with its owners; it shows everything, never send it to a player\n"
+    "  MANIFEST.sha256  every input and output with its SHA-256, written last\n"
     "With --players FILE (lines \"L Name <address>\", # comments) and --from\n"
     "ADDRESS (\"Name <address>\" or a bare address), also outbox/L.eml per listed\n"
     "empire: a mail message with L.html, L.png and L.map attached, ready for\n"
     "\"sendmail -t < outbox/L.eml\".  Nothing is sent.  A listed empire that the\n"
     "turn does not make is refused; one made but not listed gets no message.\n"
-    "  MANIFEST.sha256  every input and output with its SHA-256, written last\n"
     "MAP itself is never written, nor any input of the turn.  --out is made\n"
     "when it does not exist.\n";
 
