@@ -200,6 +200,13 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
   return true;
 }
 
+std::string FileKey(const std::string& name) {
+  struct stat st;
+  if (!name.empty() && ::stat(name.c_str(), &st) == 0)
+    return "file " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  return "name " + Canonical(name).string();
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
   std::error_code ec;

@@ -1,6 +1,6 @@
-// tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F] [--zoom N]
-// [--no-pictures]: every empire's player map, picture, statistics and
-// visibility file, written into --out together.
+// tarchart turn MAP [--previous DIR] --out DIR [...]: every empire's player
+// map, picture, statistics, visibility file, ledger and change list, and
+// the game master's summary, written into --out together.
 
 #include <algorithm>
 #include <csignal>
@@ -38,21 +38,36 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Help =
-    "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F] [--zoom N]\n"
-    "                    [--no-pictures]\n"
+    "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F]\n"
+    "                    [--turn N] [--sightings FILE] [--remember] [--share A:B]...\n"
+    "                    [--zoom N] [--no-pictures]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
-    "letter that owns a small hex, reads last turn's exploration DIR/L.vis of\n"
-    "--previous (none there, or no --previous: nothing explored yet), reveals\n"
-    "everything within two small hexes of what the empire owns now, and writes\n"
-    "into --out:\n"
-    "  L.map  the player map, as menu item 5 saves it\n"
-    "  L.png  its picture (zoom step N, 0..7, default 2; none with --no-pictures),\n"
-    "         the unexplored hatched over black\n"
-    "  L.txt  the empire's statistics\n"
-    "  L.vis  this turn's visibility file, the --previous of the next turn\n"
-    "  MANIFEST.sha256  every input and output with its SHA-256, written last\n"
-    "MAP itself is never written, nor any input of the turn.  --out is made\n"
-    "when it does not exist.\n";
+    "letter that owns a small hex, reads what DIR of --previous holds of last\n"
+    "turn (L.vis, L.seen, L.map; nothing there, or no --previous: nothing\n"
+    "explored yet), puts in sight everything within two small hexes of what the\n"
+    "empire owns now and what the sightings name, and writes into --out:\n"
+    "  L.map          the player map, as menu item 5 saves it\n"
+    "  L.png          its picture (zoom step N, 0..7, default 2; none with\n"
+    "                 --no-pictures), the unexplored hatched over black\n"
+    "  L.txt          the empire's statistics\n"
+    "  L.vis          this turn's exploration, the --previous of the next turn\n"
+    "  L.seen         the ledger: the turn each small hex was last in sight\n"
+    "  L.changes.txt  what changed since the last player map (German)\n"
+    "  L.json         the same as JSON\n"
+    "  turn.json, turn.txt  the game master's summary\n"
+    "  MANIFEST.sha256      every input and output (sha256sum -c), written last\n"
+    "--turn N         the turn's number, 1..65535 (default: one after the ledgers\n"
+    "                 of --previous; 2 after visibility files alone; else 1)\n"
+    "--sightings FILE lines \"L GX/GY:N [R]\" put small hex N of great hex GX/GY\n"
+    "                 and all within R (0..10) in sight of L; \"L GX/GY:N -\" takes\n"
+    "                 it out of L's explored set; \"#\" starts a comment\n"
+    "--remember       explored small hexes out of sight show last turn's map,\n"
+    "                 marked in the picture by age (one dot: 1-2 turns, two: 3+)\n"
+    "--share A:B      B's map also shows what A's shows (repeatable)\n"
+    "Nothing is written until everything is read and checked.  MAP and every\n"
+    "other input are never written: an --out whose names lead to one is\n"
+    "refused.  A turn that was stopped half way is completed by running it\n"
+    "again; --out is made when it does not exist.\n";
 
 constexpr OptionSpec Options[] = {
     {"--previous", true},  {"--out", true},          {"--empires", true},
