@@ -7,6 +7,7 @@ namespace report {
 std::string JsonString(std::string_view utf8) {
   static constexpr char Hex[] = "0123456789abcdef";
   std::string out = "\"";
+  out.reserve(utf8.size() + 2);
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto c = static_cast<unsigned char>(utf8[i]);
     switch (c) {

@@ -254,7 +254,10 @@ int Turn(std::span<const char* const> args) {
   rules::SightingsRead sightings;
   if (a->Has("--sightings")) {
     std::vector<uint8_t> bytes;
-    const platform::ReadResult r = platform::ReadPlainFile(sightingsName, 1 << 24, bytes);
+    constexpr std::size_t Limit = std::size_t{1} << 24;
+    const platform::ReadResult r = platform::ReadPlainFile(sightingsName, Limit + 1, bytes);
+    if (r == platform::ReadResult::Read && bytes.size() > Limit)
+      return FileError(sightingsName, "is longer than 16 MiB");
     if (r != platform::ReadResult::Read)
       return FileError(sightingsName, r == platform::ReadResult::NotAFile ? "is not a plain file"
                                                                           : "cannot be read");
