@@ -4,10 +4,13 @@
 
 namespace report {
 
-std::string JsonString(std::string_view utf8) {
+namespace {
+
+// Appends the literal to out, so that a long text is built without a
+// string per value.
+void AppendJsonString(std::string& out, std::string_view utf8) {
   static constexpr char Hex[] = "0123456789abcdef";
-  std::string out = "\"";
-  out.reserve(utf8.size() + 2);
+  out += '"';
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto c = static_cast<unsigned char>(utf8[i]);
     switch (c) {
@@ -42,6 +45,14 @@ std::string JsonString(std::string_view utf8) {
     }
   }
   out += '"';
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size() + 2);
+  AppendJsonString(out, utf8);
   return out;
 }
 
@@ -84,7 +95,7 @@ Json& Json::EndArray() {
 
 Json& Json::Key(std::string_view key) {
   BeforeValue();
-  text_ += JsonString(key);
+  AppendJsonString(text_, key);
   text_ += ':';
   afterKey_ = true;
   return *this;
@@ -92,7 +103,7 @@ Json& Json::Key(std::string_view key) {
 
 Json& Json::String(std::string_view utf8) {
   BeforeValue();
-  text_ += JsonString(utf8);
+  AppendJsonString(text_, utf8);
   return *this;
 }
 

@@ -72,18 +72,20 @@ std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
 }
 
 bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
-                  const std::vector<std::string>& inputs, std::string& text, std::string& failed) {
+                  const std::vector<InputFile>& inputs, std::string& text, std::string& failed) {
   text.clear();
   std::error_code ec;
   const fs::path base = fs::absolute(folder, ec);
-  for (const std::string& input : inputs) {
-    std::vector<uint8_t> bytes;
-    if (platform::ReadPlainFile(input, std::size_t{1} << 30, bytes) != platform::ReadResult::Read) {
-      failed = input;
+  for (const InputFile& input : inputs) {
+    std::vector<uint8_t> read;
+    if (input.Bytes.empty() && platform::ReadPlainFile(input.Name, std::size_t{1} << 30, read) !=
+                                   platform::ReadResult::Read) {
+      failed = input.Name;
       return false;
     }
-    const fs::path relative = fs::absolute(input, ec).lexically_relative(base);
-    text += ManifestLine(platform::Sha256Hex(bytes), relative.empty() ? input : relative.string());
+    const fs::path relative = fs::absolute(input.Name, ec).lexically_relative(base);
+    text += ManifestLine(platform::Sha256Hex(input.Bytes.empty() ? read : input.Bytes),
+                         relative.empty() ? input.Name : relative.string());
   }
   for (const OutputFile& f : outputs.Files())
     text += ManifestLine(platform::Sha256Hex(f.Bytes), f.Name);

@@ -137,7 +137,7 @@ struct Brought {
 };
 
 std::optional<Brought> ReadHistory(const model::World& full, const std::string& previous,
-                                   char kennung, std::vector<std::string>& read) {
+                                   char kennung, std::vector<rules::InputFile>& read) {
   Brought b;
   const uint8_t x = full.MapXSize, y = full.MapYSize;
   b.History.Explored.assign(rules::VisibSize(x, y), 0);
@@ -148,7 +148,7 @@ std::optional<Brought> ReadHistory(const model::World& full, const std::string& 
   switch (rules::ReadVisibilityFile(vis, x, y, b.History.Explored)) {
     case rules::VisibilityRead::Loaded:
       b.HasVisibility = true;
-      read.push_back(vis);
+      read.push_back({vis, {}});
       break;
     case rules::VisibilityRead::Missing:
       // Only a file that is not there means nothing explored; one that
@@ -172,12 +172,12 @@ std::optional<Brought> ReadHistory(const model::World& full, const std::string& 
       return std::nullopt;
     }
     b.HasLedger = true;
-    read.push_back(seen);
+    read.push_back({seen, bytes});
     if (!b.HasVisibility) b.History.Explored = rules::ExploredOf(b.History.Seen);
   }
   const std::string map = InFolder(previous, kennung, ".map");
-  if (!ReadPrevious(map, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize), bytes))
-    return std::nullopt;
+  const std::size_t mapLimit = model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize);
+  if (!ReadPrevious(map, mapLimit, bytes)) return std::nullopt;
   if (!bytes.empty()) {
     model::World last;
     std::string reason;
@@ -191,7 +191,9 @@ std::optional<Brought> ReadHistory(const model::World& full, const std::string& 
       return std::nullopt;
     }
     b.History.LastMap = std::move(last);
-    read.push_back(map);
+    // A file that filled the limit may go on: the manifest reads it whole.
+    if (bytes.size() == mapLimit) bytes.clear();
+    read.push_back({map, std::move(bytes)});
   }
   return b;
 }
@@ -249,8 +251,8 @@ int Turn(std::span<const char* const> args) {
                                           " names an empire that is not in the turn");
 
   // Everything is read and checked before the first file is written.
-  std::vector<std::string> read{mapName};    // the inputs, for the manifest
-  std::vector<std::string> inputs{mapName};  // and every name one could have
+  std::vector<rules::InputFile> read{{mapName, {}}};  // the inputs, for the manifest
+  std::vector<std::string> inputs{mapName};           // and every name one could have
   rules::SightingsRead sightings;
   if (a->Has("--sightings")) {
     std::vector<uint8_t> bytes;
@@ -266,8 +268,8 @@ int Turn(std::span<const char* const> args) {
     for (const rules::SightingError& e : sightings.Errors)
       FileError(sightingsName + ":" + std::to_string(e.Line), e.Reason);
     if (!sightings.Errors.empty()) return BadUsage;
-    read.push_back(sightingsName);
     inputs.push_back(sightingsName);
+    read.push_back({sightingsName, std::move(bytes)});
   }
   std::vector<Brought> brought;
   for (char kennung : empires) {
