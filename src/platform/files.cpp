@@ -204,6 +204,15 @@ std::string FileKey(const std::string& name) {
   struct stat st;
   if (!name.empty() && ::stat(name.c_str(), &st) == 0)
     return "file " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  // A new file in a folder that exists, the usual case, costs one look at
+  // the folder.
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(name, ec);
+  const fs::path last = absolute.filename();
+  if (!ec && !last.empty() && last != "." && last != "..") {
+    const fs::path folder = fs::canonical(absolute.parent_path(), ec);
+    if (!ec) return "name " + (folder / last).string();
+  }
   return "name " + Canonical(name).string();
 }
 

@@ -81,6 +81,8 @@ __attribute__((target("sha,sse4.1,ssse3"))) void ShaBlocks(State& h, const uint8
     for (int i = 0; i < 4; ++i)
       m[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i)),
                               byteSwap);
+      // Unrolled, the four message registers stay registers.
+#pragma GCC unroll 16
     for (int g = 0; g < 16; ++g) {
       __m128i msg =
           _mm_add_epi32(m[g % 4], _mm_loadu_si128(reinterpret_cast<const __m128i*>(&K[4 * g])));

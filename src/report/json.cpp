@@ -11,7 +11,18 @@ namespace {
 void AppendJsonString(std::string& out, std::string_view utf8) {
   static constexpr char Hex[] = "0123456789abcdef";
   out += '"';
+  // Characters that stand as they are go in runs.
+  auto plain = [](unsigned char c) {
+    return c >= 0x20 && c != '"' && c != '\\' && c != '<' && c != '>' && c != '&' && c != 0xE2;
+  };
   for (std::size_t i = 0; i < utf8.size(); ++i) {
+    std::size_t run = i;
+    while (run < utf8.size() && plain(static_cast<unsigned char>(utf8[run]))) ++run;
+    if (run > i) {
+      out.append(utf8.data() + i, run - i);
+      i = run - 1;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(utf8[i]);
     switch (c) {
       case '"':
