@@ -81,8 +81,7 @@ BENCHMARK(BM_PlayerPicture)->ArgName("encoded")->Arg(0)->Arg(1)->Unit(benchmark:
 
 // The whole turn command, map read, files and manifest written, into a fresh
 // folder on tmpfs where there is one (so that the disk's speed does not
-// count): argument 0 without pictures, else the zoom step + 1 of the
-// pictures.
+// count).
 std::string TurnFolder() {
   const std::filesystem::path shm = "/dev/shm";
   std::error_code ec;
@@ -92,6 +91,19 @@ std::string TurnFolder() {
   return mkdtemp(folder.data()) ? folder : std::string();
 }
 
+// The turn world with every owner one letter on: last turn's world, so
+// that the turn has moved empires to remember.
+model::World LastTurnWorld() {
+  model::World w = TurnWorld();
+  for (auto& block : w.Map)
+    for (auto& h : block.Map)
+      if (model::IsEmpire(h.Besitzer))
+        h.Besitzer = static_cast<char>('A' + (h.Besitzer - 'A' + 1) % 26);
+  return w;
+}
+
+// The second turn of a game whose first turn is in prev/, with extra
+// options.
 void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   SetUp();
   const std::string folder = TurnFolder();
@@ -100,21 +112,33 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
     return;
   }
   const std::string map = folder + "/welt.map";
-  platform::WriteFileAtomically(map, model::EncodeMap(TurnWorld()));
-  std::vector<std::string> words{map, "--out", folder + "/turn"};
-  words.insert(words.end(), extra.begin(), extra.end());
-  std::vector<const char*> args;
-  for (const std::string& w : words) args.push_back(w.c_str());
+  std::string sightings;
+  for (char e = 'A'; e <= 'Z'; ++e)
+    sightings += std::string(1, e) + " " + std::to_string(1 + (e - 'A') % 42) + "/" +
+                 std::to_string(1 + (e - 'A') % 27) + ":23 6\n" + std::string(1, e) + " 1/1:1 -\n";
+  platform::WriteFileAtomically(folder + "/sicht.txt", {sightings.begin(), sightings.end()});
+  auto run = [&](std::vector<std::string> words) {
+    std::vector<const char*> args;
+    for (const std::string& w : words) args.push_back(w.c_str());
+    return app::commands::Turn(args);
+  };
   // The per-empire lines would bury the figures.
   std::streambuf* const err = std::cerr.rdbuf(nullptr);
+  platform::WriteFileAtomically(map, model::EncodeMap(LastTurnWorld()));
+  const bool ready = run({map, "--out", folder + "/prev", "--no-pictures"}) == 0;
+  platform::WriteFileAtomically(map, model::EncodeMap(TurnWorld()));
+  std::vector<std::string> words{map, "--previous", folder + "/prev", "--out", folder + "/turn"};
+  for (std::string& w : extra) words.push_back(w == "SIGHTINGS" ? folder + "/sicht.txt" : w);
+  if (!ready) state.SkipWithError("no first turn");
   for (auto _ : state) {
-    if (app::commands::Turn(args) != 0) state.SkipWithError("the turn failed");
+    if (ready && run(words) != 0) state.SkipWithError("the turn failed");
     std::filesystem::remove_all(folder + "/turn");
   }
   std::cerr.rdbuf(err);
   std::filesystem::remove_all(folder);
 }
 
+// Argument 0 without pictures, else the zoom step + 1 of the pictures.
 void BM_Turn26(benchmark::State& state) {
   if (state.range(0) == 0)
     RunTurn(state, {"--no-pictures"});
@@ -137,5 +161,12 @@ void BM_Turn26Outbox(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Turn26Outbox)->Unit(benchmark::kMillisecond);
+
+// The player's memory on top: remembered small hexes and a sighting and a
+// conceal per empire.
+void BM_Turn26Remember(benchmark::State& state) {
+  RunTurn(state, {"--no-pictures", "--remember", "--sightings", "SIGHTINGS"});
+}
+BENCHMARK(BM_Turn26Remember)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -200,6 +200,22 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
   return true;
 }
 
+std::string FileKey(const std::string& name) {
+  struct stat st;
+  if (!name.empty() && ::stat(name.c_str(), &st) == 0)
+    return "file " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  // A new file in a folder that exists, the usual case, costs one look at
+  // the folder.
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(name, ec);
+  const fs::path last = absolute.filename();
+  if (!ec && !last.empty() && last != "." && last != "..") {
+    const fs::path folder = fs::canonical(absolute.parent_path(), ec);
+    if (!ec) return "name " + (folder / last).string();
+  }
+  return "name " + Canonical(name).string();
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
   std::error_code ec;

@@ -61,4 +61,10 @@ int RemoveTemporaries(const std::string& name);
 // or not it exists yet.
 bool SameFile(const std::string& a, const std::string& b);
 
+// A text that is the same for two names exactly when SameFile says they
+// stand for the same file: the device and inode of an existing file, else
+// its absolute name with links and "." and ".." resolved.  Cheaper than
+// SameFile when many names are compared with many.
+std::string FileKey(const std::string& name);
+
 }  // namespace platform

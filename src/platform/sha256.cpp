@@ -2,6 +2,11 @@
 
 #include <bit>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -16,7 +21,10 @@ constexpr std::array<uint32_t, 64> K = {
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
-void Compress(std::array<uint32_t, 8>& h, const uint8_t* block) {
+using State = std::array<uint32_t, 8>;
+using Blocks = void (*)(State& h, const uint8_t* data, std::size_t blocks);
+
+void Compress(State& h, const uint8_t* block) {
   std::array<uint32_t, 64> w;
   for (int i = 0; i < 16; ++i)
     w[i] = uint32_t{block[4 * i]} << 24 | uint32_t{block[4 * i + 1]} << 16 |
@@ -51,13 +59,66 @@ void Compress(std::array<uint32_t, 8>& h, const uint8_t* block) {
   h[7] += k;
 }
 
-}  // namespace
+void PortableBlocks(State& h, const uint8_t* data, std::size_t blocks) {
+  for (std::size_t i = 0; i < blocks; ++i) Compress(h, data + 64 * i);
+}
 
-std::array<uint8_t, 32> Sha256(std::span<const uint8_t> bytes) {
-  std::array<uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                               0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-  std::size_t done = 0;
-  for (; bytes.size() - done >= 64; done += 64) Compress(h, bytes.data() + done);
+#if defined(__x86_64__)
+// The SHA extensions work on the state as the two halves ABEF and CDGH and
+// on four message words at a time; the schedule of 64 words is kept in four
+// registers, each computed from the four before it.
+__attribute__((target("sha,sse4.1,ssse3"))) void ShaBlocks(State& h, const uint8_t* data,
+                                                           std::size_t blocks) {
+  const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+  __m128i tmp = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[0])), 0xB1);
+  __m128i state1 =
+      _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[4])), 0x1B);
+  __m128i state0 = _mm_alignr_epi8(tmp, state1, 8);  // ABEF
+  state1 = _mm_blend_epi16(state1, tmp, 0xF0);       // CDGH
+  for (std::size_t b = 0; b < blocks; ++b, data += 64) {
+    const __m128i abef = state0, cdgh = state1;
+    __m128i m[4];
+    for (int i = 0; i < 4; ++i)
+      m[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i)),
+                              byteSwap);
+      // Unrolled, the four message registers stay registers.
+#pragma GCC unroll 16
+    for (int g = 0; g < 16; ++g) {
+      __m128i msg =
+          _mm_add_epi32(m[g % 4], _mm_loadu_si128(reinterpret_cast<const __m128i*>(&K[4 * g])));
+      state1 = _mm_sha256rnds2_epu32(state1, state0, msg);
+      if (g >= 3 && g < 15) {
+        __m128i& next = m[(g + 1) % 4];
+        next = _mm_add_epi32(next, _mm_alignr_epi8(m[g % 4], m[(g + 3) % 4], 4));
+        next = _mm_sha256msg2_epu32(next, m[g % 4]);
+      }
+      state0 = _mm_sha256rnds2_epu32(state0, state1, _mm_shuffle_epi32(msg, 0x0E));
+      if (g >= 1 && g <= 12) m[(g + 3) % 4] = _mm_sha256msg1_epu32(m[(g + 3) % 4], m[g % 4]);
+    }
+    state0 = _mm_add_epi32(state0, abef);
+    state1 = _mm_add_epi32(state1, cdgh);
+  }
+  tmp = _mm_shuffle_epi32(state0, 0x1B);        // FEBA
+  state1 = _mm_shuffle_epi32(state1, 0xB1);     // DCHG
+  state0 = _mm_blend_epi16(tmp, state1, 0xF0);  // DCBA
+  state1 = _mm_alignr_epi8(state1, tmp, 8);     // HGFE
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[0]), state0);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[4]), state1);
+}
+
+bool HasShaExtensions() {
+  unsigned a, b, c, d;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSSE3) || !(c & bit_SSE4_1)) return false;
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_SHA);
+}
+#endif
+
+std::array<uint8_t, 32> Digest(std::span<const uint8_t> bytes, Blocks blocks) {
+  State h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+             0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+  const std::size_t whole = bytes.size() / 64;
+  blocks(h, bytes.data(), whole);
+  const std::size_t done = 64 * whole;
   // The tail, the 0x80 mark and the length in bits fill one or two blocks.
   std::array<uint8_t, 128> tail{};
   const std::size_t rest = bytes.size() - done;
@@ -66,10 +127,24 @@ std::array<uint8_t, 32> Sha256(std::span<const uint8_t> bytes) {
   const std::size_t length = rest < 56 ? 64 : 128;
   const uint64_t bits = static_cast<uint64_t>(bytes.size()) * 8;
   for (int i = 0; i < 8; ++i) tail[length - 1 - i] = static_cast<uint8_t>(bits >> (8 * i));
-  for (std::size_t at = 0; at < length; at += 64) Compress(h, tail.data() + at);
+  blocks(h, tail.data(), length / 64);
   std::array<uint8_t, 32> digest;
   for (int i = 0; i < 32; ++i) digest[i] = static_cast<uint8_t>(h[i / 4] >> (24 - 8 * (i % 4)));
   return digest;
+}
+
+}  // namespace
+
+std::array<uint8_t, 32> Sha256(std::span<const uint8_t> bytes) {
+#if defined(__x86_64__)
+  static const bool sha = HasShaExtensions();
+  if (sha) return Digest(bytes, ShaBlocks);
+#endif
+  return Digest(bytes, PortableBlocks);
+}
+
+std::array<uint8_t, 32> Sha256Portable(std::span<const uint8_t> bytes) {
+  return Digest(bytes, PortableBlocks);
 }
 
 std::string Sha256Hex(std::span<const uint8_t> bytes) {

@@ -22,8 +22,8 @@ int CatalogueItems() {
 }
 
 int ItemCount() {
-  // The catalogue's entries, the unexplored hatching and the two age marks.
-  return CatalogueItems() + 3;
+  // The catalogue's entries, the unexplored hatching and the three marks.
+  return CatalogueItems() + 4;
 }
 
 int ColumnsFor(int width) {
@@ -49,7 +49,8 @@ void DrawPictureLegend(int left, int top, int width) {
   for (int i = 0; i < ItemCount(); ++i) {
     const int x = left + Padding + (i / rows) * ColumnWidth + SampleSize / 2 + 2;
     const int y = top + Padding + (i % rows) * RowHeight + RowHeight / 2;
-    const int extra = i - CatalogueItems();  // 0 hatching, 1 and 2 the age marks
+    // 0 the hatching, then the marks: recent, old, from an ally.
+    const int extra = i - CatalogueItems();
     std::string name;
     graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
     if (extra < 0) {
@@ -62,8 +63,11 @@ void DrawPictureLegend(int left, int top, int width) {
     } else {
       // A plain lowland small hex with the mark, as a remembered one shows.
       DrawSmallHex(none, SampleSize, x, y, {model::GetTType(4), 0, 0, 0, 0, ' '}, {});
-      DrawAgeMark(SampleSize, x, y, extra == 1 ? AgeMark::Recent : AgeMark::Old);
-      name = extra == 1 ? "vor 1-2 Zügen gesehen"_cp.str() : "vor 3+ Zügen gesehen"_cp.str();
+      constexpr AgeMark Marks[] = {AgeMark::Recent, AgeMark::Old, AgeMark::Ally};
+      DrawAgeMark(SampleSize, x, y, Marks[extra - 1]);
+      name = extra == 1   ? "vor 1-2 Zügen gesehen"_cp.str()
+             : extra == 2 ? "vor 3+ Zügen gesehen"_cp.str()
+                          : "von Verbündeten"_cp.str();
     }
     graph::SetColor(15);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int CaptionHeight = 24;
 // Narrower than this, the legend would need too many rows.
-constexpr int LeastWidth = 500;
+constexpr int LeastWidth = 540;
 
 // The label of a great hex: "GX/GY" just below the middle of its top side,
 // on black, so that it reads over any terrain and never leaves the picture.

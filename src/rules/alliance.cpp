@@ -17,15 +17,20 @@ void Set(ASichtbarFeld& v, std::size_t n) {
 }  // namespace
 
 void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares) {
+  if (shares.empty()) return;
   // Each sharer's own map, as it was before anything was shared with it.
   struct Own {
     model::World Map;
     ASichtbarFeld Explored;
     std::vector<uint16_t> LastSeen;
   };
-  std::vector<Own> own;
-  own.reserve(turns.size());
-  for (const EmpireTurn& t : turns) own.push_back({t.PlayerMap, t.Visibility, t.Seen.LastSeen});
+  std::vector<Own> own(turns.size());
+  for (std::size_t i = 0; i < turns.size(); ++i)
+    for (const Share& share : shares)
+      if (share.From == turns[i].Kennung) {
+        own[i] = {turns[i].PlayerMap, turns[i].Visibility, turns[i].Seen.LastSeen};
+        break;
+      }
   auto find = [&](char kennung) -> int {
     for (std::size_t i = 0; i < turns.size(); ++i)
       if (turns[i].Kennung == kennung) return static_cast<int>(i);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "platform/files.h"
@@ -46,18 +47,18 @@ std::string ManifestLine(const std::string& digest, const std::string& name) {
 
 std::optional<OutputClash> FindOutputClash(const std::string& folder, const TurnOutputs& outputs,
                                            const std::vector<std::string>& inputs) {
-  const std::vector<std::string> names = OutputNames(folder, outputs);
-  std::vector<std::string> targets;
-  for (const std::string& name : names) {
+  // Each name's file once, so that a turn of many files stays cheap.
+  std::map<std::string, std::string> inputOf, outputOf;
+  for (const std::string& input : inputs) inputOf.emplace(platform::FileKey(input), input);
+  for (const std::string& name : OutputNames(folder, outputs)) {
     const std::string target = platform::WriteTargetName(name);
-    targets.push_back(target.empty() ? name : target);
-  }
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    for (const std::string& input : inputs)
-      if (platform::SameFile(targets[i], input) || platform::SameFile(names[i], input))
-        return OutputClash{names[i], input, true};
-    for (std::size_t j = 0; j < i; ++j)
-      if (platform::SameFile(targets[i], targets[j])) return OutputClash{names[i], names[j], false};
+    for (const std::string& key :
+         {platform::FileKey(target.empty() ? name : target), platform::FileKey(name)})
+      if (const auto in = inputOf.find(key); in != inputOf.end())
+        return OutputClash{name, in->second, true};
+    const auto [at, fresh] =
+        outputOf.emplace(platform::FileKey(target.empty() ? name : target), name);
+    if (!fresh) return OutputClash{name, at->second, false};
   }
   return std::nullopt;
 }
@@ -71,18 +72,20 @@ std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
 }
 
 bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
-                  const std::vector<std::string>& inputs, std::string& text, std::string& failed) {
+                  const std::vector<InputFile>& inputs, std::string& text, std::string& failed) {
   text.clear();
   std::error_code ec;
   const fs::path base = fs::absolute(folder, ec);
-  for (const std::string& input : inputs) {
-    std::vector<uint8_t> bytes;
-    if (platform::ReadPlainFile(input, std::size_t{1} << 30, bytes) != platform::ReadResult::Read) {
-      failed = input;
+  for (const InputFile& input : inputs) {
+    std::vector<uint8_t> read;
+    if (input.Bytes.empty() && platform::ReadPlainFile(input.Name, std::size_t{1} << 30, read) !=
+                                   platform::ReadResult::Read) {
+      failed = input.Name;
       return false;
     }
-    const fs::path relative = fs::absolute(input, ec).lexically_relative(base);
-    text += ManifestLine(platform::Sha256Hex(bytes), relative.empty() ? input : relative.string());
+    const fs::path relative = fs::absolute(input.Name, ec).lexically_relative(base);
+    text += ManifestLine(platform::Sha256Hex(input.Bytes.empty() ? read : input.Bytes),
+                         relative.empty() ? input.Name : relative.string());
   }
   for (const OutputFile& f : outputs.Files())
     text += ManifestLine(platform::Sha256Hex(f.Bytes), f.Name);

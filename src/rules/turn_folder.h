@@ -7,6 +7,7 @@
 // agrees with it) or one that is recognisably incomplete, and running the
 // same turn again completes it with the same bytes.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,11 +44,19 @@ struct WriteFailure {
 std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
                                               const TurnOutputs& outputs);
 
+// An input of the turn by name, with its whole contents when they have been
+// read already (empty: the manifest reads them).
+struct InputFile {
+  std::string Name;
+  std::vector<uint8_t> Bytes;
+};
+
 // The manifest's text: "DIGEST  NAME" per input (its name relative to the
 // folder) and per output, in that order, as sha256sum -c reads it in the
-// folder.  Inputs are read for it; false when one cannot be.
+// folder.  False, with the input's name in failed, when an input to be read
+// cannot be.
 bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
-                  const std::vector<std::string>& inputs, std::string& text, std::string& failed);
+                  const std::vector<InputFile>& inputs, std::string& text, std::string& failed);
 
 // Writes the outputs and then the manifest into folder, which must exist.
 // afterStep, when given, is called after each step that touches the file

@@ -9,7 +9,10 @@ namespace platform {
 namespace {
 
 std::string HexOf(const std::string& text) {
-  return Sha256Hex(std::vector<uint8_t>(text.begin(), text.end()));
+  const std::vector<uint8_t> bytes(text.begin(), text.end());
+  // The processor's instructions and plain C++ agree.
+  EXPECT_EQ(Sha256(bytes), Sha256Portable(bytes)) << text.size();
+  return Sha256Hex(bytes);
 }
 
 // The standard test vectors, and the lengths around the padding's edge
@@ -30,6 +33,12 @@ TEST(Sha256, StandardVectors) {
             "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a");
   EXPECT_EQ(HexOf(std::string(64, 'a')),
             "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb");
+  // Every length of one to three blocks, with bytes that vary.
+  std::string varied;
+  for (int n = 0; n < 200; ++n) {
+    HexOf(varied);
+    varied += static_cast<char>(n * 37 + 11);
+  }
 }
 
 }  // namespace

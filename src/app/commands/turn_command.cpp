@@ -1,6 +1,7 @@
-// tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F] [--zoom N]
-// [--no-pictures] [--game NAME]: every empire's player map, picture,
-// statistics, visibility file and report, written into --out together.
+// tarchart turn MAP [--previous DIR] --out DIR [...]: every empire's player
+// map, picture, statistics, visibility file, ledger, change list and
+// report, the game master's summary and page, and the outbox, written into
+// --out together.
 
 #include <algorithm>
 #include <csignal>
@@ -43,32 +44,48 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Help =
-    "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F] [--zoom N]\n"
-    "                    [--no-pictures] [--game NAME] [--players FILE --from ADDRESS]\n"
+    "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F]\n"
+    "                    [--turn N] [--sightings FILE] [--remember] [--share A:B]...\n"
+    "                    [--zoom N] [--no-pictures] [--game NAME]\n"
+    "                    [--players FILE --from ADDRESS]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
-    "letter that owns a small hex, reads last turn's exploration DIR/L.vis of\n"
-    "--previous (none there, or no --previous: nothing explored yet), reveals\n"
-    "everything within two small hexes of what the empire owns now, and writes\n"
-    "into --out:\n"
-    "  L.map  the player map, as menu item 5 saves it\n"
-    "  L.png  its picture (zoom step N, 0..7, default 2; none with --no-pictures),\n"
-    "         the unexplored hatched over black\n"
-    "  L.txt  the empire's statistics\n"
-    "  L.vis  this turn's visibility file, the --previous of the next turn\n"
-    "  L.html the player's report in one page that needs nothing else: heading\n"
-    "         (game NAME, default TARVOLAN), picture, holdings, the places and\n"
-    "         mines his map shows, legend\n"
-    "  L.json the same as JSON\n"
-    "  index.html  the game master's page: every empire's figures and the whole\n"
-    "         world with its owners; it shows everything, never send it to a player\n"
-    "  MANIFEST.sha256  every input and output with its SHA-256, written last\n"
-    "With --players FILE (lines \"L Name <address>\", # comments) and --from\n"
-    "ADDRESS (\"Name <address>\" or a bare address), also outbox/L.eml per listed\n"
-    "empire: a mail message with L.html, L.png and L.map attached, ready for\n"
-    "\"sendmail -t < outbox/L.eml\".  Nothing is sent.  A listed empire that the\n"
-    "turn does not make is refused; one made but not listed gets no message.\n"
-    "MAP itself is never written, nor any input of the turn.  --out is made\n"
-    "when it does not exist.\n";
+    "letter that owns a small hex, reads what DIR of --previous holds of last\n"
+    "turn (L.vis, L.seen, L.map; nothing there, or no --previous: nothing\n"
+    "explored yet), puts in sight everything within two small hexes of what the\n"
+    "empire owns now and what the sightings name, and writes into --out:\n"
+    "  L.map          the player map, as menu item 5 saves it\n"
+    "  L.png          its picture (zoom step N, 0..7, default 2; none with\n"
+    "                 --no-pictures), the unexplored hatched over black\n"
+    "  L.txt          the empire's statistics\n"
+    "  L.vis          this turn's exploration, the --previous of the next turn\n"
+    "  L.seen         the ledger: the turn each small hex was last in sight\n"
+    "  L.changes.txt  what changed since the last player map (German)\n"
+    "  L.json         the same as JSON, and the report's data\n"
+    "  L.html         the player's report in one page that needs nothing else:\n"
+    "                 heading (game NAME, default TARVOLAN), picture, holdings,\n"
+    "                 the places and mines his map shows, changes, legend\n"
+    "  index.html     the game master's page: every empire's figures and the\n"
+    "                 whole world with its owners; never send it to a player\n"
+    "  turn.json, turn.txt  the game master's summary\n"
+    "  MANIFEST.sha256      every input and output (sha256sum -c), written last\n"
+    "--turn N         the turn's number, 1..65535 (default: one after the ledgers\n"
+    "                 of --previous; 2 after visibility files alone; else 1)\n"
+    "--sightings FILE lines \"L GX/GY:N [R]\" put small hex N of great hex GX/GY\n"
+    "                 and all within R (0..10) in sight of L; \"L GX/GY:N -\" takes\n"
+    "                 it out of L's explored set; \"#\" starts a comment\n"
+    "--remember       explored small hexes out of sight show last turn's map,\n"
+    "                 marked in the picture by age (one dot: 1-2 turns, two: 3+)\n"
+    "--share A:B      B's map also shows what A's shows (repeatable)\n"
+    "--players FILE   with --from ADDRESS (\"Name <address>\" or a bare address):\n"
+    "                 outbox/L.eml per empire listed in FILE (lines \"L Name\n"
+    "                 <address>\", # comments), a mail message with L.html, L.png\n"
+    "                 and L.map attached, for \"sendmail -t < outbox/L.eml\";\n"
+    "                 nothing is sent.  A listed empire the turn does not make\n"
+    "                 is refused; one made but not listed gets no message\n"
+    "Nothing is written until everything is read and checked.  MAP and every\n"
+    "other input are never written: an --out whose names lead to one is\n"
+    "refused.  A turn that was stopped half way is completed by running it\n"
+    "again; --out is made when it does not exist.\n";
 
 constexpr OptionSpec Options[] = {
     {"--previous", true},     {"--out", true},  {"--empires", true},   {"--zoom", true},
@@ -138,7 +155,7 @@ struct Brought {
 };
 
 std::optional<Brought> ReadHistory(const model::World& full, const std::string& previous,
-                                   char kennung, std::vector<std::string>& read) {
+                                   char kennung, std::vector<rules::InputFile>& read) {
   Brought b;
   const uint8_t x = full.MapXSize, y = full.MapYSize;
   b.History.Explored.assign(rules::VisibSize(x, y), 0);
@@ -149,7 +166,7 @@ std::optional<Brought> ReadHistory(const model::World& full, const std::string& 
   switch (rules::ReadVisibilityFile(vis, x, y, b.History.Explored)) {
     case rules::VisibilityRead::Loaded:
       b.HasVisibility = true;
-      read.push_back(vis);
+      read.push_back({vis, {}});
       break;
     case rules::VisibilityRead::Missing:
       // Only a file that is not there means nothing explored; one that
@@ -173,12 +190,12 @@ std::optional<Brought> ReadHistory(const model::World& full, const std::string& 
       return std::nullopt;
     }
     b.HasLedger = true;
-    read.push_back(seen);
+    read.push_back({seen, bytes});
     if (!b.HasVisibility) b.History.Explored = rules::ExploredOf(b.History.Seen);
   }
   const std::string map = InFolder(previous, kennung, ".map");
-  if (!ReadPrevious(map, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize), bytes))
-    return std::nullopt;
+  const std::size_t mapLimit = model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize);
+  if (!ReadPrevious(map, mapLimit, bytes)) return std::nullopt;
   if (!bytes.empty()) {
     model::World last;
     std::string reason;
@@ -192,7 +209,9 @@ std::optional<Brought> ReadHistory(const model::World& full, const std::string& 
       return std::nullopt;
     }
     b.History.LastMap = std::move(last);
-    read.push_back(map);
+    // A file that filled the limit may go on: the manifest reads it whole.
+    if (bytes.size() == mapLimit) bytes.clear();
+    read.push_back({map, std::move(bytes)});
   }
   return b;
 }
@@ -254,12 +273,15 @@ int Turn(std::span<const char* const> args) {
                                           " names an empire that is not in the turn");
 
   // Everything is read and checked before the first file is written.
-  std::vector<std::string> read{mapName};    // the inputs, for the manifest
-  std::vector<std::string> inputs{mapName};  // and every name one could have
+  std::vector<rules::InputFile> read{{mapName, {}}};  // the inputs, for the manifest
+  std::vector<std::string> inputs{mapName};           // and every name one could have
   rules::SightingsRead sightings;
   if (a->Has("--sightings")) {
     std::vector<uint8_t> bytes;
-    const platform::ReadResult r = platform::ReadPlainFile(sightingsName, 1 << 24, bytes);
+    constexpr std::size_t Limit = std::size_t{1} << 24;
+    const platform::ReadResult r = platform::ReadPlainFile(sightingsName, Limit + 1, bytes);
+    if (r == platform::ReadResult::Read && bytes.size() > Limit)
+      return FileError(sightingsName, "is longer than 16 MiB");
     if (r != platform::ReadResult::Read)
       return FileError(sightingsName, r == platform::ReadResult::NotAFile ? "is not a plain file"
                                                                           : "cannot be read");
@@ -268,8 +290,8 @@ int Turn(std::span<const char* const> args) {
     for (const rules::SightingError& e : sightings.Errors)
       FileError(sightingsName + ":" + std::to_string(e.Line), e.Reason);
     if (!sightings.Errors.empty()) return BadUsage;
-    read.push_back(sightingsName);
     inputs.push_back(sightingsName);
+    read.push_back({sightingsName, std::move(bytes)});
   }
   std::vector<Brought> brought;
   for (char kennung : empires) {
@@ -313,7 +335,7 @@ int Turn(std::span<const char* const> args) {
   if (!mailOk) return BadUsage;
   const std::string outbox = (fs::path(out) / "outbox").string();
   if (mail) {
-    read.push_back(mail->File);
+    read.push_back({mail->File, mail->Bytes});
     inputs.push_back(mail->File);
     if (fs::exists(fs::symlink_status(outbox, ec)) && !IsFolder(outbox))
       return FileError(outbox, "is not a folder");

@@ -79,6 +79,7 @@ std::optional<TurnMail> ReadTurnMail(const Arguments& a, const std::string& mapN
       return std::nullopt;
     }
   mail.Players = *players;
+  mail.Bytes = std::move(bytes);
   mail.Sender = {*from, game, MapDate(mapName)};
   ok = true;
   return mail;

@@ -1,6 +1,7 @@
 #pragma once
 // The outbox options of tarchart turn: --players FILE and --from ADDRESS.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@
 namespace app::commands {
 
 struct TurnMail {
-  std::string File;  // the players file
+  std::string File;            // the players file
+  std::vector<uint8_t> Bytes;  // as read, for the manifest
   std::vector<report::PlayerEntry> Players;
   report::OutboxSender Sender;
 };
