@@ -49,7 +49,7 @@ std::string Holdings(const PlayerReport& r) {
     h += "<table id=\"eigene-orte\"><thead><tr><th>Nr.</th><th>Art</th><th>Name</th>"
          "<th>Position</th></tr></thead><tbody>\n";
     for (const ShownPlace& p : r.OwnPlaces)
-      h += "<tr>" + Cell(std::to_string(p.Number), true) + Cell(HtmlCp437(p.Kind)) +
+      h += RowStart(p.Hex) + Cell(std::to_string(p.Number), true) + Cell(HtmlCp437(p.Kind)) +
            Cell(HtmlCp437(p.Name)) + Cell(PositionText(p.At)) + "</tr>\n";
     h += "</tbody></table>\n";
   }

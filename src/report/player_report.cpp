@@ -120,6 +120,13 @@ PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
         }
         r.Hexes.push_back(h);
       }
+  // The empire's own places stand among those the map shows.
+  for (ShownPlace& own : r.OwnPlaces)
+    for (const ShownPlace& shown : r.Places)
+      if (shown.Number == own.Number) {
+        own.Hex = shown.Hex;
+        own.LastSeen = shown.LastSeen;
+      }
   return r;
 }
 
