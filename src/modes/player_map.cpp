@@ -195,6 +195,9 @@ void RunScreen(rules::PlayerMapState& s, const std::string& fileName, bool thisT
                     .Undo = [&] { UndoToggle(s, v, journal, false); },
                     .Redo = [&] { UndoToggle(s, v, journal, true); },
                     .Unsaved = [&] { return thisTurnPending || journal.Unsaved(); },
+                    // Leaving writes this turn's file: only toggles since
+                    // the last "Save" would be lost.
+                    .LeaveUnsaved = [&] { return journal.Unsaved(); },
                     .LegendKeys = {"Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }
 

@@ -141,14 +141,16 @@ TEST(CloseRequest, AToolWaitingForItsPressGivesWayToTheQuestion) {
   }
 }
 
-TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
+TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMapOrScroll) {
   const model::World w = fixture::BlankWorld(4, 3, Tiefland);
   EditorSession s(w);
   s.SelectTerrain(Hochland);
   s.ClickHex({1, 1, 1});
   s.Save();
   s.TakeScreenshot("saved.png");
-  s.Click({530, 390});  // a scroll keeps the line
+  s.Click({620, 120});  // a click in the panel keeps the line
+  s.TakeScreenshot("panel.png");
+  s.Click({530, 390});  // a scroll takes it away
   s.TakeScreenshot("scrolled.png");
   s.Add("close");  // saved: nothing to ask
   ASSERT_EQ(s.RunAsItStands(), 0) << s.Run().Stderr;
@@ -158,7 +160,9 @@ TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
 
   const screens::Image said = CoordinateLine(graph::TriplexFont, 1, {{80, "Gespeichert."}});
   EXPECT_EQ(screens::FirstDifference(said, s.Shot("saved.png"), 480, 70, 639, 95), "");
-  EXPECT_EQ(screens::FirstDifference(said, s.Shot("scrolled.png"), 480, 70, 639, 95), "");
+  EXPECT_EQ(screens::FirstDifference(said, s.Shot("panel.png"), 480, 70, 639, 95), "");
+  const screens::Image blank = CoordinateLine(graph::TriplexFont, 1, {});
+  EXPECT_EQ(screens::FirstDifference(blank, s.Shot("scrolled.png"), 480, 70, 639, 95), "");
 }
 
 TEST(SaveMessage, AnUndoAfterTheSaveTakesTheLineAway) {
@@ -171,7 +175,7 @@ TEST(SaveMessage, AnUndoAfterTheSaveTakesTheLineAway) {
     s.Save();
     s.Add(step);
     s.TakeScreenshot("stepped.png");
-    s.Finish();
+    s.FinishUnsaved();
     const screens::Image blank = CoordinateLine(graph::TriplexFont, 1, {});
     EXPECT_EQ(screens::FirstDifference(blank, s.Shot("stepped.png"), 480, 70, 639, 95), "") << step;
   }

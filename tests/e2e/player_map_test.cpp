@@ -340,7 +340,7 @@ TEST_F(PlayerMapRun, AnswersThatEndTheModeReturnToTheMenuWritingNothing) {
 
 TEST_F(PlayerMapRun, FailedWritesAreToldAndTheModeGoesOn) {
   RunScript(Dialogue("welt.map", "K", "fehlt/spieler", "", "fehlt/zug1") + Save +
-            ClickOn(full, {5, 4, 10}) + Save + Exit +
+            ClickOn(full, {5, 4, 10}) + Save + Exit + "type j\n" +  // the toggle is not saved
             "expect 1 Daten des jetztigen Zuges nicht gespeichert!\n"
             "key Enter\n" +
             MenuTitle + Quit);
