@@ -48,22 +48,25 @@ class TerrainEditor {
 
   void Run() {
     if (!modes::LoadMap(w_, fileName_)) return;
-    RunGraphicalMode(render::ExitButton,
-                     {.DrawScreen = [&] { render::InitEditScreen(w_, view_.Size(), view_.Look); },
-                      .Click =
-                          [&](int mx, int my) {
-                            mx_ = mx;
-                            my_ = my;
-                            HandleClick();
-                          },
-                      .Key = [&](char key) { HandleKey(console::UpCase(key)); },
-                      .ExtendedKey = [&](uint8_t scan) { HandleExtendedKey(scan); },
-                      .Undo = [&] { UndoStep(w_, view_, journal_, false); },
-                      .Redo = [&] { UndoStep(w_, view_, journal_, true); },
-                      .Unsaved = [&] { return journal_.Unsaved(); },
-                      .LegendKeys = {"Auf Ab : Auswahl    Bild auf, Bild ab : fünf weiter"_cp.str(),
-                                     "L : Linie    F : Füllen (Gelände)"_cp.str(),
-                                     "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
+    RunGraphicalMode(
+        render::ExitButton,
+        {.DrawScreen = [&] { render::InitEditScreen(w_, view_.Size(), view_.Look); },
+         .Click =
+             [&](int mx, int my) {
+               mx_ = mx;
+               my_ = my;
+               HandleClick();
+             },
+         .Key = [&](char key) { HandleKey(console::UpCase(key)); },
+         .ExtendedKey = [&](uint8_t scan) { HandleExtendedKey(scan); },
+         .Undo = [&] { UndoStep(w_, view_, journal_, false); },
+         .Redo = [&] { UndoStep(w_, view_, journal_, true); },
+         .Unsaved = [&] { return journal_.Unsaved(); },
+         .LegendKeys =
+             {"Auf Ab : Auswahl    Bild auf, Bild ab : fünf weiter"_cp.str(),
+              "L : Linie    F : Füllen (Gelände)    dieselbe Taste oder Esc : Werkzeug aus"_cp
+                  .str(),
+              "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
   }
 
  private:

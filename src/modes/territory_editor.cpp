@@ -120,15 +120,18 @@ void EditLocals(model::World& w) {
     if (upper == 'F') FillOwner(w, v, curSCut, FillArmed(), &journal);
     journal.Commit(w);
   };
-  RunGraphicalMode(render::ExitButton,
-                   {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size(), v.Look); },
-                    .Click = click,
-                    .Key = key,
-                    .Undo = [&] { UndoStep(w, v, journal, false); },
-                    .Redo = [&] { UndoStep(w, v, journal, true); },
-                    .Unsaved = [&] { return journal.Unsaved(); },
-                    .LegendKeys = {"L : Linie    F : Füllen (Reichskennung)"_cp.str(),
-                                   "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
+  RunGraphicalMode(
+      render::ExitButton,
+      {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size(), v.Look); },
+       .Click = click,
+       .Key = key,
+       .Undo = [&] { UndoStep(w, v, journal, false); },
+       .Redo = [&] { UndoStep(w, v, journal, true); },
+       .Unsaved = [&] { return journal.Unsaved(); },
+       .LegendKeys =
+           {"L : Linie    F : Füllen (Reichskennung)    dieselbe Taste oder Esc : Werkzeug aus"_cp
+                .str(),
+            "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }
 
 }  // namespace modes
