@@ -1,6 +1,5 @@
 #include "modes/fill_tool.h"
 
-#include <utility>
 #include <vector>
 
 #include "modes/notices.h"
@@ -99,8 +98,8 @@ void FloodOwner(model::World& w, const model::HexRef& start, char owner,
          .Border = {}});
 }
 
-ArmedTool FillArmed(std::function<void(bool pressed)> drawButton) {
-  return {.Key = 'F', .Waits = notice::FillWaits, .DrawButton = std::move(drawButton)};
+ArmedTool FillArmed(std::optional<render::ToolButton> button) {
+  return {.Key = 'F', .Waits = notice::FillWaits, .Button = button};
 }
 
 void Fill(model::World& w, const MapView& v, uint8_t code, const ArmedTool& armed,

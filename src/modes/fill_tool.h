@@ -44,7 +44,7 @@ void FloodOwner(model::World& w, const model::HexRef& start, char owner,
                 const rules::Redraw& redraw = {}, rules::Journal* journal = nullptr);
 
 // The fill tool armed by its key "F", with its button if the mode has one.
-ArmedTool FillArmed(std::function<void(bool pressed)> drawButton = {});
+ArmedTool FillArmed(std::optional<render::ToolButton> button = {});
 
 // Waits for a press (WaitForPress), floods with FloodTerrain or FloodOwner
 // from the small hex under it (a visible one) and redraws the raster.

@@ -87,8 +87,8 @@ void PaintLine(const model::World& w, const MapView& v, int x1, int y1, int x2, 
   render::DrawRaster(w, v.Size());
 }
 
-ArmedTool LineArmed(std::function<void(bool pressed)> drawButton) {
-  return {.Key = 'L', .Waits = notice::LineWaits, .DrawButton = std::move(drawButton)};
+ArmedTool LineArmed(std::optional<render::ToolButton> button) {
+  return {.Key = 'L', .Waits = notice::LineWaits, .Button = button};
 }
 
 void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint,

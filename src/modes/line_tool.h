@@ -36,7 +36,7 @@ void PaintLine(const model::World& w, const MapView& v, int x1, int y1, int x2, 
                const HexPainter& paint);
 
 // The line tool armed by its key "L", with its button if the mode has one.
-ArmedTool LineArmed(std::function<void(bool pressed)> drawButton = {});
+ArmedTool LineArmed(std::optional<render::ToolButton> button = {});
 
 // Waits for a press on a visible small hex (WaitForPress), follows the drag
 // with the band and paints the line when the release point (moved into the

@@ -146,9 +146,9 @@ HexHit HitTest(const model::World& w, const MapView& v, int px, int py) {
 
 bool WaitForPress(int& mx, int& my, const ArmedTool& tool) {
   const platform::CloseRequest& close = platform::TheMachine().Close;
-  if (tool.DrawButton) {
+  if (tool.Button) {
     mouse::MouseOff();
-    tool.DrawButton(true);
+    render::DrawToolButton(*tool.Button, true);
     mouse::MouseOn();
   }
   ShowNotice(tool.Waits);
@@ -164,13 +164,16 @@ bool WaitForPress(int& mx, int& my, const ArmedTool& tool) {
     mx = mouse::MouseX();
     my = mouse::MouseY();
     if (mouse::MouseButton() != 0) {
-      pressed = true;
+      // A press on the lit button disarms the tool, and its click is taken
+      // here: the mode would arm the tool again.
+      pressed = !tool.Button || !render::ToolButtonArea(*tool.Button).Contains(mx, my);
+      if (!pressed) TakeClick(mx, my);
       break;
     }
   }
-  if (tool.DrawButton) {
+  if (tool.Button) {
     mouse::MouseOff();
-    tool.DrawButton(false);
+    render::DrawToolButton(*tool.Button, false);
     mouse::MouseOn();
   }
   EraseCoordinateLine();

@@ -7,12 +7,13 @@
 // Every function here that draws hides the mouse pointer around its drawing.
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "geometry/hex_layout.h"
 #include "model/world.h"
+#include "render/screens.h"
 #include "render/small_hex.h"
 
 namespace modes {
@@ -91,17 +92,17 @@ struct ArmedTool {
   char Key;
   // What the coordinate line says meanwhile.
   std::string_view Waits;
-  // Draws the tool's button pressed (true) or as before (false); empty for
-  // a tool without a button.
-  std::function<void(bool pressed)> DrawButton = {};
+  // The tool's button, lit meanwhile; a click on it disarms the tool.  None
+  // for a mode without one.
+  std::optional<render::ToolButton> Button = {};
 };
 
 // Takes the pointer position into mx, my until a mouse button is down (the
 // tools wait so for their press), with the tool shown armed meanwhile and
 // shown as before afterwards.  False, the tool then doing nothing, when the
-// tool's key or Esc is typed (and taken), when another key is typed (left
-// for the mode), or when a close request of the window comes, for the mode
-// to answer.
+// tool's key or Esc is typed (and taken), when the tool's button is clicked
+// (the click taken), when another key is typed (left for the mode), or when
+// a close request of the window comes, for the mode to answer.
 bool WaitForPress(int& mx, int& my, const ArmedTool& tool);
 
 // Redraws the whole map window at the view.

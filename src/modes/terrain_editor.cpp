@@ -113,16 +113,14 @@ class TerrainEditor {
         [&](const model::HexRef& h) {
           rules::PaintTerrain(w_, h, ChosenCode(), redraw, &journal_);
         },
-        LineArmed([](bool pressed) { render::DrawToolButton(render::ToolButton::Line, pressed); }));
+        LineArmed(render::ToolButton::Line));
     StandingTextSettings();
     journal_.Commit(w_);
   }
 
   void FillTool() {
     if (!TerrainChosen()) return ShowNotice(notice::TerrainOnly);
-    Fill(w_, view_, ChosenCode(),
-         FillArmed([](bool pressed) { render::DrawToolButton(render::ToolButton::Fill, pressed); }),
-         &journal_);
+    Fill(w_, view_, ChosenCode(), FillArmed(render::ToolButton::Fill), &journal_);
     StandingTextSettings();
     journal_.Commit(w_);
   }

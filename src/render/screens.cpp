@@ -176,6 +176,10 @@ void DrawZoomBar(int current) {
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
 }
 
+Area ToolButtonArea(ToolButton which) {
+  return which == ToolButton::Line ? LineButton : FillButton;
+}
+
 void DrawToolButton(ToolButton which, bool pressed) {
   const Button& b = which == ToolButton::Line ? LineFace : FillFace;
   if (!pressed) {

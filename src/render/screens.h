@@ -4,6 +4,7 @@
 // modes draw again.
 
 #include "model/world.h"
+#include "render/screen_areas.h"
 #include "render/small_hex.h"
 
 namespace render {
@@ -21,5 +22,7 @@ void DrawZoomBar(int current);
 // its press) or not.
 enum class ToolButton { Line, Fill };
 void DrawToolButton(ToolButton which, bool pressed);
+// Where it stands.
+Area ToolButtonArea(ToolButton which);
 
 }  // namespace render

@@ -1,6 +1,7 @@
 // A tool waiting for its press shows it: in the terrain editor its button
 // is lit, and in both editors the coordinate line says what it waits for.
-// The same key again, or Esc, disarms it, and the screen is as before.
+// The same key again, Esc, or a click on the lit button disarms it, and the
+// screen is as before.
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,10 @@ TEST(ArmedTools, TheTerrainEditorLightsTheButtonAndSaysWhatTheToolWaitsFor) {
   const Case cases[] = {
       {"type L", "type l", render::ToolButton::Line, modes::notice::LineWaits},
       {"click 610 270", "key Esc", render::ToolButton::Line, modes::notice::LineWaits},
+      {"type L", "click 610 270", render::ToolButton::Line, modes::notice::LineWaits},
       {"type f", "type F", render::ToolButton::Fill, modes::notice::FillWaits},
       {"click 610 310", "key Esc", render::ToolButton::Fill, modes::notice::FillWaits},
+      {"click 610 310", "click 610 310", render::ToolButton::Fill, modes::notice::FillWaits},
   };
   // One great hex of water, so that a scroll shows.
   model::World w = fixture::BlankWorld(4, 3, Tiefland);
