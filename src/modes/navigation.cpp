@@ -7,6 +7,7 @@
 #include "geometry/rounding.h"
 #include "geometry/wrap.h"
 #include "graph/graph.h"
+#include "graph/graph_state.h"
 #include "model/number_input.h"
 #include "modes/notices.h"
 #include "platform/machine.h"
@@ -267,6 +268,8 @@ bool ReadGreatHex(const model::World& w, std::string_view text, int& gx, int& gy
 bool JumpKey(const model::World& w, MapView& v, char key) {
   if (console::UpCase(key) != 'G') return false;
   EraseCoordinateLine();
+  // The mode's colours and text settings stand again after the question.
+  const graph::detail::State settings = graph::detail::Current();
   mouse::MouseOff();
   graph::SetColor(15);
   shell::SetFillColor(0);
@@ -277,7 +280,7 @@ bool JumpKey(const model::World& w, MapView& v, char key) {
   // "42/27" and a few blanks; the field ends at the screen's edge.
   const std::string typed =
       shell::GetString(at.X + graph::TextWidth(notice::AskGreatHex) + 4, at.Y, 7, graph::GetMaxX());
-  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  graph::detail::Current() = settings;
   mouse::MouseOn();
   EraseCoordinateLine();
   if (typed.empty()) return false;
