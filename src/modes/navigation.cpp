@@ -7,8 +7,8 @@
 #include "geometry/rounding.h"
 #include "geometry/wrap.h"
 #include "graph/graph.h"
-#include "graph/graph_state.h"
 #include "model/number_input.h"
+#include "modes/legend.h"
 #include "modes/notices.h"
 #include "platform/machine.h"
 #include "render/map_window.h"
@@ -265,11 +265,13 @@ bool ReadGreatHex(const model::World& w, std::string_view text, int& gx, int& gy
   return true;
 }
 
-bool JumpKey(const model::World& w, MapView& v, char key) {
-  if (console::UpCase(key) != 'G') return false;
+namespace {
+
+// The question of "G" on the coordinate line, and the answer typed.  The
+// screen and the mode's settings are put back as they were.
+std::string AskGreatHex() {
+  const SavedScreen saved;
   EraseCoordinateLine();
-  // The mode's colours and text settings stand again after the question.
-  const graph::detail::State settings = graph::detail::Current();
   mouse::MouseOff();
   graph::SetColor(15);
   shell::SetFillColor(0);
@@ -278,11 +280,17 @@ bool JumpKey(const model::World& w, MapView& v, char key) {
   const geometry::Point at = render::CoordinateTextLeft;
   graph::OutTextXY(at.X, at.Y, notice::AskGreatHex);
   // "42/27" and a few blanks; the field ends at the screen's edge.
-  const std::string typed =
+  std::string typed =
       shell::GetString(at.X + graph::TextWidth(notice::AskGreatHex) + 4, at.Y, 7, graph::GetMaxX());
-  graph::detail::Current() = settings;
   mouse::MouseOn();
-  EraseCoordinateLine();
+  return typed;
+}
+
+}  // namespace
+
+bool JumpKey(const model::World& w, MapView& v, char key) {
+  if (console::UpCase(key) != 'G') return false;
+  const std::string typed = AskGreatHex();
   if (typed.empty()) return false;
   int gx = 0, gy = 0;
   if (!ReadGreatHex(w, typed, gx, gy)) {

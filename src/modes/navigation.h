@@ -117,7 +117,8 @@ bool ScrollKey(const model::World& w, MapView& v, char key);
 bool ZoomKey(const model::World& w, MapView& v, char key);
 // "G" or "g": asks on the coordinate line for a great hex "GX/GY" and
 // scrolls the view so that it stands at the window's top left.  Enter alone
-// gives up; a text that names no great hex of the world is refused there.
+// gives up, the line as it was; a text that names no great hex of the world
+// is refused there.
 bool JumpKey(const model::World& w, MapView& v, char key);
 // The scroll keys, the zoom keys and "G" together.
 bool NavigationKey(const model::World& w, MapView& v, char key);

@@ -129,10 +129,8 @@ TEST(NavigationAids, GScrollsToTheGreatHexTypedAndRefusesOneOutsideTheWorld) {
     const screens::Image refused = screens::ReadPng(run.Path("refused.png"));
     EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, at), refused), "") << "the view stays";
     EXPECT_EQ(e2e::LineDiffers(e2e::Notice(modes::notice::NoGreatHex), refused), "");
-    // Enter alone gives up: the view stays, the line is cleared.
-    const screens::Image kept = screens::ReadPng(run.Path("kept.png"));
-    EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, at), kept), "");
-    EXPECT_EQ(e2e::LineDiffers(e2e::Notice(""), kept), "");
+    // Enter alone gives up: the screen is as it was.
+    EXPECT_EQ(screens::FirstDifference(refused, screens::ReadPng(run.Path("kept.png"))), "");
     // The scroll keys go on from there.
     at.TY = 18;
     EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, at), screens::ReadPng(run.Path("moved.png"))), "");
