@@ -106,7 +106,10 @@ class TerrainEditor {
   // The tools paint terrains only; with anything else chosen they say so
   // and do nothing.
   void LineTool() {
-    if (!TerrainChosen()) return ShowNotice(notice::TerrainOnly);
+    if (!TerrainChosen()) {
+      ShowNotice(notice::TerrainOnly);
+      return;
+    }
     const rules::Redraw redraw = RedrawVisible(w_, view_);
     DrawLine(
         w_, view_,
@@ -119,7 +122,10 @@ class TerrainEditor {
   }
 
   void FillTool() {
-    if (!TerrainChosen()) return ShowNotice(notice::TerrainOnly);
+    if (!TerrainChosen()) {
+      ShowNotice(notice::TerrainOnly);
+      return;
+    }
     Fill(w_, view_, ChosenCode(), FillArmed(render::ToolButton::Fill), &journal_);
     StandingTextSettings();
     journal_.Commit(w_);

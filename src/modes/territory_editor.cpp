@@ -67,7 +67,10 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut,
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
 
-  if (!rules::SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) return ShowNotice(notice::OnSea);
+  if (!rules::SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) {
+    ShowNotice(notice::OnSea);
+    return;
+  }
 
   mouse::MouseOff();
   render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
