@@ -120,7 +120,9 @@ std::string Position(model::HexRef at) {
 
 std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
   std::string text = "Zug " + std::to_string(turn) + ", Reich " + std::string(1, kennung) +
-                     ": Änderungen seit der letzten Karte\n\n";
+                     ": Änderungen seit der letzten Karte\n";
+  // Each part after an empty line.
+  if (c.FirstMap || c.NewlyExplored > 0) text += "\n";
   if (c.FirstMap) text += "Dies ist die erste Karte.\n";
   if (c.NewlyExplored > 0) {
     text += "Zum ersten Mal erkundet: " + std::to_string(c.NewlyExplored) +
@@ -156,7 +158,7 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
       text += " " + std::to_string(gx) + "/" + std::to_string(gy);
     text += "\n";
   }
-  if (!c.FirstMap && c.NewlyExplored == 0 && c.Count() == 0) text += "Keine Änderungen.\n";
+  if (!c.FirstMap && c.NewlyExplored == 0 && c.Count() == 0) text += "\nKeine Änderungen.\n";
   return text;
 }
 

@@ -27,9 +27,9 @@ void Reveal(PlayerMapState& s, model::HexRef at) {
 
 }  // namespace
 
-EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& rules,
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& how,
                           EmpireHistory history, const std::vector<Sighting>& sightings) {
-  const uint16_t turn = rules.Turn;
+  const uint16_t turn = how.Turn;
   EmpireTurn result;
   result.Kennung = kennung;
   result.Turn = turn;
@@ -72,7 +72,7 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
   result.Mines = stats.Mines.size();
   result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
                                result.PlayerMap, result.Visibility, result.InSight);
-  if (rules.Remember) {
+  if (how.Remember) {
     if (history.LastMap)
       result.Remembered =
           RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility, result.InSight);

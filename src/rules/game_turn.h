@@ -65,7 +65,7 @@ struct EmpireTurn {
 // of the empire's land and the sightings' small hexes are explored, the
 // concealed ones are not.  The full map is not changed.  One call per
 // empire, independent of the others.
-EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& rules,
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& how,
                           EmpireHistory history, const std::vector<Sighting>& sightings);
 
 // The picture of the player's map as the generator shows it, at small-hex

@@ -108,6 +108,10 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: turn: --turn must be a turn number 1..65535" + see + "turn --help)\n"},
       {{"turn", "welt.map", "--previous", "leer"},
        "tarchart: turn: --out DIR is missing" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--out", "neu", "--share", "A:B", "--share", "C:C"},
+       "tarchart: turn: --share must be two different empires A:B" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--out", "neu", "--share", "AB"},
+       "tarchart: turn: --share must be two different empires A:B" + see + "turn --help)\n"},
       {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--empires", "A,,B"},
        "tarchart: turn: --empires must be letters A..Z separated by commas" + see +
            "turn --help)\n"},

@@ -301,6 +301,45 @@ TEST(TurnMemory, ThreeChainedTurnsRememberWhatIsOutOfSight) {
   ChainedTurns(true);
 }
 
+// A shares its map with B: B's map shows what A's shows and B's does not,
+// as A's shows it, known from an ally in B's ledger; A gets nothing of B's.
+TEST(TurnMemory, AnAllyMapShowsWhatTheSharerSees) {
+  ScriptRun run;
+  const model::World full = StartWorld();
+  run.WriteFile("welt.map", model::EncodeMap(full));
+  ASSERT_EQ(run.RunArguments({"turn", "welt.map", "--out", "eigen", "--no-pictures"}), 0);
+  ASSERT_EQ(
+      run.RunArguments({"turn", "welt.map", "--out", "geteilt", "--share", "A:B", "--no-pictures"}),
+      0)
+      << run.Stderr;
+  const model::World a = Decode(run.ReadBytes("eigen/A.map")),
+                     b = Decode(run.ReadBytes("eigen/B.map")),
+                     shared = Decode(run.ReadBytes("geteilt/B.map"));
+  int turn = 0;
+  const std::vector<int> seen = ReadLedger(run.ReadBytes("geteilt/B.seen"), turn);
+  const std::vector<uint8_t> ledger = run.ReadBytes("geteilt/B.seen");
+  std::size_t fromA = 0;
+  for (const Pos& p : AllHexes(full)) {
+    const std::size_t i = Index(full, p.GX, p.GY, p.GH);
+    const bool byB = ShownOf(b, p).Terrain != model::Unexplored,
+               byA = ShownOf(a, p).Terrain != model::Unexplored;
+    const bool ally = (ledger[10 + 2 * seen.size() + i / 8] >> (i % 8)) & 1;
+    ASSERT_EQ(ShownOf(shared, p), byB ? ShownOf(b, p) : ShownOf(a, p)) << p.GX << "/" << p.GY;
+    EXPECT_EQ(ally, byA && !byB);
+    EXPECT_EQ(seen[i], byA || byB ? 1 : 0);
+    fromA += ally;
+  }
+  EXPECT_GT(fromA, 0u);
+  EXPECT_EQ(PlaceName(shared, model::Cell(shared, 2, 2, 23)), "Altburg");
+  EXPECT_EQ(run.ReadBytes("geteilt/A.map"), run.ReadBytes("eigen/A.map"));
+  EXPECT_NE(run.ReadFile("geteilt/B.changes.txt")
+                .find("Von der Karte des Reiches A: " + std::to_string(fromA) + " kleine"),
+            std::string::npos)
+      << run.ReadFile("geteilt/B.changes.txt");
+  EXPECT_NE(run.ReadFile("geteilt/B.json").find("\"from_allies\":[{\"ally\":\"A\""),
+            std::string::npos);
+}
+
 TEST(TurnMemory, AGameBegunWithoutLedgersAndAMissingLastMap) {
   ScriptRun run;
   const model::World full = StartWorld();

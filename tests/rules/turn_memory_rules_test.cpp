@@ -13,6 +13,7 @@
 #include "rules/shown_from.h"
 #include "rules/sightings.h"
 #include "rules/turn_folder.h"
+#include "rules/turn_number.h"
 #include "support/map_fixture.h"
 
 namespace rules {
@@ -92,6 +93,35 @@ TEST(Ledger, ItsFileComesBackAndAnAllyMarkNeedsASeenTurn) {
   EXPECT_EQ(DecodeLedger({'T', 'C', 'S', 'N', 2, 2, 1, 0, 7, 0}, 2, 1, back),
             LedgerFault::OtherVersion);
   EXPECT_EQ(DecodeLedger({'T', 'C', 'S'}, 2, 1, back), LedgerFault::NotALedger);
+}
+
+TEST(TurnNumber, GivenOrAfterTheLedgersOrSecondForAGameWithAPast) {
+  using P = PreviousFiles;
+  struct Case {
+    std::optional<int> Given;
+    std::vector<PreviousFiles> Previous;
+    TurnNumberFault Fault;
+    int Turn;
+    bool Old;
+  } cases[] = {
+      {std::nullopt, {}, TurnNumberFault::None, 1, false},
+      {std::nullopt, {P{false, {}}}, TurnNumberFault::None, 1, false},
+      {std::nullopt, {P{true, 4}, P{true, 6}, P{false, {}}}, TurnNumberFault::None, 7, false},
+      {std::nullopt, {P{true, {}}}, TurnNumberFault::None, 2, true},
+      {std::nullopt, {P{true, 3}, P{true, {}}}, TurnNumberFault::None, 4, true},
+      {9, {P{true, {}}}, TurnNumberFault::None, 9, true},
+      {1, {P{true, {}}}, TurnNumberFault::TooLowForOld, 0, false},
+      {std::nullopt, {P{true, 65535}}, TurnNumberFault::LastTurnPassed, 0, false},
+      {12, {P{true, 65535}}, TurnNumberFault::None, 12, false},
+  };
+  for (const Case& c : cases) {
+    TurnNumber n{0, false};
+    EXPECT_EQ(ChooseTurnNumber(c.Given, c.Previous, n), c.Fault);
+    if (c.Fault == TurnNumberFault::None) {
+      EXPECT_EQ(n.Turn, c.Turn);
+      EXPECT_EQ(n.OldGame, c.Old);
+    }
+  }
 }
 
 TEST(TurnFolder, TheManifestEscapesNamesAsSha256sumReadsThem) {

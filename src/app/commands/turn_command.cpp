@@ -34,6 +34,7 @@
 #include "rules/player_map_file.h"
 #include "rules/sightings.h"
 #include "rules/turn_folder.h"
+#include "rules/turn_number.h"
 #include "rules/turn_outputs.h"
 #include "shell/graphics.h"
 
@@ -303,21 +304,23 @@ int Turn(std::span<const char* const> args) {
     brought.push_back(std::move(*b));
   }
 
-  // The turn: as given, or one after the ledgers' turn; a game begun
-  // without ledgers is in its second turn at least.
-  bool oldGame = false;
-  int recorded = 0;
-  for (const Brought& b : brought) {
-    if (b.HasLedger) recorded = std::max<int>(recorded, b.History.Seen.Turn);
-    oldGame = oldGame || (b.HasVisibility && !b.HasLedger);
+  std::vector<rules::PreviousFiles> held;
+  for (const Brought& b : brought)
+    held.push_back({b.HasVisibility,
+                    b.HasLedger ? std::optional<uint16_t>(b.History.Seen.Turn) : std::nullopt});
+  rules::TurnNumber number;
+  switch (rules::ChooseTurnNumber(givenTurn, held, number)) {
+    case rules::TurnNumberFault::None:
+      break;
+    case rules::TurnNumberFault::LastTurnPassed:
+      return UsageError(Line.Command, "the ledgers of --previous are of the last turn, " +
+                                          std::to_string(rules::MaxTurn));
+    case rules::TurnNumberFault::TooLowForOld:
+      return UsageError(Line.Command,
+                        "--turn must be 2 or more when --previous holds visibility files");
   }
-  if (!givenTurn && recorded == rules::MaxTurn)
-    return UsageError(Line.Command, "the ledgers of --previous are of the last turn, " +
-                                        std::to_string(rules::MaxTurn));
-  const int turn = givenTurn ? *givenTurn : recorded > 0 ? recorded + 1 : oldGame ? 2 : 1;
-  if (oldGame && turn < 2)
-    return UsageError(Line.Command,
-                      "--turn must be 2 or more when --previous holds visibility files");
+  const int turn = number.Turn;
+  const bool oldGame = number.OldGame;
   for (std::size_t i = 0; i < empires.size(); ++i) {
     Brought& b = brought[i];
     if (b.HasLedger && b.History.Seen.Turn >= turn)
