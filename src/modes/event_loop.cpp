@@ -62,20 +62,21 @@ void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handle
   // Only a mode that can hold unsaved work takes the window's close request.
   close = {.Taken = static_cast<bool>(handlers.Unsaved), .Pending = false};
   int mx = 0, my = 0;
-  char dummy = ' ';
+  // The last key read: an x or X ends the mode.
+  char lastKey = ' ';
   bool scanNext = false;
   for (;;) {
     if (TakeClick(mx, my)) handlers.Click(mx, my);
     if (console::KeyPressed()) {
-      dummy = console::ReadKey();
-      DispatchKey(handlers, dummy, scanNext);
-      scanNext = !scanNext && dummy == 0;
+      lastKey = console::ReadKey();
+      DispatchKey(handlers, lastKey, scanNext);
+      scanNext = !scanNext && lastKey == 0;
     }
     if (close.Pending) {
       close.Pending = false;
       if (!handlers.Unsaved() || ConfirmClose()) platform::Exit(0);
     }
-    if (console::UpCase(dummy) == 'X' || exitButton.Contains(mx, my)) break;
+    if (console::UpCase(lastKey) == 'X' || exitButton.Contains(mx, my)) break;
   }
   close = {};
 
