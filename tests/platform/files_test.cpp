@@ -23,7 +23,7 @@
 
 #include "platform/cp437.h"
 #include "support/child_process.h"
-#include "support/map_fixture.h"
+#include "support/file_bytes.h"
 #include "support/scratch_dir.h"
 #include "support/unprivileged.h"
 
