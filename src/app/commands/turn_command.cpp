@@ -32,7 +32,8 @@ constexpr std::string_view Help =
     "--previous (none there: nothing explored yet), reveals everything within\n"
     "two small hexes of what the empire owns now, and writes into --out:\n"
     "  L.map  the player map, as menu item 5 saves it\n"
-    "  L.png  its picture (zoom step N, 0..7, default 2; none with --no-pictures),\n"
+    "  L.png  its picture (zoom step N, 1..8 as on the zoom bar, default 3; none\n"
+    "         with --no-pictures),\n"
     "         the unexplored hatched over black\n"
     "  L.txt  the empire's statistics\n"
     "  L.vis  this turn's visibility file, the --previous of the next turn\n"
@@ -80,8 +81,8 @@ int Turn(std::span<const char* const> args) {
     if (empires.empty())
       return UsageError(Line.Command, "--empires must be letters A..Z separated by commas");
   }
-  const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
-  if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
+  const auto zoom = ParseZoom(*a, Line.Command);
+  if (!zoom) return BadUsage;
 
   const std::string& mapName = a->Positional[0];
   const std::string previous = a->Get("--previous"), out = a->Get("--out");
