@@ -75,7 +75,7 @@ void BM_PlayerPicture(benchmark::State& state) {
 BENCHMARK(BM_PlayerPicture)->ArgName("encoded")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A whole turn into a fresh folder: argument 0 without pictures, else the
-// zoom step + 1 of the pictures.
+// zoom step of the pictures as the zoom bar and --zoom number it (1..8).
 void BM_Turn26(benchmark::State& state) {
   SetUp();
   std::string folder = (std::filesystem::temp_directory_path() / "tarchart-bench-XXXXXX").string();
