@@ -7,6 +7,8 @@ namespace platform::sdl {
 
 namespace {
 
+using SetHandler = XErrorHandler (*)(XErrorHandler);
+
 XErrorHandler xlibOwn = nullptr;
 bool passOver = false;
 
@@ -15,20 +17,23 @@ int OnXError(Display* display, XErrorEvent* event) {
   return xlibOwn(display, event);
 }
 
+// XSetErrorHandler of the library SDL loads for its X11 driver, looked up
+// rather than linked so that the program still starts where there is none;
+// the library stays loaded to the end, as SDL's own use keeps it.
+SetHandler LookUpSetHandler() {
+  void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY);
+  return x11 ? reinterpret_cast<SetHandler>(::dlsym(x11, "XSetErrorHandler")) : nullptr;
+}
+
 }  // namespace
 
 void WatchXErrors() {
-  static bool watching = false;
-  if (watching) return;
-  watching = true;
-  // The library SDL loads for its X11 driver, looked up rather than linked
-  // so that the program still starts where there is none; it stays loaded
-  // to the end, as SDL's own use keeps it.
-  void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY);
-  if (!x11) return;
-  using SetHandler = XErrorHandler (*)(XErrorHandler);
-  auto set = reinterpret_cast<SetHandler>(::dlsym(x11, "XSetErrorHandler"));
-  if (set) xlibOwn = set(OnXError);
+  static const SetHandler set = LookUpSetHandler();
+  passOver = false;
+  if (!set) return;
+  // Put in place again, it keeps the handler it passes errors on to.
+  const XErrorHandler before = set(OnXError);
+  if (before != OnXError) xlibOwn = before;
 }
 
 void PassOverXErrors() {

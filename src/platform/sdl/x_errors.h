@@ -10,8 +10,9 @@
 
 namespace platform::sdl {
 
-// Puts the handler in place before SDL opens its X connections; nothing
-// where there is no libX11 to load.
+// Puts the handler in place before SDL opens its X connections, in front of
+// the one there before, to which it passes errors on; nothing where there is
+// no libX11 to load.
 void WatchXErrors();
 // From here on an X error ends nothing: the window is going away.
 void PassOverXErrors();
