@@ -6,15 +6,20 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
+#include "model/map_image.h"
 #include "model/world.h"
+#include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
 #include "render/world_picture.h"
 #include "rules/demo_world.h"
-#include "rules/game_turn.h"
 #include "rules/visibility.h"
 #include "shell/graphics.h"
 
@@ -74,25 +79,80 @@ void BM_PlayerPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerPicture)->ArgName("encoded")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A whole turn into a fresh folder: argument 0 without pictures, else the
-// zoom step of the pictures as the zoom bar and --zoom number it (1..8).
-void BM_Turn26(benchmark::State& state) {
+// The whole turn command, map read, files and manifest written, into a fresh
+// folder on tmpfs where there is one (so that the disk's speed does not
+// count).
+std::string TurnFolder() {
+  const std::filesystem::path shm = "/dev/shm";
+  std::error_code ec;
+  const std::filesystem::path base =
+      std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+  std::string folder = (base / "tarchart-bench-XXXXXX").string();
+  return mkdtemp(folder.data()) ? folder : std::string();
+}
+
+// The turn world with every owner one letter on: last turn's world, so
+// that the turn has moved empires to remember.
+model::World LastTurnWorld() {
+  model::World w = TurnWorld();
+  for (auto& block : w.Map)
+    for (auto& h : block.Map)
+      if (model::IsEmpire(h.Besitzer))
+        h.Besitzer = static_cast<char>('A' + (h.Besitzer - 'A' + 1) % 26);
+  return w;
+}
+
+// The second turn of a game whose first turn is in prev/, with extra
+// options.
+void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   SetUp();
-  std::string folder = (std::filesystem::temp_directory_path() / "tarchart-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
+  const std::string folder = TurnFolder();
+  if (folder.empty()) {
     state.SkipWithError("no folder for the files");
     return;
   }
-  const int pictureSize = state.range(0) == 0 ? 0 : geometry::HexSize[state.range(0) - 1];
-  const model::World& full = TurnWorld();
-  for (auto _ : state)
-    for (char kennung = 'A'; kennung <= 'Z'; ++kennung) {
-      rules::ASichtbarFeld none(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
-      benchmark::DoNotOptimize(rules::PlayEmpireTurn(
-          full, kennung, std::move(none), rules::TurnFileNames(folder, kennung), pictureSize));
-    }
+  const std::string map = folder + "/welt.map";
+  std::string sightings;
+  for (char e = 'A'; e <= 'Z'; ++e)
+    sightings += std::string(1, e) + " " + std::to_string(1 + (e - 'A') % 42) + "/" +
+                 std::to_string(1 + (e - 'A') % 27) + ":23 6\n" + std::string(1, e) + " 1/1:1 -\n";
+  platform::WriteFileAtomically(folder + "/sicht.txt", {sightings.begin(), sightings.end()});
+  auto run = [&](std::vector<std::string> words) {
+    std::vector<const char*> args;
+    for (const std::string& w : words) args.push_back(w.c_str());
+    return app::commands::Turn(args);
+  };
+  // The per-empire lines would bury the figures.
+  std::streambuf* const err = std::cerr.rdbuf(nullptr);
+  platform::WriteFileAtomically(map, model::EncodeMap(LastTurnWorld()));
+  const bool ready = run({map, "--out", folder + "/prev", "--no-pictures"}) == 0;
+  platform::WriteFileAtomically(map, model::EncodeMap(TurnWorld()));
+  std::vector<std::string> words{map, "--previous", folder + "/prev", "--out", folder + "/turn"};
+  for (std::string& w : extra) words.push_back(w == "SIGHTINGS" ? folder + "/sicht.txt" : w);
+  if (!ready) state.SkipWithError("no first turn");
+  for (auto _ : state) {
+    if (ready && run(words) != 0) state.SkipWithError("the turn failed");
+    std::filesystem::remove_all(folder + "/turn");
+  }
+  std::cerr.rdbuf(err);
   std::filesystem::remove_all(folder);
 }
+
+// Argument 0 without pictures, else the zoom step of the pictures as the
+// zoom bar and --zoom number it (1..8).
+void BM_Turn26(benchmark::State& state) {
+  if (state.range(0) == 0)
+    RunTurn(state, {"--no-pictures"});
+  else
+    RunTurn(state, {"--zoom", std::to_string(state.range(0))});
+}
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The player's memory on top: remembered small hexes and a sighting and a
+// conceal per empire.
+void BM_Turn26Remember(benchmark::State& state) {
+  RunTurn(state, {"--no-pictures", "--remember", "--sightings", "SIGHTINGS"});
+}
+BENCHMARK(BM_Turn26Remember)->Unit(benchmark::kMillisecond);
 
 }  // namespace

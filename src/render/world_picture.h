@@ -7,6 +7,7 @@
 
 #include "model/world.h"
 #include "platform/surface.h"
+#include "render/age_marks.h"
 
 namespace render {
 
@@ -15,8 +16,14 @@ namespace render {
 // library must be set up (shell::InitGraphics); its target and viewport
 // are given back as they were.
 platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
+// The same with each small hex's age mark drawn over it: marks holds one
+// per small hex in the visibility file's order (great hexes row by row,
+// small hexes 1..48), or is empty.
+platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters,
+                               const std::vector<AgeMark>& marks);
 
 // That picture as the bytes of an indexed PNG file.
-std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters);
+std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
+                              const std::vector<AgeMark>& marks = {});
 
 }  // namespace render

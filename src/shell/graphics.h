@@ -8,9 +8,6 @@
 
 namespace shell {
 
-// Colour 12 as the program uses it: brown.
-constexpr int LightBrown = 12;
-
 void InitGraphics();
 void DoneGraphics();
 // The program's colours on the graphics library's target.

@@ -46,6 +46,17 @@ std::set<std::string> FilesIn(const std::filesystem::path& dir) {
   return names;
 }
 
+// The files a turn writes for the empires given.
+std::set<std::string> TurnFiles(const std::string& empires, bool pictures) {
+  std::set<std::string> names{"MANIFEST.sha256", "turn.json", "turn.txt"};
+  for (char e : empires)
+    for (const char* extension : {".map", ".txt", ".vis", ".seen", ".changes.txt", ".json"})
+      names.insert(std::string(1, e) + extension);
+  if (pictures)
+    for (char e : empires) names.insert(std::string(1, e) + ".png");
+  return names;
+}
+
 TEST(TurnCommand, PlayerMapsAndVisibilityAreThoseOfTheMenuOverTwoTurns) {
   ScriptRun run;
   ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--seed", "3"}), 0) << run.Stderr;
@@ -71,9 +82,7 @@ TEST(TurnCommand, PlayerMapsAndVisibilityAreThoseOfTheMenuOverTwoTurns) {
               0)
         << run.Stderr;
     EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 3) << run.Stderr;
-    EXPECT_EQ(FilesIn(run.Path(out)),
-              (std::set<std::string>{"A.map", "A.txt", "A.vis", "B.map", "B.txt", "B.vis", "C.map",
-                                     "C.txt", "C.vis"}));
+    EXPECT_EQ(FilesIn(run.Path(out)), TurnFiles("ABC", false));
     ASSERT_EQ(run.Run(MenuTurns(empires, turn)), 0) << run.Stderr;
     for (char e : empires) {
       const std::string l(1, e);
@@ -102,12 +111,23 @@ TEST(TurnCommand, EveryOwnerByDefaultAndMissingFilesMeanNothingExplored) {
       run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", "neu", "--no-pictures"}),
       0)
       << run.Stderr;
-  EXPECT_EQ(FilesIn(run.Path("neu")),
-            (std::set<std::string>{"D.map", "D.txt", "D.vis", "Q.map", "Q.txt", "Q.vis"}));
+  EXPECT_EQ(FilesIn(run.Path("neu")), TurnFiles("DQ", false));
   EXPECT_EQ(run.Stderr,
             "tarchart: turn: empire D: 19 of 384 small hexes explored\n"
             "tarchart: turn: empire Q: 19 of 384 small hexes explored\n");
   EXPECT_EQ(run.ReadFile("neu/Q.txt").substr(0, 26), "\nStatistik für Spieler Q\n");
+
+  // An empire listed that owns nothing gets its files, and is told so.
+  ASSERT_EQ(run.RunArguments(
+                {"turn", "welt.map", "--out", "drei", "--empires", "D,Z,Y", "--no-pictures"}),
+            0)
+      << run.Stderr;
+  EXPECT_EQ(FilesIn(run.Path("drei")), TurnFiles("DYZ", false));
+  EXPECT_EQ(run.Stderr,
+            "tarchart: turn: empire D: 19 of 384 small hexes explored\n"
+            "tarchart: turn: empire Z: 0 of 384 small hexes explored\n"
+            "tarchart: turn: empire Y owns nothing\n"
+            "tarchart: turn: empire Y: 0 of 384 small hexes explored\n");
 
   // A world that nobody owns has no turn to play.
   run.WriteFile("leer.map", model::EncodeMap(fixture::BlankWorld(2, 1)));
