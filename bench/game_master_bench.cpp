@@ -138,12 +138,13 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   std::filesystem::remove_all(folder);
 }
 
-// Argument 0 without pictures, else the zoom step + 1 of the pictures.
+// Argument 0 without pictures, else the zoom step of the pictures as the
+// zoom bar and --zoom number it (1..8).
 void BM_Turn26(benchmark::State& state) {
   if (state.range(0) == 0)
     RunTurn(state, {"--no-pictures"});
   else
-    RunTurn(state, {"--zoom", std::to_string(state.range(0) - 1)});
+    RunTurn(state, {"--zoom", std::to_string(state.range(0))});
 }
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 
 #include "graph/graph_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -129,13 +130,26 @@ class GlyphCache {
   static Stamp Record(int font, int size, uint8_t c, long long pen) {
     const hershey::Font& face = Face(font);
     const double scale = Scale(font, size);
-    // A glyph stays within the font's body, two bodies wide.
-    const int reach = static_cast<int>(2 * hershey::BodyHeight * scale) + 4;
-    return Stamp::Record(reach, [&] {
+    return Stamp::Record(Reach(face.Glyphs[c], pen, scale), [&] {
       const State& s = Current();
       StrokeGlyph(face, c, pen, scale, s.ViewPort.X1 - PenPixels(pen, scale), s.ViewPort.Y1, 15,
                   DrawArea());
     });
+  }
+
+  // How far from the anchor the glyph's strokes go, and a margin: the
+  // scratch picture of its recording is no larger than the glyph needs
+  // (nothing for a character the face lacks).
+  static int Reach(const hershey::Glyph& g, long long pen, double scale) {
+    const long long shift = PenPixels(pen, scale);
+    long long reach = 0;
+    for (const auto& stroke : g.Strokes)
+      for (const hershey::Point p : stroke) {
+        const long long x = Round((pen + p.X - g.Left) * scale) - shift;
+        const long long y = Round((p.Y - hershey::BodyTop) * scale);
+        reach = std::max({reach, x < 0 ? -x : x, y < 0 ? -y : y});
+      }
+    return static_cast<int>(reach) + 2;
   }
 
   std::array<std::unique_ptr<Stamp>, 3 * 10 * 256> letters_;
