@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/world.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
@@ -20,7 +21,6 @@
 #include "rules/game_turn.h"
 #include "rules/turn_jobs.h"
 #include "rules/visibility.h"
-#include "shell/graphics.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ const model::World& TurnWorld() {
 }
 
 void SetUp() {
-  static const bool once = (shell::InitGraphics(), true);
+  static const bool once = (graph::LoadFonts(graph::FontFolder()), true);
   benchmark::DoNotOptimize(once);
 }
 

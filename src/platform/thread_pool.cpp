@@ -1,6 +1,7 @@
 #include "platform/thread_pool.h"
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +17,12 @@ int CoreCount() {
   CPU_ZERO(&cores);
   if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
   return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::size_t MemoryBytes() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES), size = ::sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || size <= 0) return 0;
+  return static_cast<std::size_t>(pages) * static_cast<std::size_t>(size);
 }
 
 void RunJobs(std::size_t count, int threads, const std::function<void(std::size_t)>& job) {

@@ -10,6 +10,8 @@ namespace platform {
 // The cores this process may run on (its affinity, so that a run pinned to
 // two cores counts two); at least 1.
 int CoreCount();
+// The machine's physical memory in bytes, 0 when it cannot be told.
+std::size_t MemoryBytes();
 
 // Calls job(i) once for every i in 0..count-1, on at most threads threads
 // (the calling one included, none more than there are jobs), each thread

@@ -22,8 +22,9 @@ struct EmpireJob {
 };
 
 // PlayEmpireTurn for empires[i] with lastTurns[i], into the folder out, on
-// up to jobs threads, in the order of the empires: the results stand in
-// that order.  Once an empire has failed, the empires after it that have
+// up to jobs threads (fewer where the pictures would not fit the memory
+// together), in the order of the empires: the results stand in that
+// order.  Once an empire has failed, the empires after it that have
 // not begun are left out, as one thread would stop there; the results from
 // the first failure on are not to be read.
 std::vector<EmpireJob> PlayEmpireTurns(const model::World& full, std::string_view empires,
