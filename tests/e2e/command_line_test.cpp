@@ -182,6 +182,31 @@ TEST(CommandLine, APictureThatFindsNoMemoryFailsWithItsLine) {
       << "only the map is there";
 }
 
+// So does a turn, on one thread or several: the pictures are drawn on
+// other threads, and what they run out of is told as on one.
+TEST(CommandLine, ATurnWhosePicturesFindNoMemoryFailsWithItsLine) {
+  ScriptRun run;
+  model::World w = fixture::BlankWorld(42, 27, 0x22);
+  model::Cell(w, 1, 1, 1).Besitzer = 'A';
+  model::Cell(w, 9, 9, 1).Besitzer = 'B';
+  run.WriteFile("welt.map", model::EncodeMap(w));
+  std::filesystem::create_directory(run.Path("leer"));
+  testing_support::RunInChild([&] {
+    const rlimit limit{200 << 20, 200 << 20};
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    if (run.RunArguments({"check", "welt.map"}) != 0)
+      testing_support::SkipChild("the program does not start under a memory limit here");
+    for (const char* jobs : {"1", "2"}) {
+      EXPECT_EQ(run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", "neu",
+                                  "--zoom", "7", "--jobs", jobs}),
+                2)
+          << jobs;
+      EXPECT_EQ(run.Stderr, "tarchart: turn: not enough memory\n") << jobs;
+    }
+  });
+  EXPECT_FALSE(run.Exists("neu/A.png"));
+}
+
 // Figures written to a full disk are a failure, not a success.
 TEST(CommandLine, AnOutputThatCannotBeWrittenFails) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
