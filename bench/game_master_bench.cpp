@@ -7,19 +7,22 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
+#include "model/map_image.h"
 #include "model/world.h"
+#include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
 #include "platform/thread_pool.h"
 #include "render/world_picture.h"
 #include "rules/demo_world.h"
-#include "rules/game_turn.h"
-#include "rules/turn_jobs.h"
 #include "rules/visibility.h"
 
 namespace {
@@ -78,55 +81,93 @@ void BM_PlayerPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerPicture)->ArgName("encoded")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A whole turn into a fresh folder: argument 0 without pictures, else the
-// zoom step + 1 of the pictures.
-void BM_Turn26(benchmark::State& state) {
+// The whole turn command, map read, files and manifest written, into a fresh
+// folder on tmpfs where there is one (so that the disk's speed does not
+// count).
+std::string TurnFolder() {
+  const std::filesystem::path shm = "/dev/shm";
+  std::error_code ec;
+  const std::filesystem::path base =
+      std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+  std::string folder = (base / "tarchart-bench-XXXXXX").string();
+  return mkdtemp(folder.data()) ? folder : std::string();
+}
+
+// The turn world with every owner one letter on: last turn's world, so
+// that the turn has moved empires to remember.
+model::World LastTurnWorld() {
+  model::World w = TurnWorld();
+  for (auto& block : w.Map)
+    for (auto& h : block.Map)
+      if (model::IsEmpire(h.Besitzer))
+        h.Besitzer = static_cast<char>('A' + (h.Besitzer - 'A' + 1) % 26);
+  return w;
+}
+
+// The second turn of a game whose first turn is in prev/, with extra
+// options.
+void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   SetUp();
-  std::string folder = (std::filesystem::temp_directory_path() / "tarchart-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
+  const std::string folder = TurnFolder();
+  if (folder.empty()) {
     state.SkipWithError("no folder for the files");
     return;
   }
-  const int pictureSize = state.range(0) == 0 ? 0 : geometry::HexSize[state.range(0) - 1];
-  const model::World& full = TurnWorld();
-  for (auto _ : state)
-    for (char kennung = 'A'; kennung <= 'Z'; ++kennung) {
-      rules::ASichtbarFeld none(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
-      benchmark::DoNotOptimize(rules::PlayEmpireTurn(
-          full, kennung, std::move(none), rules::TurnFileNames(folder, kennung), pictureSize));
-    }
+  const std::string map = folder + "/welt.map";
+  std::string sightings;
+  for (char e = 'A'; e <= 'Z'; ++e)
+    sightings += std::string(1, e) + " " + std::to_string(1 + (e - 'A') % 42) + "/" +
+                 std::to_string(1 + (e - 'A') % 27) + ":23 6\n" + std::string(1, e) + " 1/1:1 -\n";
+  platform::WriteFileAtomically(folder + "/sicht.txt", {sightings.begin(), sightings.end()});
+  auto run = [&](std::vector<std::string> words) {
+    std::vector<const char*> args;
+    for (const std::string& w : words) args.push_back(w.c_str());
+    return app::commands::Turn(args);
+  };
+  // The per-empire lines would bury the figures.
+  std::streambuf* const err = std::cerr.rdbuf(nullptr);
+  platform::WriteFileAtomically(map, model::EncodeMap(LastTurnWorld()));
+  const bool ready = run({map, "--out", folder + "/prev", "--no-pictures"}) == 0;
+  platform::WriteFileAtomically(map, model::EncodeMap(TurnWorld()));
+  std::vector<std::string> words{map, "--previous", folder + "/prev", "--out", folder + "/turn"};
+  for (std::string& w : extra) words.push_back(w == "SIGHTINGS" ? folder + "/sicht.txt" : w);
+  if (!ready) state.SkipWithError("no first turn");
+  for (auto _ : state) {
+    if (ready && run(words) != 0) state.SkipWithError("the turn failed");
+    std::filesystem::remove_all(folder + "/turn");
+  }
+  std::cerr.rdbuf(err);
   std::filesystem::remove_all(folder);
+}
+
+// Argument 0 without pictures, else the zoom step + 1 of the pictures.
+void BM_Turn26(benchmark::State& state) {
+  if (state.range(0) == 0)
+    RunTurn(state, {"--no-pictures"});
+  else
+    RunTurn(state, {"--zoom", std::to_string(state.range(0) - 1)});
 }
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The turn as `turn` plays it, on the given number of threads, 0 for one
-// per core this process may use (so that under taskset -c 0,1 it is two);
-// with pictures at zoom step 2, or without, to show what writing costs.
+// The player's memory on top: remembered small hexes and a sighting and a
+// conceal per empire.
+void BM_Turn26Remember(benchmark::State& state) {
+  RunTurn(state, {"--no-pictures", "--remember", "--sightings", "SIGHTINGS"});
+}
+BENCHMARK(BM_Turn26Remember)->Unit(benchmark::kMillisecond);
+
+// The turn with pictures at zoom step 2 on the given number of threads, 0
+// for one per core this process may use (so that under taskset -c 0,1 it
+// is two).
 void BM_Turn26OnThreads(benchmark::State& state) {
-  std::string folder = (std::filesystem::temp_directory_path() / "tarchart-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
-    state.SkipWithError("no folder for the files");
-    return;
-  }
   const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
-  const int pictureSize = state.range(1) != 0 ? geometry::HexSize[2] : 0;
-  const model::World& full = TurnWorld();
-  const std::string empires = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  for (auto _ : state) {
-    std::vector<rules::ASichtbarFeld> none(
-        empires.size(), rules::ASichtbarFeld(rules::VisibSize(full.MapXSize, full.MapYSize), 0));
-    benchmark::DoNotOptimize(
-        rules::PlayEmpireTurns(full, empires, std::move(none), folder, pictureSize, jobs));
-  }
+  RunTurn(state, {"--zoom", "2", "--jobs", std::to_string(jobs)});
   state.counters["threads"] = jobs;
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Turn26OnThreads)
-    ->ArgNames({"jobs", "pictures"})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -124,8 +124,12 @@ class Checker {
       // known, so a road or river into it is no fault of the map.
       if (seaward)
         Add(h, f.Name, "on " + Side(k) + " towards sea or on sea");
-      else if (!there && across.Terrain != model::Unexplored)
+      else if (!there && across.Terrain != model::Unexplored) {
         Add(h, f.Name, "on " + Side(k) + " only: " + Name(n) + " lacks it");
+        findings_.back().AcrossGX = n.GX;
+        findings_.back().AcrossGY = n.GY;
+        findings_.back().AcrossGH = n.GH;
+      }
     }
   }
 

@@ -17,6 +17,8 @@ struct MapFinding {
   int GX = 0, GY = 0, GH = 0;
   std::string What;  // the thing at fault, e.g. "road", "place 12"
   std::string Why;
+  // For a road or river that one small hex keeps alone: the other one.
+  int AcrossGX = 0, AcrossGY = 0, AcrossGH = 0;
   bool operator==(const MapFinding&) const = default;
 };
 

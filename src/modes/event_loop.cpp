@@ -67,23 +67,24 @@ void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handle
   const std::function<bool()>& leaveUnsaved =
       handlers.LeaveUnsaved ? handlers.LeaveUnsaved : handlers.Unsaved;
   int mx = 0, my = 0;
-  char dummy = ' ';
+  // The last key read: an x or X leaves the mode.
+  char lastKey = ' ';
   bool scanNext = false;
   for (;;) {
     if (TakeClick(mx, my)) handlers.Click(mx, my);
     if (console::KeyPressed()) {
-      dummy = console::ReadKey();
-      DispatchKey(handlers, dummy, scanNext);
-      scanNext = !scanNext && dummy == 0;
+      lastKey = console::ReadKey();
+      DispatchKey(handlers, lastKey, scanNext);
+      scanNext = !scanNext && lastKey == 0;
     }
     if (close.Pending) {
       close.Pending = false;
       if (!handlers.Unsaved() || ConfirmUnsaved("Beenden? (j/n)")) platform::Exit(0);
     }
-    if (console::UpCase(dummy) == 'X' || exitButton.Contains(mx, my)) {
+    if (console::UpCase(lastKey) == 'X' || exitButton.Contains(mx, my)) {
       if (!leaveUnsaved || !leaveUnsaved() || ConfirmUnsaved("Verlassen? (j/n)")) break;
       // Staying: neither the key nor the click asks again.
-      dummy = ' ';
+      lastKey = ' ';
       mx = my = 0;
     }
   }

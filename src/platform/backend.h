@@ -1,10 +1,8 @@
 #pragma once
 // What the program needs of the world outside: a backend presents the active
-// screen, takes pending input into the keyboard queue and the mouse driver,
-// tells the time and sleeps.  Two exist: the SDL2 window and the script
+// screen, takes pending input into the keyboard queue and the mouse driver
+// and waits for more.  Two exist: the SDL2 window and the script
 // runner.  Nothing above the platform sees more than this interface.
-
-#include <cstdint>
 
 namespace platform {
 
@@ -21,8 +19,6 @@ class Backend {
   virtual void Poll(Query q) = 0;
   // Waits until new input may have arrived (a blocking key read).
   virtual void WaitForInput() = 0;
-  virtual uint32_t Milliseconds() = 0;
-  virtual void Sleep(uint32_t ms) = 0;
 };
 
 }  // namespace platform

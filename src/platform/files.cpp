@@ -85,6 +85,20 @@ fs::path Canonical(const std::string& name) {
   return ec ? fs::path{} : canonical;
 }
 
+fs::path DirectoryOf(const fs::path& target) {
+  return target.parent_path().empty() ? fs::path(".") : target.parent_path();
+}
+
+// The temporary of a write is named after the target, ".NAME.XXXXXX", the
+// name cut so that a target of the longest name a folder takes still gets
+// one; this is the part before the six random characters.
+fs::path TemporaryStem(const fs::path& target) {
+  std::string base = target.filename().string();
+  constexpr std::size_t Marks = 8;  // "." before, ".XXXXXX" after
+  if (base.size() > NAME_MAX - Marks) base.resize(NAME_MAX - Marks);
+  return DirectoryOf(target) / ("." + base + ".");
+}
+
 }  // namespace
 
 std::string FileSystemName(std::string_view typed) {
@@ -136,6 +150,27 @@ std::string WriteErrorText(int error) {
   return error == EEXIST ? "not a plain file" : std::strerror(error);
 }
 
+std::string WriteTargetName(const std::string& name) {
+  fs::path target(name);
+  return ResolveLinks(target) ? target.string() : std::string();
+}
+
+int RemoveTemporaries(const std::string& name) {
+  fs::path target(name);
+  if (name.empty() || !ResolveLinks(target)) return 0;
+  const std::string prefix = TemporaryStem(target).filename().string();
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(DirectoryOf(target), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (entry.size() == prefix.size() + 6 && entry.starts_with(prefix) &&
+        fs::is_regular_file(fs::symlink_status(it->path(), ec)) && fs::remove(it->path(), ec))
+      ++removed;
+  }
+  return removed;
+}
+
 bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes) {
   if (name.empty()) {
     errno = ENOENT;
@@ -143,14 +178,8 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
   }
   fs::path target(name);
   if (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused) return false;
-  fs::path directory = target.parent_path();
-  if (directory.empty()) directory = ".";
-  // The temporary is named after the target, cut so that a target of the
-  // longest name a folder takes still gets one.
-  std::string base = target.filename().string();
-  constexpr std::size_t Marks = 8;  // "." before, ".XXXXXX" after
-  if (base.size() > NAME_MAX - Marks) base.resize(NAME_MAX - Marks);
-  std::string temporary = (directory / ("." + base + ".XXXXXX")).string();
+  const fs::path directory = DirectoryOf(target);
+  std::string temporary = TemporaryStem(target).string() + "XXXXXX";
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -169,6 +198,22 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
     ::close(dir);
   }
   return true;
+}
+
+std::string FileKey(const std::string& name) {
+  struct stat st;
+  if (!name.empty() && ::stat(name.c_str(), &st) == 0)
+    return "file " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  // A new file in a folder that exists, the usual case, costs one look at
+  // the folder.
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(name, ec);
+  const fs::path last = absolute.filename();
+  if (!ec && !last.empty() && last != "." && last != "..") {
+    const fs::path folder = fs::canonical(absolute.parent_path(), ec);
+    if (!ec) return "name " + (folder / last).string();
+  }
+  return "name " + Canonical(name).string();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -47,9 +47,24 @@ std::string WriteErrorText(int error);
 // untouched, no temporary left) on any failure, with errno telling why.
 bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes);
 
+// The name a write under name finally lands on, symbolic links followed
+// (a dangling link included); empty for a loop of links or an unreadable
+// link.
+std::string WriteTargetName(const std::string& name);
+
+// Removes what a write under name that was killed half way left behind:
+// the temporary files beside its target.  Gives how many it removed.
+int RemoveTemporaries(const std::string& name);
+
 // True when both names stand for the same file, however they are written
 // ("map", "./map", "dir/../map", a link to it, a second hard link), whether
 // or not it exists yet.
 bool SameFile(const std::string& a, const std::string& b);
+
+// A text that is the same for two names exactly when SameFile says they
+// stand for the same file: the device and inode of an existing file, else
+// its absolute name with links and "." and ".." resolved.  Cheaper than
+// SameFile when many names are compared with many.
+std::string FileKey(const std::string& name);
 
 }  // namespace platform

@@ -16,11 +16,6 @@ class NoBackend final : public Backend {
     std::fputs("tarchart: waiting for input that cannot come\n", stderr);
     Exit(3);
   }
-  uint32_t Milliseconds() override { return now_; }
-  void Sleep(uint32_t ms) override { now_ += ms; }
-
- private:
-  uint32_t now_ = 0;
 };
 
 NoBackend no_backend;

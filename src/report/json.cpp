@@ -4,10 +4,25 @@
 
 namespace report {
 
-std::string JsonString(std::string_view utf8) {
+namespace {
+
+// Appends the literal to out, so that a long text is built without a
+// string per value.
+void AppendJsonString(std::string& out, std::string_view utf8) {
   static constexpr char Hex[] = "0123456789abcdef";
-  std::string out = "\"";
+  out += '"';
+  // Characters that stand as they are go in runs.
+  auto plain = [](unsigned char c) {
+    return c >= 0x20 && c != '"' && c != '\\' && c != '<' && c != '>' && c != '&' && c != 0xE2;
+  };
   for (std::size_t i = 0; i < utf8.size(); ++i) {
+    std::size_t run = i;
+    while (run < utf8.size() && plain(static_cast<unsigned char>(utf8[run]))) ++run;
+    if (run > i) {
+      out.append(utf8.data() + i, run - i);
+      i = run - 1;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(utf8[i]);
     switch (c) {
       case '"':
@@ -41,6 +56,14 @@ std::string JsonString(std::string_view utf8) {
     }
   }
   out += '"';
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size() + 2);
+  AppendJsonString(out, utf8);
   return out;
 }
 
@@ -83,7 +106,7 @@ Json& Json::EndArray() {
 
 Json& Json::Key(std::string_view key) {
   BeforeValue();
-  text_ += JsonString(key);
+  AppendJsonString(text_, key);
   text_ += ':';
   afterKey_ = true;
   return *this;
@@ -91,7 +114,7 @@ Json& Json::Key(std::string_view key) {
 
 Json& Json::String(std::string_view utf8) {
   BeforeValue();
-  text_ += JsonString(utf8);
+  AppendJsonString(text_, utf8);
   return *this;
 }
 

@@ -210,11 +210,12 @@ int Distance(const model::World& w, const model::HexRef& a, const model::HexRef&
   return std::min(dx, w.MapXSize - dx) + std::min(dy, w.MapYSize - dy);
 }
 
-std::vector<int> MakePlaces(model::World& w, Cells& cells, std::vector<int>& capitals) {
+std::vector<int> MakePlaces(model::World& w, Cells& cells, int empires,
+                            std::vector<int>& capitals) {
   std::vector<int> places;
-  // Three capitals as far apart as a few tries find, the first near the
+  // The capitals as far apart as a few tries find, the first near the
   // window's start.
-  for (int e = 0; e < 3; ++e) {
+  for (int e = 0; e < empires; ++e) {
     int best = NoCell, bestDistance = std::numeric_limits<int>::min();
     for (int attempt = 0; attempt < 200; ++attempt) {
       const int at = Random(cells.Count());
@@ -268,8 +269,11 @@ void MakeRoadsAndRivers(model::World& w, Cells& cells, const std::vector<int>& p
 }
 
 // Each empire owns the land around its capital.
-void MakeEmpires(model::World& w, Cells& cells, const std::vector<int>& capitals) {
-  const int reach = std::max(3, std::min<int>(12, w.MapXSize * w.MapYSize / 16));
+// The more empires, the less land each, so that they do not run into each
+// other at once.
+void MakeEmpires(model::World& w, Cells& cells, int empires, const std::vector<int>& capitals) {
+  const int area = w.MapXSize * w.MapYSize * 3 / (16 * std::max(empires, 3));
+  const int reach = std::max(empires <= 3 ? 3 : 2, std::min(12, area));
   for (std::size_t e = 0; e < capitals.size(); ++e) {
     const char owner = static_cast<char>('A' + e);
     for (int i : cells.Reach(capitals[e], reach, [&](int n) {
@@ -281,7 +285,7 @@ void MakeEmpires(model::World& w, Cells& cells, const std::vector<int>& capitals
 
 }  // namespace
 
-model::World DemoWorld(uint64_t seed, uint8_t mapXSize, uint8_t mapYSize) {
+model::World DemoWorld(uint64_t seed, uint8_t mapXSize, uint8_t mapYSize, int empires) {
   platform::SeedRandom(seed);
   model::World w;
   model::SetUpBlocks(w, mapXSize, mapYSize);
@@ -290,10 +294,10 @@ model::World DemoWorld(uint64_t seed, uint8_t mapXSize, uint8_t mapYSize) {
   MakeLand(w, cells);
   LayWaste(w, cells);
   std::vector<int> capitals;
-  const std::vector<int> places = MakePlaces(w, cells, capitals);
+  const std::vector<int> places = MakePlaces(w, cells, empires, capitals);
   MakeMines(w, cells);
   MakeRoadsAndRivers(w, cells, places);
-  MakeEmpires(w, cells, capitals);
+  MakeEmpires(w, cells, empires, capitals);
   return w;
 }
 

@@ -1,46 +1,102 @@
 #include "rules/game_turn.h"
 
 #include <bit>
-#include <cerrno>
-#include <filesystem>
 #include <utility>
 
-#include "platform/files.h"
+#include "model/map_image.h"
 #include "render/world_picture.h"
 #include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
+#include "rules/remembered.h"
 
 namespace rules {
 
-TurnFiles TurnFileNames(const std::string& folder, char kennung) {
-  const std::filesystem::path base = std::filesystem::path(folder) / std::string(1, kennung);
-  auto with = [&](const char* extension) { return base.string() + extension; };
-  return {with(".map"), with(".png"), with(".txt"), with(".vis")};
+namespace {
+
+std::size_t Count(const ASichtbarFeld& v) {
+  std::size_t n = 0;
+  for (uint8_t byte : v) n += static_cast<std::size_t>(std::popcount(byte));
+  return n;
 }
 
-EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
-                          const TurnFiles& files, int pictureSize) {
-  EmpireTurn result;
-  model::World working = full;
-  const PlayerMapState s = StartPlayerMap(working, std::move(lastTurn), kennung);
-  for (uint8_t byte : s.VisibMap) result.Explored += static_cast<std::size_t>(std::popcount(byte));
+void Reveal(PlayerMapState& s, model::HexRef at) {
+  const model::CellAddress a = model::Address(s.Map, at.GX, at.GY, at.GH);
+  RevealHex(s, a.Karte, a.Start);
+}
 
-  const std::string stats = StatsReportText(full, ComputeEmpireStats(full, kennung));
-  std::vector<uint8_t> picture;
-  if (pictureSize > 0) picture = render::WorldPng(PlayerPictureWorld(s), pictureSize, true);
-  if (!SavePlayerMap(s, files.Map)) {
-    result.FailedFile = files.Map;
-  } else if (pictureSize > 0 && picture.empty()) {
-    errno = ENOMEM;  // the encoder found no memory
-    result.FailedFile = files.Picture;
-  } else if (pictureSize > 0 && !platform::WriteFileAtomically(files.Picture, picture)) {
-    result.FailedFile = files.Picture;
-  } else if (!platform::WriteFileAtomically(files.Stats, {stats.begin(), stats.end()})) {
-    result.FailedFile = files.Stats;
-  } else if (!WriteVisibilityFile(files.Visibility, s.Map.MapXSize, s.Map.MapYSize, s.VisibMap)) {
-    result.FailedFile = files.Visibility;
+}  // namespace
+
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& how,
+                          EmpireHistory history, const std::vector<Sighting>& sightings) {
+  const uint16_t turn = how.Turn;
+  EmpireTurn result;
+  result.Kennung = kennung;
+  result.Turn = turn;
+  model::World working = full;
+  // What is in sight first (the propagation from nothing explored, then
+  // the sightings), last turn's exploration revealed over it: revealing is
+  // the same whatever the order, so the player map is the generator's.
+  PlayerMapState s =
+      StartPlayerMap(working, ASichtbarFeld(VisibSize(full.MapXSize, full.MapYSize), 0), kennung);
+  for (const Sighting& g : sightings)
+    if (g.Empire == kennung && !g.Conceal)
+      for (model::HexRef at : HexesWithin(full, g.At, g.Radius)) Reveal(s, at);
+  result.InSight = s.VisibMap;
+  for (int gy = 1; gy <= full.MapYSize; ++gy)
+    for (int gx = 1; gx <= full.MapXSize; ++gx)
+      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
+        const std::size_t n = VisibBit(full.MapXSize, gx, gy, gh);
+        if ((history.Explored[n / 8] >> (n % 8)) & 1)
+          Reveal(s, {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
+      }
+  for (const Sighting& g : sightings)
+    if (g.Empire == kennung && g.Conceal) {
+      const model::CellAddress a = model::Address(s.Map, g.At.GX, g.At.GY, g.At.GH);
+      ConcealHex(s, a.Karte, a.Start);
+      const std::size_t n = VisibBit(full.MapXSize, g.At.GX, g.At.GY, g.At.GH);
+      result.InSight[n / 8] = static_cast<uint8_t>(result.InSight[n / 8] & ~(1 << (n % 8)));
+    }
+  result.Visibility = s.VisibMap;
+  result.Explored = Count(result.Visibility);
+  result.InSightCount = Count(result.InSight);
+  result.Seen = NextLedger(history.Seen, turn, result.InSight, result.Visibility);
+
+  const EmpireStats stats = ComputeEmpireStats(full, kennung);
+  result.Stats = StatsReportText(full, stats);
+  for (uint32_t n : stats.Terrains) result.Holdings += n;
+  result.Places = stats.Places.size();
+  result.Mines = stats.Mines.size();
+  result.PlayerMap = PlayerMapWorld(s);
+  result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
+                               result.PlayerMap, result.Visibility, result.InSight);
+  if (how.Remember) {
+    if (history.LastMap)
+      result.Remembered =
+          RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility, result.InSight);
+    result.Changes.OutOfSight = WentOutOfSight(history.Seen, result.Visibility, result.InSight);
+    if (!result.Remembered.empty()) {
+      result.Marks.assign(history.Seen.LastSeen.size(), render::AgeMark::None);
+      for (model::HexRef at : result.Remembered) {
+        const std::size_t n = VisibBit(full.MapXSize, at.GX, at.GY, at.GH);
+        result.Marks[n] = render::AgeMarkOf(turn - history.Seen.LastSeen[n]);
+      }
+    }
   }
   return result;
+}
+
+void MakePicture(EmpireTurn& t, int pictureSize) {
+  t.Picture = render::WorldPng(PictureWorld(t.PlayerMap, t.Visibility), pictureSize, true, t.Marks);
+  if (t.Picture.empty()) t.PictureFailure = "the picture found no memory";
+}
+
+void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs) {
+  outputs.Add(EmpireFile(t.Kennung, ".map"), model::EncodeMap(t.PlayerMap));
+  if (!t.Picture.empty()) outputs.Add(EmpireFile(t.Kennung, ".png"), t.Picture);
+  outputs.Add(EmpireFile(t.Kennung, ".txt"), t.Stats);
+  outputs.Add(EmpireFile(t.Kennung, ".vis"),
+              EncodeVisibility(t.PlayerMap.MapXSize, t.PlayerMap.MapYSize, t.Visibility));
+  outputs.Add(EmpireFile(t.Kennung, ".seen"), EncodeLedger(t.Seen));
 }
 
 }  // namespace rules

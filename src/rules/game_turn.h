@@ -1,36 +1,79 @@
 #pragma once
 // A whole turn of the game master: for each empire the player map, this
-// turn's visibility file and the statistics, made exactly as the
-// player-map generator makes them when the user clicks nothing but "Save"
-// and "Exit".
+// turn's visibility file and ledger, the statistics and what changed, made
+// as the player-map generator makes them when the user clicks nothing but
+// "Save" and "Exit" (and, for the sightings, the small hexes they name).
+// Nothing is written here: the files of every empire are gathered
+// (TurnOutputs) and the turn's folder takes them together.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/world.h"
+#include "render/age_marks.h"
+#include "rules/changes.h"
+#include "rules/ledger.h"
+#include "rules/sightings.h"
+#include "rules/turn_outputs.h"
 #include "rules/visibility.h"
 
 namespace rules {
 
-// The files of one empire in a folder: <L>.map, <L>.png, <L>.txt, <L>.vis.
-struct TurnFiles {
-  std::string Map, Picture, Stats, Visibility;
-  std::vector<std::string> All() const { return {Map, Picture, Stats, Visibility}; }
+// What an empire brings from last turn.
+struct EmpireHistory {
+  ASichtbarFeld Explored;               // last turn's exploration
+  Ledger Seen;                          // matched to Explored (MatchLedger)
+  std::optional<model::World> LastMap;  // last turn's player map, when there is one
 };
-TurnFiles TurnFileNames(const std::string& folder, char kennung);
+
+struct TurnRules {
+  uint16_t Turn = 1;
+  // Explored small hexes out of sight show last turn's player map.
+  bool Remember = false;
+};
 
 struct EmpireTurn {
-  std::string FailedFile;    // empty when every file was written; errno tells why
-  std::size_t Explored = 0;  // small hexes the player has explored now
+  char Kennung = ' ';
+  uint16_t Turn = 0;
+  model::World PlayerMap;        // the player map file's world
+  ASichtbarFeld Visibility;      // explored now, the next turn's exploration
+  ASichtbarFeld InSight;         // in sight this turn
+  Ledger Seen;                   // this turn's ledger
+  MapChanges Changes;            // against last turn's player map
+  std::string Stats;             // the statistics, UTF-8
+  std::size_t Holdings = 0;      // small hexes the empire owns
+  std::size_t Places = 0;        // place records it owns
+  std::size_t Mines = 0;         // mines on its small hexes
+  std::vector<uint8_t> Picture;  // the PNG; empty without a picture
+  std::string PictureFailure;    // why a picture asked for is missing, else empty
+  std::size_t Explored = 0;      // small hexes the player has explored now
+  std::size_t InSightCount = 0;  // of them in sight this turn
+  // The small hexes that show last turn's map, and each small hex's age
+  // mark for the picture (empty without remembered small hexes).
+  std::vector<model::HexRef> Remembered;
+  std::vector<render::AgeMark> Marks;
 };
 
-// Builds the player map of kennung from the full map and last turn's
-// exploration, and writes its files; the picture, of the player's map as
-// the generator shows it, at small-hex size pictureSize, or none when it
-// is 0, in the faces graph::LoadFonts loaded last.  The full map is not
-// changed.  Any thread may play an empire's turn while others play theirs.
-EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
-                          const TurnFiles& files, int pictureSize);
+// Builds the player map of kennung from the full map, what the empire
+// brings from last turn and the sightings (those of other empires are
+// passed over): last turn's exploration, everything within two small hexes
+// of the empire's land and the sightings' small hexes are explored, the
+// concealed ones are not.  The full map is not changed.  One call per
+// empire, independent of the others.
+EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& how,
+                          EmpireHistory history, const std::vector<Sighting>& sightings);
+
+// The picture of the player's map as the generator shows it, at small-hex
+// size pictureSize (the unexplored hatched over black, the remembered with
+// their age marks), into t.Picture, in the faces graph::LoadFonts loaded
+// last.  One call per empire, independent of the others: any thread may
+// make one while others make theirs.
+void MakePicture(EmpireTurn& t, int pictureSize);
+
+// Adds L.map, L.png (when there is a picture), L.txt, L.vis and L.seen.
+void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs);
 
 }  // namespace rules

@@ -50,19 +50,19 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
   std::bitset<model::Places + 1> shown;
   for (int k = 0; k <= model::MaxMaps; ++k) {
     const model::CourierKarte& block = s.Map.Map[k];
-    model::CourierKarte& to = out.Map[k];
-    to = model::CourierKarte{block.XSize, block.YSize, {}};
-    to.Map.reserve(block.Map.size());
-    for (std::size_t n = 0; n < block.Map.size(); ++n) {
-      if (!HexVisible(s, k, static_cast<int>(n))) {
-        to.Map.push_back({model::Unexplored, 0, 0, 0, 0, ' '});
-        continue;
-      }
-      to.Map.push_back(ShownHex(block.Map[n]));
-      const uint16_t place = model::PlaceNumber(block.Map[n].Orte);
-      if (place <= model::Places) shown.set(place);
-    }
+    out.Map[k] = model::CourierKarte{block.XSize, block.YSize, {}};
+    out.Map[k].Map.resize(block.Map.size());
   }
+  ForEachSmallHex(s.Map.Map, s.Map.MapXSize, [&](int k, int n, std::size_t bit) {
+    const model::HexFeld& h = s.Map.Map[k].Map[n];
+    if (!((s.VisibMap[bit / 8] >> (bit % 8)) & 1)) {
+      out.Map[k].Map[n] = {model::Unexplored, 0, 0, 0, 0, ' '};
+      return;
+    }
+    out.Map[k].Map[n] = ShownHex(h);
+    const uint16_t place = model::PlaceNumber(h.Orte);
+    if (place <= model::Places) shown.set(place);
+  });
   for (int i = 1; i <= model::Places; ++i)
     if (shown.test(i)) {
       out.Orte[i] = s.Map.Orte[i];
@@ -72,11 +72,15 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
 }
 
 model::World PlayerPictureWorld(const PlayerMapState& s) {
-  model::World out = PlayerMapWorld(s);
-  for (int k = 0; k <= model::MaxMaps; ++k)
-    for (std::size_t n = 0; n < out.Map[k].Map.size(); ++n)
-      if (!HexVisible(s, k, static_cast<int>(n))) out.Map[k].Map[n].Besitzer = model::HiddenMark;
-  return out;
+  return PictureWorld(PlayerMapWorld(s), s.VisibMap);
+}
+
+model::World PictureWorld(model::World playerMap, const ASichtbarFeld& explored) {
+  ForEachSmallHex(playerMap.Map, playerMap.MapXSize, [&](int k, int feld, std::size_t n) {
+    if (!((explored[n / 8] >> (n % 8)) & 1))
+      playerMap.Map[k].Map[feld].Besitzer = model::HiddenMark;
+  });
+  return playerMap;
 }
 
 bool SavePlayerMap(const PlayerMapState& s, const std::string& fileName) {

@@ -54,6 +54,8 @@ model::World PlayerMapWorld(const PlayerMapState& s);
 // hatched over black — a picture handed to a player shows nothing of what
 // his empire has not seen, not even the terrain's colour.
 model::World PlayerPictureWorld(const PlayerMapState& s);
+// The same for a player map file's world and its exploration.
+model::World PictureWorld(model::World playerMap, const ASichtbarFeld& explored);
 
 // Writes PlayerMapWorld under fileName; false, with any old file of that
 // name untouched, when it could not be written.  The working map is left as

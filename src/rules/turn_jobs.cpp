@@ -1,8 +1,7 @@
 #include "rules/turn_jobs.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "platform/thread_pool.h"
@@ -16,8 +15,8 @@ namespace {
 // bytes a pixel allowed for): no more threads than half the machine's
 // memory has room for, so that the largest pictures on many cores do not
 // run the machine out of memory.
-int ThreadsFor(const model::World& full, int pictureSize, int jobs) {
-  const render::PictureSize p = render::WorldPictureSize(full, pictureSize);
+int ThreadsFor(const model::World& w, int pictureSize, int jobs) {
+  const render::PictureSize p = render::WorldPictureSize(w, pictureSize);
   const double perPicture = 3.0 * p.Width * p.Height;
   const double memory = static_cast<double>(platform::MemoryBytes());
   if (pictureSize <= 0 || perPicture <= 0 || memory <= 0) return jobs;
@@ -26,34 +25,23 @@ int ThreadsFor(const model::World& full, int pictureSize, int jobs) {
 
 }  // namespace
 
-std::vector<EmpireJob> PlayEmpireTurns(const model::World& full, std::string_view empires,
-                                       std::vector<ASichtbarFeld> lastTurns, const std::string& out,
-                                       int pictureSize, int jobs) {
-  std::vector<EmpireJob> results(empires.size());
-  // The lowest empire that failed so far; those after it need not begin.
-  std::atomic<std::size_t> firstFailed{empires.size()};
-  platform::RunJobs(empires.size(), ThreadsFor(full, pictureSize, jobs), [&](std::size_t i) {
-    if (firstFailed.load() < i) return;
-    EmpireJob& r = results[i];
-    try {
-      r.Turn = PlayEmpireTurn(full, empires[i], std::move(lastTurns[i]),
-                              TurnFileNames(out, empires[i]), pictureSize);
-      r.Error = errno;
-    } catch (...) {
-      r.Thrown = std::current_exception();
-    }
-    if (r.Thrown || !r.Turn.FailedFile.empty()) {
-      std::size_t before = firstFailed.load();
-      while (i < before && !firstFailed.compare_exchange_weak(before, i)) {
-      }
-    }
+std::vector<EmpireTurn> PlayEmpireTurns(const model::World& full, std::string_view empires,
+                                        const TurnRules& how, std::vector<EmpireHistory> histories,
+                                        const std::vector<Sighting>& sightings, int jobs) {
+  std::vector<std::optional<EmpireTurn>> played(empires.size());
+  platform::RunJobs(empires.size(), jobs, [&](std::size_t i) {
+    played[i] = PlayEmpireTurn(full, empires[i], how, std::move(histories[i]), sightings);
   });
-  return results;
+  std::vector<EmpireTurn> turns;
+  turns.reserve(played.size());
+  for (std::optional<EmpireTurn>& t : played) turns.push_back(std::move(*t));
+  return turns;
 }
 
-const EmpireTurn& TurnOf(const EmpireJob& job) {
-  if (job.Thrown) std::rethrow_exception(job.Thrown);
-  return job.Turn;
+void MakePictures(std::vector<EmpireTurn>& turns, int pictureSize, int jobs) {
+  if (turns.empty() || pictureSize <= 0) return;
+  platform::RunJobs(turns.size(), ThreadsFor(turns.front().PlayerMap, pictureSize, jobs),
+                    [&](std::size_t i) { MakePicture(turns[i], pictureSize); });
 }
 
 }  // namespace rules

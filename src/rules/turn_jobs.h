@@ -1,37 +1,27 @@
 #pragma once
-// The empires' turns of a game master's turn on several threads: each
-// empire's files (its picture drawn and encoded in a graphics context of
-// its own) as PlayEmpireTurn makes them, byte for byte as on one thread.
+// The empires of a game master's turn on several threads: each empire's
+// turn, and each picture drawn and encoded in a graphics context of its
+// own, exactly as one thread makes them, in the order of the empires.
 
-#include <cstddef>
-#include <exception>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/world.h"
 #include "rules/game_turn.h"
-#include "rules/visibility.h"
+#include "rules/sightings.h"
 
 namespace rules {
 
-struct EmpireJob {
-  EmpireTurn Turn;
-  int Error = 0;              // errno where a file failed
-  std::exception_ptr Thrown;  // what the turn threw (no memory), if anything
-};
+// PlayEmpireTurn for empires[i] with histories[i], on up to jobs threads;
+// the turns stand in the order of the empires.  What a turn throws (no
+// memory) is thrown on, that of the first empire in the order.
+std::vector<EmpireTurn> PlayEmpireTurns(const model::World& full, std::string_view empires,
+                                        const TurnRules& how, std::vector<EmpireHistory> histories,
+                                        const std::vector<Sighting>& sightings, int jobs);
 
-// PlayEmpireTurn for empires[i] with lastTurns[i], into the folder out, on
-// up to jobs threads (fewer where the pictures would not fit the memory
-// together), in the order of the empires: the results stand in that
-// order.  Once an empire has failed, the empires after it that have
-// not begun are left out, as one thread would stop there; the results from
-// the first failure on are not to be read.
-std::vector<EmpireJob> PlayEmpireTurns(const model::World& full, std::string_view empires,
-                                       std::vector<ASichtbarFeld> lastTurns, const std::string& out,
-                                       int pictureSize, int jobs);
-
-// The turn of one result, its exception thrown on.
-const EmpireTurn& TurnOf(const EmpireJob& job);
+// MakePicture for every turn, on up to jobs threads, fewer where that many
+// pictures would not fit into half the machine's memory at once; thrown on
+// as above.
+void MakePictures(std::vector<EmpireTurn>& turns, int pictureSize, int jobs);
 
 }  // namespace rules

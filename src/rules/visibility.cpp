@@ -33,12 +33,11 @@ void BuildWorkingMap(PlayerMapState& s) {
     const model::CourierKarte& orig = s.OrigMap[cx];
     block = model::CourierKarte{orig.XSize, orig.YSize, {}};
     block.Map.resize(orig.Map.size());
-    for (std::size_t count = 0; count < orig.Map.size(); ++count) {
-      const int feld = static_cast<int>(count);
-      block.Map[count] =
-          HexVisible(s, cx, feld) ? ShownHex(orig.Map[count]) : HiddenHex(orig.Map[count].Terrain);
-    }
   }
+  ForEachSmallHex(s.OrigMap, s.Map.MapXSize, [&](int cx, int feld, std::size_t bit) {
+    const model::HexFeld& orig = s.OrigMap[cx].Map[feld];
+    s.Map.Map[cx].Map[feld] = TestBit(s.VisibMap, bit) ? ShownHex(orig) : HiddenHex(orig.Terrain);
+  });
 }
 
 void RevealHex(PlayerMapState& s, int karte, int feld) {

@@ -32,6 +32,24 @@ constexpr std::size_t VisibBit(int mapXSize, int gx, int gy, int smHex) {
   return (static_cast<std::size_t>(gy - 1) * mapXSize + (gx - 1)) * model::SmallHexes + smHex - 1;
 }
 
+// Calls f(karte, feld, bit) for every small hex of blocks, block by block in
+// the order of each block's array, with the small hex's bit number in a
+// world mapXSize great hexes wide: the walks over a whole world need no
+// division per small hex.
+template <class Blocks, class F>
+void ForEachSmallHex(const Blocks& blocks, int mapXSize, F&& f) {
+  for (int k = 0; k <= model::MaxMaps; ++k) {
+    const int left = k % model::MaxMapsX * model::BlockWidth + 1;
+    const int top = k / model::MaxMapsX * model::BlockHeight + 1;
+    int feld = 0;
+    for (int row = 0; row < blocks[k].YSize; ++row)
+      for (int column = 0; column < blocks[k].XSize; ++column) {
+        const std::size_t first = VisibBit(mapXSize, left + column, top + row, 1);
+        for (int n = 0; n < model::SmallHexes; ++n, ++feld) f(k, feld, first + n);
+      }
+  }
+}
+
 // The state of the player-map generator.  While the generator runs, the
 // world's blocks hold the player's working map and OrigMap the full map as
 // loaded.  Invariant: a small hex of the working map carries the hidden mark

@@ -10,9 +10,6 @@
 
 namespace shell {
 
-// Colour 12 as the program uses it: brown.
-constexpr int LightBrown = 12;
-
 // Graphics mode on the screen, with the fonts of graph::FontFolder() and
 // the program's palette (graph::SetProgramPalette).
 void InitGraphics();

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "e2e/menu_screen.h"
 #include "geometry/hex_neighbours.h"
 #include "model/map_image.h"
 #include "model/world.h"
+#include "rules/ledger.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -146,6 +148,51 @@ TEST(CheckCommand, SoundWorldsHaveNoFindings) {
       << run.Stderr;
   for (const char* empire : {"zug/A.map", "zug/B.map", "zug/C.map"})
     EXPECT_EQ(run.RunArguments({"check", empire}), 0) << empire << ":\n" << run.Stdout;
+}
+
+// Beside its ledger, a player map's one-sided road between small hexes seen
+// in different turns is told as coming from memory; seen in the same turn,
+// it is a fault as any other.
+TEST(CheckCommand, AOneSidedRoadOfAPlayerMapComesFromMemory) {
+  scriptrun::ScriptRun run;
+  World w = SoundWorld();
+  Cell(w, 1, 1, 10).Strassen = 1 << geometry::E;
+  run.WriteFile("A.map", model::EncodeMap(w));
+  rules::Ledger l = rules::EmptyLedger(4, 2, 5);
+  std::fill(l.LastSeen.begin(), l.LastSeen.end(), uint16_t{5});
+  l.LastSeen[rules::VisibBit(4, 1, 1, 10)] = 2;
+  run.WriteFile("A.seen", rules::EncodeLedger(l));
+  EXPECT_EQ(run.RunArguments({"check", "A.map"}), 1);
+  const std::string memory = " (the difference comes from memory: last seen in turn 2 and 5)\n";
+  EXPECT_NE(run.Stdout.find("1/1:10 road: on side 4 (E) only"), std::string::npos) << run.Stdout;
+  EXPECT_NE(run.Stdout.find(memory), std::string::npos) << run.Stdout;
+  l.LastSeen[rules::VisibBit(4, 1, 1, 10)] = 5;
+  run.WriteFile("A.seen", rules::EncodeLedger(l));
+  EXPECT_EQ(run.RunArguments({"check", "A.map"}), 1);
+  EXPECT_EQ(run.Stdout.find("memory"), std::string::npos) << run.Stdout;
+}
+
+// demo --empires N: N empires around their capitals, each sound.
+TEST(CheckCommand, TheDemoWorldHasTheEmpiresAskedFor) {
+  scriptrun::ScriptRun run;
+  for (const auto& [count, size, letters] :
+       {std::tuple<const char*, const char*, std::string>{"1", "20x12", "eA"},
+        {"26", "42x27", "eABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"10", "20x12", "eABCDEFGHIJ"}}) {
+    ASSERT_EQ(run.RunArguments({"demo", "demo.map", "--size", size, "--empires", count, "--force"}),
+              0)
+        << run.Stderr;
+    EXPECT_EQ(run.RunArguments({"check", "demo.map"}), 0) << run.Stdout;
+    ASSERT_EQ(run.RunArguments({"stats", "demo.map", "--format", "csv"}), 0);
+    std::string empires;
+    for (const std::string& row : e2e::DumpRows(run.Stdout)) empires += row[0];
+    EXPECT_EQ(empires, letters) << count;
+  }
+  for (const char* bad : {"0", "27", "x"}) {
+    EXPECT_EQ(run.RunArguments({"demo", "d.map", "--empires", bad}), 2);
+    EXPECT_EQ(run.Stderr,
+              "tarchart: demo: --empires must be a number 1..26 (see tarchart demo --help)\n");
+  }
 }
 
 TEST(CheckCommand, ARefusedMapIsTold) {

@@ -46,6 +46,17 @@ std::set<std::string> FilesIn(const std::filesystem::path& dir) {
   return names;
 }
 
+// The files a turn writes for the empires given.
+std::set<std::string> TurnFiles(const std::string& empires, bool pictures) {
+  std::set<std::string> names{"MANIFEST.sha256", "turn.json", "turn.txt"};
+  for (char e : empires)
+    for (const char* extension : {".map", ".txt", ".vis", ".seen", ".changes.txt", ".json"})
+      names.insert(std::string(1, e) + extension);
+  if (pictures)
+    for (char e : empires) names.insert(std::string(1, e) + ".png");
+  return names;
+}
+
 TEST(TurnCommand, PlayerMapsAndVisibilityAreThoseOfTheMenuOverTwoTurns) {
   ScriptRun run;
   ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--seed", "3"}), 0) << run.Stderr;
@@ -71,9 +82,7 @@ TEST(TurnCommand, PlayerMapsAndVisibilityAreThoseOfTheMenuOverTwoTurns) {
               0)
         << run.Stderr;
     EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 3) << run.Stderr;
-    EXPECT_EQ(FilesIn(run.Path(out)),
-              (std::set<std::string>{"A.map", "A.txt", "A.vis", "B.map", "B.txt", "B.vis", "C.map",
-                                     "C.txt", "C.vis"}));
+    EXPECT_EQ(FilesIn(run.Path(out)), TurnFiles("ABC", false));
     ASSERT_EQ(run.Run(MenuTurns(empires, turn)), 0) << run.Stderr;
     for (char e : empires) {
       const std::string l(1, e);
@@ -102,12 +111,23 @@ TEST(TurnCommand, EveryOwnerByDefaultAndMissingFilesMeanNothingExplored) {
       run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", "neu", "--no-pictures"}),
       0)
       << run.Stderr;
-  EXPECT_EQ(FilesIn(run.Path("neu")),
-            (std::set<std::string>{"D.map", "D.txt", "D.vis", "Q.map", "Q.txt", "Q.vis"}));
+  EXPECT_EQ(FilesIn(run.Path("neu")), TurnFiles("DQ", false));
   EXPECT_EQ(run.Stderr,
             "tarchart: turn: empire D: 19 of 384 small hexes explored\n"
             "tarchart: turn: empire Q: 19 of 384 small hexes explored\n");
   EXPECT_EQ(run.ReadFile("neu/Q.txt").substr(0, 26), "\nStatistik für Spieler Q\n");
+
+  // An empire listed that owns nothing gets its files, and is told so.
+  ASSERT_EQ(run.RunArguments(
+                {"turn", "welt.map", "--out", "drei", "--empires", "D,Z,Y", "--no-pictures"}),
+            0)
+      << run.Stderr;
+  EXPECT_EQ(FilesIn(run.Path("drei")), TurnFiles("DYZ", false));
+  EXPECT_EQ(run.Stderr,
+            "tarchart: turn: empire D: 19 of 384 small hexes explored\n"
+            "tarchart: turn: empire Z: 0 of 384 small hexes explored\n"
+            "tarchart: turn: empire Y owns nothing\n"
+            "tarchart: turn: empire Y: 0 of 384 small hexes explored\n");
 
   // A world that nobody owns has no turn to play.
   run.WriteFile("leer.map", model::EncodeMap(fixture::BlankWorld(2, 1)));
@@ -125,38 +145,51 @@ TEST(TurnCommand, ThreadsWriteTheFilesOfOneThread) {
   model::World w;
   std::string reason;
   ASSERT_TRUE(model::DecodeMap(run.ReadBytes("welt.map"), w, reason)) << reason;
-  // Twelve empires, great hex by great hex.
-  for (int gx = 1; gx <= w.MapXSize; ++gx)
-    for (int gy = 1; gy <= w.MapYSize; ++gy)
-      for (int n = 1; n <= model::SmallHexes; ++n) {
-        model::Cell(w, gx, gy, n).Besitzer = static_cast<char>('A' + (gx * 3 + gy) % 12);
-      }
+  // Twelve empires, great hex by great hex; in the second turn each has
+  // moved on by one column, so that the pictures show remembered land.
+  auto shareOut = [&w](int shift) {
+    for (int gx = 1; gx <= w.MapXSize; ++gx)
+      for (int gy = 1; gy <= w.MapYSize; ++gy)
+        for (int n = 1; n <= model::SmallHexes; ++n)
+          model::Cell(w, gx, gy, n).Besitzer = static_cast<char>('A' + (gx * 3 + gy + shift) % 12);
+  };
+  shareOut(0);
   run.WriteFile("welt.map", model::EncodeMap(w));
   std::filesystem::create_directory(run.Path("leer"));
-  ASSERT_EQ(
-      run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", "eins", "--jobs", "1"}),
-      0)
-      << run.Stderr;
-  const std::string lines = run.Stderr;
-  const std::set<std::string> files = FilesIn(run.Path("eins"));
-  ASSERT_EQ(files.size(), 12u * 4);
-  for (const std::vector<std::string>& jobs :
-       {std::vector<std::string>{"--jobs", "4"}, std::vector<std::string>{"--jobs=30"},
-        std::vector<std::string>{}}) {
-    const std::string out = "viele" + std::to_string(jobs.size());
-    std::vector<std::string> args{"turn", "welt.map", "--previous", "leer", "--out", out};
-    args.insert(args.end(), jobs.begin(), jobs.end());
+  for (const std::string& previous : {std::string("leer"), std::string("eins-leer")}) {
+    SCOPED_TRACE(previous);
+    if (previous != "leer") {
+      shareOut(3);
+      run.WriteFile("welt.map", model::EncodeMap(w));
+    }
+    const std::vector<std::string> turn{"turn",   "welt.map", "--previous", previous,
+                                        "--zoom", "1",        "--remember", "--out"};
+    auto args = turn;
+    args.insert(args.end(), {"eins-" + previous, "--jobs", "1"});
     ASSERT_EQ(run.RunArguments(args), 0) << run.Stderr;
-    EXPECT_EQ(run.Stderr, lines);
-    EXPECT_EQ(FilesIn(run.Path(out)), files);
-    for (const std::string& f : files)
-      EXPECT_EQ(run.ReadBytes(out + "/" + f), run.ReadBytes("eins/" + f)) << out << "/" << f;
+    const std::string lines = run.Stderr;
+    const std::set<std::string> files = FilesIn(run.Path("eins-" + previous));
+    ASSERT_EQ(files.size(), 12u * 7 + 3);  // seven per empire, the summary, the manifest
+    for (const std::vector<std::string>& jobs :
+         {std::vector<std::string>{"--jobs", "4"}, std::vector<std::string>{"--jobs=30"},
+          std::vector<std::string>{}}) {
+      const std::string out = "viele" + std::to_string(jobs.size()) + "-" + previous;
+      args = turn;
+      args.push_back(out);
+      args.insert(args.end(), jobs.begin(), jobs.end());
+      ASSERT_EQ(run.RunArguments(args), 0) << run.Stderr;
+      EXPECT_EQ(run.Stderr, lines);
+      EXPECT_EQ(FilesIn(run.Path(out)), files);
+      for (const std::string& f : files)
+        EXPECT_EQ(run.ReadBytes(out + "/" + f), run.ReadBytes("eins-" + previous + "/" + f))
+            << out << "/" << f;
+    }
   }
 }
 
-// A file that cannot be written stops the turn at the first empire whose
-// file failed, with its line, on any number of threads.
-TEST(TurnCommand, TheFirstFailedEmpireIsToldOnAnyNumberOfThreads) {
+// A file that cannot be written is told as on one thread: the first in
+// the order of the files, with its line and exit code, and nothing written.
+TEST(TurnCommand, AFailedTurnIsToldAsOnOneThread) {
   model::World w = fixture::BlankWorld(4, 2, 0x22);
   const char owners[] = "ABCDE";
   for (int i = 0; i < 5; ++i) model::Cell(w, i % 4 + 1, i / 4 + 1, 1).Besitzer = owners[i];
@@ -173,14 +206,11 @@ TEST(TurnCommand, TheFirstFailedEmpireIsToldOnAnyNumberOfThreads) {
     EXPECT_EQ(
         run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", out, "--jobs", jobs}),
         2);
-    const std::string lines = run.Stderr;
-    EXPECT_EQ(lines.substr(0, lines.find('\n') + 1),
-              "tarchart: turn: empire A: 19 of 384 small hexes explored\n");
-    EXPECT_NE(lines.find("tarchart: " + out + "/B.png: cannot be written: "), std::string::npos)
-        << lines;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
-    EXPECT_TRUE(run.Exists(out + "/A.png"));
-    std::string rest = lines;
+    EXPECT_NE(run.Stderr.find("tarchart: " + out + "/B.png: cannot be written: "),
+              std::string::npos)
+        << run.Stderr;
+    EXPECT_EQ(FilesIn(run.Path(out)), (std::set<std::string>{"B.png", "D.txt"}));
+    std::string rest = run.Stderr;
     rest.replace(rest.find(out), out.size(), "neu");
     if (told.empty()) told = rest;
     EXPECT_EQ(rest, told);

@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target: fuzz_seeds DIR makes
-// DIR/map, DIR/visibility, DIR/script, DIR/number and DIR/font afresh, each
-// holding well-formed inputs for the fuzzer of that name to start from.
+// DIR/map, DIR/visibility, DIR/ledger, DIR/sightings, DIR/script,
+// DIR/number and DIR/font afresh, each holding well-formed inputs for the
+// fuzzer of that name to start from.
 
 #include <cstdint>
 #include <cstdio>
@@ -57,6 +58,27 @@ void VisibilitySeeds(const fs::path& root) {
   }
 }
 
+// Ledgers, written byte by byte as the file's layout says, and the same
+// two bytes of world size before them.
+void LedgerSeeds(const fs::path& root) {
+  Corpus c(root, "ledger");
+  for (auto [x, y] : {std::pair{2, 1}, {16, 10}}) {
+    std::vector<uint8_t> input{
+        static_cast<uint8_t>(x / 2 - 1), static_cast<uint8_t>(y - 1), 'T', 'C', 'S', 'N', 1,
+        static_cast<uint8_t>(x),         static_cast<uint8_t>(y),     0,   9,   0};
+    const int hexes = x * y * 48;
+    for (int i = 0; i < hexes; ++i) input.insert(input.end(), {static_cast<uint8_t>(i % 10), 0});
+    for (int i = 0; i < hexes / 8; ++i) input.push_back(static_cast<uint8_t>(i & 0x0E));
+    c.Add("ledger-" + std::to_string(x) + "x" + std::to_string(y), input);
+  }
+}
+
+void SightingsSeeds(const fs::path& root) {
+  Corpus c(root, "sightings");
+  c.Add("lines", std::string("\x14\x0a# scouts\nA 1/1:1\nB 42/27:48 10\nq 3/4:5 -\n"
+                             "C 0/1:1\nA 1/1:49 11 # bad\r\n\n  \tQ 2/2:2 3\n"));
+}
+
 void ScriptSeeds(const fs::path& root) {
   Corpus c(root, "script");
   const std::vector<std::pair<std::string, std::string>> scripts = {
@@ -108,6 +130,8 @@ int main(int argc, char** argv) {
   MapSeeds(root);
   VisibilitySeeds(root);
   ScriptSeeds(root);
+  LedgerSeeds(root);
+  SightingsSeeds(root);
   NumberSeeds(root);
   FontSeeds(root);
   return 0;

@@ -23,7 +23,7 @@
 
 #include "platform/cp437.h"
 #include "support/child_process.h"
-#include "support/map_fixture.h"
+#include "support/file_bytes.h"
 #include "support/scratch_dir.h"
 #include "support/unprivileged.h"
 
@@ -328,8 +328,16 @@ TEST(SameFile, HoweverTheNamesAreWritten) {
       {at + "new", at + "dir/../new", true},
       {at + "new", at + "newer", false},
       {at + "map", "", false},
+      {at + "dir/soft", at + "dir/hard", true},
+      {at + "dir/new", at + "dir/../dir/new", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " vs " << c.b;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " vs " << c.b;
+    // The key of a name says the same.
+    if (!c.b.empty()) {
+      EXPECT_EQ(FileKey(c.a) == FileKey(c.b), c.same) << c.a << " vs " << c.b;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,10 +48,30 @@ std::unique_ptr<model::World> RandomWorld(Lcg& r) {
   return w;
 }
 
-// A viewport somewhere on the screen, mostly with clipping.
+// A viewport somewhere on the screen, mostly with clipping.  Every number is
+// drawn into a variable first: the order in which a call's arguments are
+// evaluated is left open, and each compiler would test other scenes.
 void RandomViewPort(Lcg& r) {
   const int x1 = r.Next(0, 400), y1 = r.Next(0, 300);
-  graph::SetViewPort(x1, y1, x1 + r.Next(0, 239), y1 + r.Next(0, 179), r.Next(0, 3) != 0);
+  const int x2 = x1 + r.Next(0, 239), y2 = y1 + r.Next(0, 179);
+  const bool clip = r.Next(0, 3) != 0;
+  graph::SetViewPort(x1, y1, x2, y2, clip);
+}
+
+// How many seeds a test of `full` scenes draws: a tenth of them in the
+// suite, all with TARCHART_STAMP_SEEDS=all (scripts/soak), or the first N
+// with TARCHART_STAMP_SEEDS=N.  Anything else fails the test.
+uint64_t Seeds(uint64_t full) {
+  const char* setting = std::getenv("TARCHART_STAMP_SEEDS");
+  if (setting == nullptr || *setting == '\0') return full / 10;
+  if (std::string(setting) == "all") return full;
+  char* end = nullptr;
+  const unsigned long long n = std::strtoull(setting, &end, 10);
+  if (*end != '\0' || n == 0 || setting[0] == '-') {
+    ADD_FAILURE() << "TARCHART_STAMP_SEEDS is " << setting << ", not all or a count of seeds";
+    return 0;
+  }
+  return n;
 }
 
 // Each scene starts from the same state and the same random numbers, so
@@ -92,7 +113,7 @@ TEST_F(StampComparison, SmallHexesAnywhere) {
   // other, in every line thickness.
   model::World world = fixture::BlankWorld(2, 1);
   for (int i = 1; i <= model::Places; ++i) world.Orte[i].OrtType = static_cast<uint8_t>(i % 7);
-  for (uint64_t seed = 1; seed <= 3000; ++seed) {
+  for (uint64_t seed = 1, seeds = Seeds(3000); seed <= seeds; ++seed) {
     ExpectSameEitherWay(seed, [&] {
       Lcg r{seed};
       if (r.Next(0, 2) == 0) RandomViewPort(r);
@@ -100,8 +121,9 @@ TEST_F(StampComparison, SmallHexesAnywhere) {
         const int size = r.Next(0, 3) == 0 ? r.Next(0, 90) : geometry::HexSize[r.Next(0, 7)];
         const int x = r.Next(-60, 700), y = r.Next(-60, 540);
         graph::SetLineStyle(graph::SolidLn, 0, r.Next(0, 4) == 0 ? r.Next(2, 3) : 1);
-        render::DrawSmallHex(world, size, x, y, RandomHex(r),
-                             {.Reichskennungen = r.Next(0, 1) == 1});
+        const model::HexFeld hex = RandomHex(r);
+        const render::HexLook look{.Reichskennungen = r.Next(0, 1) == 1};
+        render::DrawSmallHex(world, size, x, y, hex, look);
       }
     });
   }
@@ -111,19 +133,22 @@ TEST_F(StampComparison, Texts) {
   // Every font, size and justification, inside and across the edges of
   // viewports; each text twice, the second time from what the first left.
   const std::string letters = "Aa Zz#?.0123456789 WMgjy" + "äöüÄÖÜß"_cp.str();
-  for (uint64_t seed = 1; seed <= 600; ++seed) {
+  for (uint64_t seed = 1, seeds = Seeds(600); seed <= seeds; ++seed) {
     ExpectSameEitherWay(seed, [&] {
       Lcg r{seed};
       if (r.Next(0, 1) == 0) RandomViewPort(r);
       for (int n = 0; n < 8; ++n) {
-        graph::SetTextStyle(r.Next(0, 2), graph::HorizDir, r.Next(1, 10));
-        graph::SetTextJustify(r.Next(0, 2), r.Next(0, 2));
+        const int font = r.Next(0, 2), charSize = r.Next(1, 10);
+        graph::SetTextStyle(font, graph::HorizDir, charSize);
+        const int horiz = r.Next(0, 2), vert = r.Next(0, 2);
+        graph::SetTextJustify(horiz, vert);
         graph::SetColor(r.Next(1, 15));
         std::string text;
         for (int k = r.Next(1, 6); k > 0; --k) text += letters[r.Next(0, letters.size() - 1)];
         const int x = r.Next(-80, 700), y = r.Next(-60, 540);
         graph::OutTextXY(x, y, text);
-        graph::OutTextXY(x + r.Next(-3, 3), y + r.Next(-3, 3), text);
+        const int dx = r.Next(-3, 3), dy = r.Next(-3, 3);
+        graph::OutTextXY(x + dx, y + dy, text);
       }
     });
   }

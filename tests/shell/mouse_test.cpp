@@ -22,8 +22,6 @@ class MovingMouse final : public platform::Backend {
     m.Buttons = static_cast<uint16_t>(Queries.size());
   }
   void WaitForInput() override {}
-  uint32_t Milliseconds() override { return 0; }
-  void Sleep(uint32_t) override {}
 };
 
 class MouseTest : public ::testing::Test {

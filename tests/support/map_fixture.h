@@ -5,13 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "model/map_image.h"
 #include "model/world.h"
+#include "support/file_bytes.h"
 
 namespace fixture {
 
@@ -62,19 +61,8 @@ inline model::World PatternedWorld(uint8_t mapXSize, uint8_t mapYSize) {
   return w;
 }
 
-inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
 inline void WriteMapFile(const std::filesystem::path& path, const model::World& w) {
   WriteBytes(path, model::EncodeMap(w));
-}
-
-inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 namespace detail {

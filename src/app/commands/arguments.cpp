@@ -54,7 +54,7 @@ std::optional<Arguments> ParseArguments(const CommandLine& line,
       UsageError(command, "unknown option " + typed);
       return std::nullopt;
     }
-    if (out.Has(spec->Name)) {
+    if (out.Has(spec->Name) && !spec->Repeatable) {
       UsageError(command, typed + " is given twice");
       return std::nullopt;
     }
@@ -74,6 +74,7 @@ std::optional<Arguments> ParseArguments(const CommandLine& line,
       return std::nullopt;
     }
     out.Options.emplace(spec->Name, value);
+    if (spec->Repeatable) out.Values[std::string(spec->Name)].emplace_back(value);
   }
   if (out.Positional.size() != positionalCount) {
     UsageError(command, out.Positional.size() < positionalCount

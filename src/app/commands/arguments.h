@@ -19,6 +19,7 @@ constexpr int Success = 0, Findings = 1, BadUsage = 2;
 struct OptionSpec {
   std::string_view Name;  // with its dashes
   bool TakesValue;
+  bool Repeatable = false;  // may be given more than once
 };
 
 // What a command takes: its name, its help text, its options and how many
@@ -32,7 +33,9 @@ struct CommandLine {
 
 struct Arguments {
   std::vector<std::string> Positional;
-  std::map<std::string, std::string, std::less<>> Options;  // a flag holds ""
+  std::map<std::string, std::string, std::less<>> Options;  // a flag holds ""; the first value
+  // Every value of a repeatable option, in the order given.
+  std::map<std::string, std::vector<std::string>, std::less<>> Values;
   bool Help = false;
 
   bool Has(std::string_view name) const { return Options.find(name) != Options.end(); }
@@ -40,6 +43,10 @@ struct Arguments {
   std::string Get(std::string_view name, std::string fallback = {}) const {
     auto it = Options.find(name);
     return it == Options.end() ? fallback : it->second;
+  }
+  std::vector<std::string> All(std::string_view name) const {
+    auto it = Values.find(name);
+    return it == Values.end() ? std::vector<std::string>{} : it->second;
   }
 };
 

@@ -17,17 +17,20 @@ namespace app::commands {
 namespace {
 
 constexpr std::string_view Help =
-    "Usage: tarchart demo OUT.map [--seed N] [--size WxH] [--force]\n"
+    "Usage: tarchart demo OUT.map [--seed N] [--size WxH] [--empires N] [--force]\n"
     "Writes a generated world to OUT.map: continents of several terrains,\n"
     "waste land, named towns and castles, mines, roads and rivers between\n"
-    "places, and the empires A, B and C.  The same seed gives the same file.\n"
+    "places, and N empires A, B, C, ... around their capitals.  The same seed\n"
+    "gives the same file.\n"
     "\n"
     "  --seed N    any whole number 0..18446744073709551615 (default 1)\n"
     "  --size WxH  great hexes: an even width 2..42 by a height 1..27\n"
     "              (default 20x12)\n"
+    "  --empires N the number of empires, 1..26 (default 3)\n"
     "  --force     replace OUT.map when it exists\n";
 
-constexpr OptionSpec Options[] = {{"--seed", true}, {"--size", true}, {"--force", false}};
+constexpr OptionSpec Options[] = {
+    {"--seed", true}, {"--size", true}, {"--empires", true}, {"--force", false}};
 
 constexpr CommandLine Line{"demo", Help, Options, 1};
 
@@ -57,6 +60,8 @@ int Demo(std::span<const char* const> args) {
                                                            model::MaxMapYSize);
   if (!width || !height || *width % 2 != 0)
     return UsageError(Line.Command, "--size must be an even width 2..42, \"x\" and a height 1..27");
+  const auto empires = ParseNumber(a->Get("--empires", "3"), 1, rules::MaxDemoEmpires);
+  if (!empires) return UsageError(Line.Command, "--empires must be a number 1..26");
   const std::string& out = a->Positional[0];
   // What no write replaces is refused as such, before --force is asked.
   const platform::WriteTarget target = platform::TargetOf(out);
@@ -64,8 +69,8 @@ int Demo(std::span<const char* const> args) {
     return FileError(out, "cannot be written: " + platform::WriteErrorText(errno));
   if (target == platform::WriteTarget::Plain && !a->Has("--force"))
     return FileError(out, "exists already (--force replaces it)");
-  const model::World w =
-      rules::DemoWorld(*seed, static_cast<uint8_t>(*width), static_cast<uint8_t>(*height));
+  const model::World w = rules::DemoWorld(*seed, static_cast<uint8_t>(*width),
+                                          static_cast<uint8_t>(*height), *empires);
   return WriteOutput(out, model::EncodeMap(w)) ? Success : BadUsage;
 }
 

@@ -1,10 +1,15 @@
-// tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]
-// [--no-pictures] [--jobs N]: every empire's player map, picture,
-// statistics and visibility file.
+// tarchart turn MAP [--previous DIR] --out DIR [...]: every empire's player
+// map, picture, statistics, visibility file, ledger and change list, and
+// the game master's summary, written into --out together.
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -13,12 +18,22 @@
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
+#include "model/map_image.h"
 #include "platform/files.h"
 #include "platform/thread_pool.h"
+#include "report/changes.h"
+#include "report/player_json.h"
+#include "report/turn_summary.h"
+#include "rules/alliance.h"
 #include "rules/empire_stats.h"
 #include "rules/game_turn.h"
+#include "rules/ledger.h"
 #include "rules/player_map_file.h"
+#include "rules/sightings.h"
+#include "rules/turn_folder.h"
 #include "rules/turn_jobs.h"
+#include "rules/turn_number.h"
+#include "rules/turn_outputs.h"
 
 namespace app::commands {
 
@@ -27,24 +42,43 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Help =
-    "Usage: tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]\n"
-    "                    [--no-pictures] [--jobs N]\n"
+    "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F]\n"
+    "                    [--turn N] [--sightings FILE] [--remember] [--share A:B]...\n"
+    "                    [--zoom N] [--no-pictures] [--jobs N]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
-    "letter that owns a small hex, reads last turn's exploration DIR/L.vis of\n"
-    "--previous (none there: nothing explored yet), reveals everything within\n"
-    "two small hexes of what the empire owns now, and writes into --out:\n"
-    "  L.map  the player map, as menu item 5 saves it\n"
-    "  L.png  its picture (zoom step N, 0..7, default 2; none with --no-pictures),\n"
-    "         the unexplored hatched over black\n"
-    "  L.txt  the empire's statistics\n"
-    "  L.vis  this turn's visibility file, the --previous of the next turn\n"
-    "MAP itself is never written.  --out is made when it does not exist.\n"
-    "The empires are done on N threads at once (default: one per core), the\n"
-    "files the same as with --jobs 1.\n";
+    "letter that owns a small hex, reads what DIR of --previous holds of last\n"
+    "turn (L.vis, L.seen, L.map; nothing there, or no --previous: nothing\n"
+    "explored yet), puts in sight everything within two small hexes of what the\n"
+    "empire owns now and what the sightings name, and writes into --out:\n"
+    "  L.map          the player map, as menu item 5 saves it\n"
+    "  L.png          its picture (zoom step N, 0..7, default 2; none with\n"
+    "                 --no-pictures), the unexplored hatched over black\n"
+    "  L.txt          the empire's statistics\n"
+    "  L.vis          this turn's exploration, the --previous of the next turn\n"
+    "  L.seen         the ledger: the turn each small hex was last in sight\n"
+    "  L.changes.txt  what changed since the last player map (German)\n"
+    "  L.json         the same as JSON\n"
+    "  turn.json, turn.txt  the game master's summary\n"
+    "  MANIFEST.sha256      every input and output (sha256sum -c), written last\n"
+    "--turn N         the turn's number, 1..65535 (default: one after the ledgers\n"
+    "                 of --previous; 2 after visibility files alone; else 1)\n"
+    "--sightings FILE lines \"L GX/GY:N [R]\" put small hex N of great hex GX/GY\n"
+    "                 and all within R (0..10) in sight of L; \"L GX/GY:N -\" takes\n"
+    "                 it out of L's explored set; \"#\" starts a comment\n"
+    "--remember       explored small hexes out of sight show last turn's map,\n"
+    "                 marked in the picture by age (one dot: 1-2 turns, two: 3+)\n"
+    "--share A:B      B's map also shows what A's shows (repeatable)\n"
+    "--jobs N         the empires on N threads at once (default: one per core),\n"
+    "                 the files the same as with --jobs 1\n"
+    "Nothing is written until everything is read and checked.  MAP and every\n"
+    "other input are never written: an --out whose names lead to one is\n"
+    "refused.  A turn that was stopped half way is completed by running it\n"
+    "again; --out is made when it does not exist.\n";
 
-constexpr OptionSpec Options[] = {{"--previous", true},     {"--out", true},
-                                  {"--empires", true},      {"--zoom", true},
-                                  {"--no-pictures", false}, {"--jobs", true}};
+constexpr OptionSpec Options[] = {
+    {"--previous", true},     {"--out", true},  {"--empires", true},   {"--zoom", true},
+    {"--no-pictures", false}, {"--turn", true}, {"--sightings", true}, {"--remember", false},
+    {"--share", true, true},  {"--jobs", true}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -68,13 +102,114 @@ bool IsFolder(const std::string& name) {
   return fs::is_directory(name, ec);
 }
 
+std::string InFolder(const std::string& folder, char kennung, std::string_view extension) {
+  return (fs::path(folder) / rules::EmpireFile(kennung, extension)).string();
+}
+
+// Tests stop the program hard after the given number of steps of the
+// folder's commit, to see what a kill at that moment leaves.
+std::function<void()> StopForTests() {
+  const char* value = std::getenv("TARCHART_TEST_KILL_AFTER_STEP");
+  if (!value) return {};
+  const auto limit = ParseNumber(value, 1, 1000000);
+  if (!limit) return {};
+  return [limit, steps = 0]() mutable {
+    if (++steps == *limit) std::raise(SIGKILL);
+  };
+}
+
+// Reads a file of --previous; false after saying why when it is there but
+// cannot be read.  bytes stays empty when it is missing.
+bool ReadPrevious(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes) {
+  switch (platform::ReadPlainFile(name, limit, bytes)) {
+    case platform::ReadResult::Read:
+      return true;
+    case platform::ReadResult::Missing:
+      return true;
+    case platform::ReadResult::NotAFile:
+      FileError(name, "is not a plain file");
+      return false;
+    case platform::ReadResult::Unreadable:
+      FileError(name, "cannot be read");
+      return false;
+  }
+  return false;
+}
+
+// What one empire brings from --previous, read and checked.
+struct Brought {
+  rules::EmpireHistory History;
+  bool HasVisibility = false, HasLedger = false;
+};
+
+std::optional<Brought> ReadHistory(const model::World& full, const std::string& previous,
+                                   char kennung, std::vector<rules::InputFile>& read) {
+  Brought b;
+  const uint8_t x = full.MapXSize, y = full.MapYSize;
+  b.History.Explored.assign(rules::VisibSize(x, y), 0);
+  b.History.Seen = rules::EmptyLedger(x, y, 0);
+  if (previous.empty()) return b;
+  std::error_code ec;
+  const std::string vis = InFolder(previous, kennung, ".vis");
+  switch (rules::ReadVisibilityFile(vis, x, y, b.History.Explored)) {
+    case rules::VisibilityRead::Loaded:
+      b.HasVisibility = true;
+      read.push_back({vis, {}});
+      break;
+    case rules::VisibilityRead::Missing:
+      // Only a file that is not there means nothing explored; one that
+      // cannot be read must not cost the player his exploration.
+      if (fs::exists(fs::symlink_status(vis, ec))) {
+        FileError(vis, "cannot be read");
+        return std::nullopt;
+      }
+      break;
+    case rules::VisibilityRead::Refused:
+      FileError(vis, VisibilityRefusal(full));
+      return std::nullopt;
+  }
+  const std::string seen = InFolder(previous, kennung, ".seen");
+  std::vector<uint8_t> bytes;
+  if (!ReadPrevious(seen, rules::LedgerSize(x, y) + 1, bytes)) return std::nullopt;
+  if (!bytes.empty() || fs::exists(fs::symlink_status(seen, ec))) {
+    const rules::LedgerFault fault = rules::DecodeLedger(bytes, x, y, b.History.Seen);
+    if (fault != rules::LedgerFault::None) {
+      FileError(seen, rules::LedgerFaultText(fault, x, y));
+      return std::nullopt;
+    }
+    b.HasLedger = true;
+    read.push_back({seen, bytes});
+    if (!b.HasVisibility) b.History.Explored = rules::ExploredOf(b.History.Seen);
+  }
+  const std::string map = InFolder(previous, kennung, ".map");
+  const std::size_t mapLimit = model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize);
+  if (!ReadPrevious(map, mapLimit, bytes)) return std::nullopt;
+  if (!bytes.empty()) {
+    model::World last;
+    std::string reason;
+    if (!model::DecodeMap(bytes, last, reason)) {
+      FileError(map, "not a map: " + reason);
+      return std::nullopt;
+    }
+    if (last.MapXSize != x || last.MapYSize != y) {
+      FileError(map, "is not a player map of a " + std::to_string(x) + " x " + std::to_string(y) +
+                         " map");
+      return std::nullopt;
+    }
+    b.History.LastMap = std::move(last);
+    // A file that filled the limit may go on: the manifest reads it whole.
+    if (bytes.size() == mapLimit) bytes.clear();
+    read.push_back({map, std::move(bytes)});
+  }
+  return b;
+}
+
 }  // namespace
 
 int Turn(std::span<const char* const> args) {
   const auto a = ParseArguments(Line, args);
   if (!a) return BadUsage;
   if (a->Help) return Success;
-  if (!a->Has("--previous")) return UsageError(Line.Command, "--previous DIR is missing");
   if (!a->Has("--out")) return UsageError(Line.Command, "--out DIR is missing");
   std::string empires;
   if (a->Has("--empires")) {
@@ -87,61 +222,159 @@ int Turn(std::span<const char* const> args) {
   const auto jobs = ParseNumber(a->Get("--jobs", std::to_string(platform::CoreCount())), 1,
                                 std::numeric_limits<int>::max());
   if (!jobs) return UsageError(Line.Command, "--jobs must be a number of threads, 1 or more");
+  std::optional<int> givenTurn;
+  if (a->Has("--turn")) {
+    givenTurn = ParseNumber(a->Get("--turn"), 1, rules::MaxTurn);
+    if (!givenTurn)
+      return UsageError(Line.Command,
+                        "--turn must be a turn number 1.." + std::to_string(rules::MaxTurn));
+  }
+
+  std::vector<rules::Share> shares;
+  for (const std::string& pair : a->All("--share")) {
+    const auto from = ParseEmpire(std::string_view(pair).substr(0, pair.find(':')));
+    const auto to = pair.find(':') == std::string::npos
+                        ? std::nullopt
+                        : ParseEmpire(std::string_view(pair).substr(pair.find(':') + 1));
+    if (!from || !to || *from == *to)
+      return UsageError(Line.Command, "--share must be two different empires A:B");
+    shares.push_back({*from, *to});
+  }
 
   const std::string& mapName = a->Positional[0];
   const std::string previous = a->Get("--previous"), out = a->Get("--out");
+  const std::string sightingsName = a->Get("--sightings");
   const auto full = ReadMap(mapName);
   if (!full) return BadUsage;
-  if (!IsFolder(previous)) return FileError(previous, "is not a folder");
+  if (a->Has("--previous") && !IsFolder(previous)) return FileError(previous, "is not a folder");
   if (!a->Has("--empires")) empires = rules::HexOwners(*full);
 
   if (empires.empty()) {
     std::cerr << "tarchart: " << mapName << ": no empire owns a small hex, nothing to do\n";
     return Success;
   }
+  for (const rules::Share& s : shares)
+    if (empires.find(s.From) == std::string::npos || empires.find(s.To) == std::string::npos)
+      return UsageError(Line.Command, "--share " + std::string(1, s.From) + ":" +
+                                          std::string(1, s.To) +
+                                          " names an empire that is not in the turn");
 
   // Everything is read and checked before the first file is written.
-  std::error_code ec;
-  std::vector<rules::ASichtbarFeld> lastTurns;
-  for (char kennung : empires) {
-    const rules::TurnFiles files = rules::TurnFileNames(out, kennung);
-    for (const std::string& file : files.All())
-      if (platform::SameFile(file, mapName))
-        return FileError(out, "holds the map itself, which " + file + " would replace");
-    const std::string last = rules::TurnFileNames(previous, kennung).Visibility;
-    rules::ASichtbarFeld bits(rules::VisibSize(full->MapXSize, full->MapYSize), 0);
-    switch (rules::ReadVisibilityFile(last, full->MapXSize, full->MapYSize, bits)) {
-      case rules::VisibilityRead::Loaded:
-        break;
-      case rules::VisibilityRead::Missing:
-        // Only a file that is not there means nothing explored; one that
-        // cannot be read must not cost the player his exploration.
-        if (fs::exists(fs::symlink_status(last, ec))) return FileError(last, "cannot be read");
-        break;
-      case rules::VisibilityRead::Refused:
-        return FileError(last, VisibilityRefusal(*full));
-    }
-    lastTurns.push_back(std::move(bits));
+  std::vector<rules::InputFile> read{{mapName, {}}};  // the inputs, for the manifest
+  std::vector<std::string> inputs{mapName};           // and every name one could have
+  rules::SightingsRead sightings;
+  if (a->Has("--sightings")) {
+    std::vector<uint8_t> bytes;
+    constexpr std::size_t Limit = std::size_t{1} << 24;
+    const platform::ReadResult r = platform::ReadPlainFile(sightingsName, Limit + 1, bytes);
+    if (r == platform::ReadResult::Read && bytes.size() > Limit)
+      return FileError(sightingsName, "is longer than 16 MiB");
+    if (r != platform::ReadResult::Read)
+      return FileError(sightingsName, r == platform::ReadResult::NotAFile ? "is not a plain file"
+                                                                          : "cannot be read");
+    sightings = rules::ParseSightings({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                                      *full, empires);
+    for (const rules::SightingError& e : sightings.Errors)
+      FileError(sightingsName + ":" + std::to_string(e.Line), e.Reason);
+    if (!sightings.Errors.empty()) return BadUsage;
+    inputs.push_back(sightingsName);
+    read.push_back({sightingsName, std::move(bytes)});
   }
+  std::vector<Brought> brought;
+  for (char kennung : empires) {
+    if (!previous.empty())
+      for (const char* extension : {".vis", ".seen", ".map"})
+        inputs.push_back(InFolder(previous, kennung, extension));
+    auto b = ReadHistory(*full, previous, kennung, read);
+    if (!b) return BadUsage;
+    brought.push_back(std::move(*b));
+  }
+
+  std::vector<rules::PreviousFiles> held;
+  for (const Brought& b : brought)
+    held.push_back({b.HasVisibility,
+                    b.HasLedger ? std::optional<uint16_t>(b.History.Seen.Turn) : std::nullopt});
+  rules::TurnNumber number;
+  switch (rules::ChooseTurnNumber(givenTurn, held, number)) {
+    case rules::TurnNumberFault::None:
+      break;
+    case rules::TurnNumberFault::LastTurnPassed:
+      return UsageError(Line.Command, "the ledgers of --previous are of the last turn, " +
+                                          std::to_string(rules::MaxTurn));
+    case rules::TurnNumberFault::TooLowForOld:
+      return UsageError(Line.Command,
+                        "--turn must be 2 or more when --previous holds visibility files");
+  }
+  const int turn = number.Turn;
+  const bool oldGame = number.OldGame;
+  for (std::size_t i = 0; i < empires.size(); ++i) {
+    Brought& b = brought[i];
+    if (b.HasLedger && b.History.Seen.Turn >= turn)
+      return FileError(InFolder(previous, empires[i], ".seen"),
+                       "is the ledger of turn " + std::to_string(b.History.Seen.Turn) +
+                           ", not of a turn before " + std::to_string(turn));
+    if (!b.HasLedger) b.History.Seen.Turn = static_cast<uint16_t>(turn - 1);
+    rules::MatchLedger(b.History.Seen, b.History.Explored);
+  }
+  std::error_code ec;
   if (fs::exists(fs::symlink_status(out, ec)) && !IsFolder(out))
     return FileError(out, "is not a folder");
-  if (!IsFolder(out) && !fs::create_directory(out, ec))
-    return FileError(out, "cannot be made: " + ec.message());
 
   const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
   if (pictureSize > 0) graph::LoadFonts(graph::FontFolder());
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
-  const std::vector<rules::EmpireJob> turns =
-      rules::PlayEmpireTurns(*full, empires, std::move(lastTurns), out, pictureSize, *jobs);
-  for (std::size_t i = 0; i < empires.size(); ++i) {
-    const char kennung = empires[i];
-    const rules::EmpireTurn& t = rules::TurnOf(turns[i]);
-    if (!t.FailedFile.empty())
-      return FileError(t.FailedFile,
-                       "cannot be written: " + platform::WriteErrorText(turns[i].Error));
-    std::cerr << "tarchart: turn: empire " << kennung << ": " << t.Explored << " of " << smallHexes
-              << " small hexes explored\n";
+  const std::string owners = rules::Owners(*full);
+  rules::TurnOutputs outputs;
+  std::vector<report::EmpireSummary> summaries;
+  std::string told;  // told once the folder holds the turn
+  const rules::TurnRules turnRules{static_cast<uint16_t>(turn), a->Has("--remember")};
+  std::vector<rules::EmpireHistory> histories;
+  for (Brought& b : brought) histories.push_back(std::move(b.History));
+  std::vector<rules::EmpireTurn> played = rules::PlayEmpireTurns(
+      *full, empires, turnRules, std::move(histories), sightings.Sightings, *jobs);
+  rules::ShareMaps(played, shares);
+  rules::MakePictures(played, pictureSize, *jobs);
+  for (rules::EmpireTurn& t : played) {
+    if (!t.PictureFailure.empty())
+      return FileError(InFolder(out, t.Kennung, ".png"), "cannot be made: " + t.PictureFailure);
   }
+  for (const rules::EmpireTurn& t : played) {
+    const char kennung = t.Kennung;
+    rules::AddEmpireFiles(t, outputs);
+    outputs.Add(rules::EmpireFile(kennung, ".changes.txt"),
+                report::ChangesText(t.Changes, kennung, turn));
+    outputs.Add(rules::EmpireFile(kennung, ".json"), report::PlayerJson(t));
+    const bool ownsNothing = owners.find(kennung) == std::string::npos;
+    summaries.push_back(report::SummaryOf(t, ownsNothing));
+    if (ownsNothing)
+      told += "tarchart: turn: empire " + std::string(1, kennung) + " owns nothing\n";
+    told += "tarchart: turn: empire " + std::string(1, kennung) + ": " +
+            std::to_string(t.Explored) + " of " + std::to_string(smallHexes) +
+            " small hexes explored\n";
+  }
+  const report::TurnInputs summaryInputs{mapName, previous, sightingsName, oldGame,
+                                         turnRules.Remember};
+  outputs.Add("turn.json", report::TurnJson(turn, summaryInputs, summaries));
+  outputs.Add("turn.txt", report::TurnText(turn, summaryInputs, summaries));
+
+  if (const auto clash = rules::FindOutputClash(out, outputs, inputs)) {
+    if (clash->OtherIsInput && platform::SameFile(clash->Other, mapName))
+      return FileError(out, "holds the map itself, which " + clash->Output + " would replace");
+    return FileError(clash->Output, clash->OtherIsInput
+                                        ? "leads to " + clash->Other + ", an input of the turn"
+                                        : "leads to the same file as " + clash->Other);
+  }
+  if (const auto refused = rules::FindRefusedTarget(out, outputs))
+    return FileError(refused->File,
+                     "cannot be written: " + platform::WriteErrorText(refused->Error));
+  std::string manifest, unreadable;
+  if (!rules::ManifestText(out, outputs, read, manifest, unreadable))
+    return FileError(unreadable, "cannot be read");
+  if (!IsFolder(out) && !fs::create_directory(out, ec))
+    return FileError(out, "cannot be made: " + ec.message());
+  if (const auto failed = rules::CommitTurnFolder(out, outputs, manifest, StopForTests()))
+    return FileError(failed->File, "cannot be written: " + platform::WriteErrorText(failed->Error));
+  std::cerr << told;
   return Success;
 }
 

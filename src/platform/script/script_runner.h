@@ -28,8 +28,6 @@ class ScriptRunner final : public Backend {
   // used up or stuck, with 4 when a check fails.
   void Poll(Query q) override;
   void WaitForInput() override {}
-  uint32_t Milliseconds() override { return now_; }
-  void Sleep(uint32_t ms) override { now_ += ms; }
 
   bool Finished() const { return next_ == steps_.size(); }
   // Once the program has ended with `code`: the checks and dumps that are
@@ -54,7 +52,6 @@ class ScriptRunner final : public Backend {
   // For each button, how many button queries (up to 2) have seen it held
   // since its press.
   std::array<uint8_t, 3> seenDown_{};
-  uint32_t now_ = 0;
 };
 
 }  // namespace platform::script

@@ -75,9 +75,6 @@ class Window final : public Backend {
     PresentIfDue();
   }
 
-  uint32_t Milliseconds() override { return SDL_GetTicks(); }
-  void Sleep(uint32_t ms) override { SDL_Delay(ms); }
-
  private:
   // Waits at most `ms` for an event, less when a frame falls due sooner,
   // and takes whatever has come.

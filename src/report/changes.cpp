@@ -1,0 +1,209 @@
+#include "report/changes.h"
+
+#include "model/terrain_catalogue.h"
+#include "platform/cp437.h"
+
+namespace report {
+
+namespace {
+
+using rules::PlaceEvent;
+using rules::ShownContents;
+
+std::string TerrainName(uint8_t code) {
+  const auto base = static_cast<uint8_t>(code & ~model::WasteMark);
+  for (uint8_t x = 1; x <= model::TPossib[model::CatTerrain]; ++x)
+    if (model::GetTType(x) == base) {
+      std::string name = cp437::ToUtf8(model::GetTString(model::CatTerrain, x));
+      if (code & model::WasteMark)
+        name += ", " + cp437::ToUtf8(model::GetTString(model::CatWaste, 1));
+      return name;
+    }
+  return "Code " + std::to_string(code);
+}
+
+std::string KindName(uint8_t kind) {
+  return kind >= 1 && kind <= model::TPossib[model::CatPlace]
+             ? cp437::ToUtf8(model::GetTString(model::CatPlace, kind))
+             : "Ort";
+}
+
+std::string MineName(uint8_t mine) {
+  if (mine == 0) return "keine";
+  return mine <= model::TPossib[model::CatMine]
+             ? cp437::ToUtf8(model::GetTString(model::CatMine, mine))
+             : "Code " + std::to_string(mine);
+}
+
+std::string OwnerText(char owner) {
+  return owner == ' ' ? "keiner" : std::string(1, owner);
+}
+
+// The sides of a side set, "0,3", or "keine".
+std::string Sides(uint8_t set) {
+  std::string text;
+  for (int k = 0; k < 6; ++k)
+    if (set >> k & 1) text += (text.empty() ? "" : ",") + std::to_string(k);
+  return text.empty() ? "keine" : text;
+}
+
+std::string PlaceText(const ShownContents& c) {
+  if (c.PlaceKind == 0) return "keiner";
+  return KindName(c.PlaceKind) + " \"" + cp437::ToUtf8(c.PlaceName) + "\"";
+}
+
+std::string Differences(const ShownContents& b, const ShownContents& a) {
+  std::string text;
+  auto add = [&](const char* what, const std::string& before, const std::string& after) {
+    if (before == after) return;
+    text += (text.empty() ? "" : "; ") + std::string(what) + " " + before + " -> " + after;
+  };
+  add("Gelände", TerrainName(b.Terrain), TerrainName(a.Terrain));
+  add("Besitzer", OwnerText(b.Owner), OwnerText(a.Owner));
+  add("Ort", PlaceText(b), PlaceText(a));
+  add("Mine", MineName(b.Mine), MineName(a.Mine));
+  add("Wälle", Sides(b.Walls), Sides(a.Walls));
+  add("Straßen", Sides(b.Roads), Sides(a.Roads));
+  add("Flüsse", Sides(b.Rivers), Sides(a.Rivers));
+  return text;
+}
+
+std::string EventText(const rules::PlaceChange& p) {
+  switch (p.Event) {
+    case PlaceEvent::Appeared:
+      return "neu: " + PlaceText(p.After) + " (" + OwnerText(p.After.Owner) + ")";
+    case PlaceEvent::Vanished:
+      return "verschwunden: " + PlaceText(p.Before);
+    case PlaceEvent::Renamed:
+      return "umbenannt: " + PlaceText(p.Before) + " -> " + PlaceText(p.After);
+    case PlaceEvent::ChangedHands:
+      return "Besitzer gewechselt: " + PlaceText(p.After) + " " + OwnerText(p.Before.Owner) +
+             " -> " + OwnerText(p.After.Owner);
+  }
+  return {};
+}
+
+const char* EventName(PlaceEvent e) {
+  switch (e) {
+    case PlaceEvent::Appeared:
+      return "appeared";
+    case PlaceEvent::Vanished:
+      return "vanished";
+    case PlaceEvent::Renamed:
+      return "renamed";
+    case PlaceEvent::ChangedHands:
+      return "changed_hands";
+  }
+  return "";
+}
+
+void ContentsJson(Json& j, const ShownContents& c) {
+  j.BeginObject();
+  j.Key("terrain").Number(c.Terrain).Key("terrain_name").String(TerrainName(c.Terrain));
+  j.Key("owner").String(c.Owner == ' ' ? "" : std::string(1, c.Owner));
+  j.Key("place");
+  if (c.PlaceKind == 0) {
+    j.Null();
+  } else {
+    j.BeginObject().Key("kind").Number(c.PlaceKind).Key("kind_name").String(KindName(c.PlaceKind));
+    j.Key("name").Cp437(c.PlaceName).EndObject();
+  }
+  j.Key("mine").Number(c.Mine).Key("walls").Number(c.Walls).Key("roads").Number(c.Roads);
+  j.Key("rivers").Number(c.Rivers).EndObject();
+}
+
+}  // namespace
+
+std::string Position(model::HexRef at) {
+  return std::to_string(at.GX) + "/" + std::to_string(at.GY) + ":" + std::to_string(at.GH);
+}
+
+std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
+  std::string text = "Zug " + std::to_string(turn) + ", Reich " + std::string(1, kennung) +
+                     ": Änderungen seit der letzten Karte\n";
+  // Each part after an empty line.
+  if (c.FirstMap || c.NewlyExplored > 0) text += "\n";
+  if (c.FirstMap) text += "Dies ist die erste Karte.\n";
+  if (c.NewlyExplored > 0) {
+    text += "Zum ersten Mal erkundet: " + std::to_string(c.NewlyExplored) +
+            " kleine Hexfelder in " + std::to_string(c.NewGreatHexes.size()) +
+            (c.NewGreatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
+    for (const auto& [gx, gy] : c.NewGreatHexes)
+      text += " " + std::to_string(gx) + "/" + std::to_string(gy);
+    text += "\n";
+  }
+  if (!c.Hexes.empty()) {
+    text += "\nWieder in Sicht und verändert (" + std::to_string(c.Hexes.size()) + "):\n";
+    for (const rules::HexChange& h : c.Hexes)
+      text += "  " + Position(h.At) + " " + Differences(h.Before, h.After) + "\n";
+  }
+  if (!c.Places.empty()) {
+    text += "\nOrte (" + std::to_string(c.Places.size()) + "):\n";
+    for (const rules::PlaceChange& p : c.Places)
+      text += "  " + Position(p.At) + " " + EventText(p) + "\n";
+  }
+  if (!c.OutOfSight.empty()) {
+    text += "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt (" +
+            std::to_string(c.OutOfSight.size()) + "):\n";
+    for (std::size_t i = 0; i < c.OutOfSight.size(); ++i)
+      text += (i % 8 == 0 ? (i == 0 ? "  " : "\n  ") : " ") + Position(c.OutOfSight[i]);
+    text += "\n";
+  }
+  for (const rules::AllyShare& a : c.FromAllies) {
+    text += "\nVon der Karte des Reiches " + std::string(1, a.Ally) + ": " +
+            std::to_string(a.SmallHexes) + " kleine Hexfelder in " +
+            std::to_string(a.GreatHexes.size()) +
+            (a.GreatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
+    for (const auto& [gx, gy] : a.GreatHexes)
+      text += " " + std::to_string(gx) + "/" + std::to_string(gy);
+    text += "\n";
+  }
+  if (!c.FirstMap && c.NewlyExplored == 0 && c.Count() == 0) text += "\nKeine Änderungen.\n";
+  return text;
+}
+
+void ChangesJson(Json& j, const rules::MapChanges& c) {
+  j.BeginObject().Key("count").Number(static_cast<int64_t>(c.Count()));
+  j.Key("explored_first_time").BeginObject();
+  j.Key("small_hexes").Number(static_cast<int64_t>(c.NewlyExplored));
+  j.Key("great_hexes").BeginArray();
+  for (const auto& [gx, gy] : c.NewGreatHexes)
+    j.String(std::to_string(gx) + "/" + std::to_string(gy));
+  j.EndArray().EndObject();
+  j.Key("hexes").BeginArray();
+  for (const rules::HexChange& h : c.Hexes) {
+    j.BeginObject().Key("at").String(Position(h.At)).Key("before");
+    ContentsJson(j, h.Before);
+    j.Key("after");
+    ContentsJson(j, h.After);
+    j.EndObject();
+  }
+  j.EndArray().Key("places").BeginArray();
+  for (const rules::PlaceChange& p : c.Places) {
+    j.BeginObject().Key("at").String(Position(p.At)).Key("event").String(EventName(p.Event));
+    j.Key("before");
+    if (p.Before.PlaceKind == 0)
+      j.Null();
+    else
+      ContentsJson(j, p.Before);
+    j.Key("after");
+    if (p.After.PlaceKind == 0)
+      j.Null();
+    else
+      ContentsJson(j, p.After);
+    j.EndObject();
+  }
+  j.EndArray().Key("out_of_sight").BeginArray();
+  for (model::HexRef at : c.OutOfSight) j.String(Position(at));
+  j.EndArray().Key("from_allies").BeginArray();
+  for (const rules::AllyShare& a : c.FromAllies) {
+    j.BeginObject().Key("ally").String(std::string(1, a.Ally));
+    j.Key("small_hexes").Number(static_cast<int64_t>(a.SmallHexes)).Key("great_hexes").BeginArray();
+    for (const auto& [gx, gy] : a.GreatHexes)
+      j.String(std::to_string(gx) + "/" + std::to_string(gy));
+    j.EndArray().EndObject();
+  }
+  j.EndArray().EndObject();
+}
+
+}  // namespace report

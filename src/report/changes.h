@@ -1,0 +1,25 @@
+#pragma once
+// The list of what changed since a player's last map: L.changes.txt in
+// German (UTF-8), and the same as a JSON object for L.json.
+
+#include <string>
+
+#include "report/json.h"
+#include "rules/changes.h"
+
+namespace report {
+
+std::string ChangesText(const rules::MapChanges& c, char kennung, int turn);
+
+// {"count", "explored_first_time" {"small_hexes", "great_hexes"}, "hexes"
+// [{"at", "before", "after"}], "places" [{"at", "event", "before",
+// "after"}], "out_of_sight" ["GX/GY:N"], "from_allies" [{"ally", "small_hexes",
+// "great_hexes"}]}; a small hex's contents are {"terrain", "terrain_name",
+// "owner", "place" ({"kind", "kind_name", "name"} or null), "mine",
+// "walls", "roads", "rivers"}.
+void ChangesJson(Json& j, const rules::MapChanges& c);
+
+// "GX/GY:N".
+std::string Position(model::HexRef at);
+
+}  // namespace report

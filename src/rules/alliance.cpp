@@ -1,0 +1,70 @@
+#include "rules/alliance.h"
+
+#include "rules/shown_from.h"
+
+namespace rules {
+
+namespace {
+
+bool Bit(const ASichtbarFeld& v, std::size_t n) {
+  return (v[n / 8] >> (n % 8)) & 1;
+}
+
+void Set(ASichtbarFeld& v, std::size_t n) {
+  v[n / 8] = static_cast<uint8_t>(v[n / 8] | 1 << (n % 8));
+}
+
+}  // namespace
+
+void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares) {
+  if (shares.empty()) return;
+  // Each sharer's own map, as it was before anything was shared with it.
+  struct Own {
+    model::World Map;
+    ASichtbarFeld Explored;
+    std::vector<uint16_t> LastSeen;
+  };
+  std::vector<Own> own(turns.size());
+  for (std::size_t i = 0; i < turns.size(); ++i)
+    for (const Share& share : shares)
+      if (share.From == turns[i].Kennung) {
+        own[i] = {turns[i].PlayerMap, turns[i].Visibility, turns[i].Seen.LastSeen};
+        break;
+      }
+  auto find = [&](char kennung) -> int {
+    for (std::size_t i = 0; i < turns.size(); ++i)
+      if (turns[i].Kennung == kennung) return static_cast<int>(i);
+    return -1;
+  };
+  for (const Share& share : shares) {
+    const int from = find(share.From), to = find(share.To);
+    if (from < 0 || to < 0 || from == to) continue;
+    const Own& a = own[static_cast<std::size_t>(from)];
+    EmpireTurn& b = turns[static_cast<std::size_t>(to)];
+    AllyShare told{share.From, 0, {}};
+    std::vector<model::HexRef> hexes;
+    for (int gy = 1; gy <= b.PlayerMap.MapYSize; ++gy)
+      for (int gx = 1; gx <= b.PlayerMap.MapXSize; ++gx) {
+        bool inGreatHex = false;
+        for (int gh = 1; gh <= model::SmallHexes; ++gh) {
+          const std::size_t n = VisibBit(b.PlayerMap.MapXSize, gx, gy, gh);
+          if (!Bit(a.Explored, n) || Bit(b.Visibility, n)) continue;
+          hexes.push_back(
+              {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
+          Set(b.Visibility, n);
+          b.Seen.LastSeen[n] = a.LastSeen[n];
+          Set(b.Seen.FromAlly, n);
+          if (b.Marks.empty()) b.Marks.assign(b.Seen.LastSeen.size(), render::AgeMark::None);
+          b.Marks[n] = render::AgeMark::Ally;
+          inGreatHex = true;
+        }
+        if (inGreatHex) told.GreatHexes.emplace_back(gx, gy);
+      }
+    ShowFrom(b.PlayerMap, a.Map, hexes);
+    told.SmallHexes = hexes.size();
+    b.Explored += hexes.size();
+    if (told.SmallHexes > 0) b.Changes.FromAllies.push_back(std::move(told));
+  }
+}
+
+}  // namespace rules

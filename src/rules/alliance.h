@@ -1,0 +1,25 @@
+#pragma once
+// Alliance maps: an empire shares its player map with an ally, whose map
+// then also shows every small hex that the sharer's shows and its own does
+// not, as the sharer's shows it.  What is shared is the sharer's own
+// player map (before anything shared with it), so nothing hidden from the
+// sharer reaches the ally, and the order of the shares does not matter
+// beyond the first sharer of a small hex being the one shown.
+
+#include <vector>
+
+#include "rules/game_turn.h"
+
+namespace rules {
+
+struct Share {
+  char From = ' ', To = ' ';
+  bool operator==(const Share&) const = default;
+};
+
+// Applies every share among turns (empires not among them are passed
+// over): the ally's map, exploration, ledger (the sharer's last-seen turn,
+// marked as known from an ally), age marks and change list.
+void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares);
+
+}  // namespace rules

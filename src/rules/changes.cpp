@@ -1,0 +1,79 @@
+#include "rules/changes.h"
+
+namespace rules {
+
+namespace {
+
+bool Bit(const ASichtbarFeld& v, std::size_t n) {
+  return (v[n / 8] >> (n % 8)) & 1;
+}
+
+}  // namespace
+
+ShownContents ContentsAt(const model::World& playerMap, model::HexRef at) {
+  const model::HexFeld& h = model::Cell(playerMap, at.GX, at.GY, at.GH);
+  ShownContents c{
+      h.Terrain, model::MineCode(h.Orte), h.Waelle, h.Strassen, h.Fluesse, h.Besitzer, 0, {}};
+  const uint16_t place = model::PlaceNumber(h.Orte);
+  if (place >= 1 && place <= model::Places && playerMap.Orte[place].OrtType != 0) {
+    c.PlaceKind = playerMap.Orte[place].OrtType;
+    c.PlaceName = playerMap.Orte[place].Name;
+  }
+  return c;
+}
+
+MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExplored,
+                       const model::World& now, const ASichtbarFeld& explored,
+                       const ASichtbarFeld& inSight) {
+  MapChanges c;
+  c.FirstMap = lastMap == nullptr;
+  for (int gy = 1; gy <= now.MapYSize; ++gy)
+    for (int gx = 1; gx <= now.MapXSize; ++gx) {
+      bool newInGreatHex = false;
+      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
+        const std::size_t n = VisibBit(now.MapXSize, gx, gy, gh);
+        if (Bit(explored, n) && !Bit(lastExplored, n)) {
+          ++c.NewlyExplored;
+          newInGreatHex = true;
+        }
+        if (!lastMap || !Bit(inSight, n)) continue;
+        const model::HexRef at{static_cast<uint8_t>(gx), static_cast<uint8_t>(gy),
+                               static_cast<uint8_t>(gh)};
+        const ShownContents after = ContentsAt(now, at);
+        const bool shownBefore =
+            Bit(lastExplored, n) && model::Cell(*lastMap, gx, gy, gh).Terrain != model::Unexplored;
+        const ShownContents before = shownBefore ? ContentsAt(*lastMap, at) : ShownContents{};
+        if (shownBefore && before != after) c.Hexes.push_back({at, before, after});
+        if (before.PlaceKind == 0 && after.PlaceKind != 0)
+          c.Places.push_back({PlaceEvent::Appeared, at, before, after});
+        else if (before.PlaceKind != 0 && after.PlaceKind == 0)
+          c.Places.push_back({PlaceEvent::Vanished, at, before, after});
+        else if (before.PlaceKind != 0) {
+          if (before.PlaceName != after.PlaceName || before.PlaceKind != after.PlaceKind)
+            c.Places.push_back({PlaceEvent::Renamed, at, before, after});
+          if (before.Owner != after.Owner)
+            c.Places.push_back({PlaceEvent::ChangedHands, at, before, after});
+        }
+      }
+      if (newInGreatHex)
+        c.NewGreatHexes.emplace_back(static_cast<uint8_t>(gx), static_cast<uint8_t>(gy));
+    }
+  return c;
+}
+
+std::vector<model::HexRef> WentOutOfSight(const Ledger& last, const ASichtbarFeld& explored,
+                                          const ASichtbarFeld& inSight) {
+  std::vector<model::HexRef> out;
+  if (last.Turn == 0) return out;
+  for (int gy = 1; gy <= last.MapYSize; ++gy)
+    for (int gx = 1; gx <= last.MapXSize; ++gx)
+      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
+        const std::size_t n = VisibBit(last.MapXSize, gx, gy, gh);
+        if (last.LastSeen[n] == last.Turn && Bit(explored, n) && !Bit(inSight, n))
+          out.push_back(
+              {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
+      }
+  return out;
+}
+
+}  // namespace rules

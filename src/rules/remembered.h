@@ -1,0 +1,20 @@
+#pragma once
+// Remembered small hexes: an explored small hex that is not in sight this
+// turn shows what last turn's player map showed, with its place, instead of
+// the full map's present contents.
+
+#include <vector>
+
+#include "model/world.h"
+#include "rules/visibility.h"
+
+namespace rules {
+
+// Puts into playerMap, for every small hex explored but not in sight that
+// lastMap shows, lastMap's record with its place (ShowFrom).  Gives the
+// remembered small hexes, row by row.
+std::vector<model::HexRef> RememberHexes(model::World& playerMap, const model::World& lastMap,
+                                         const ASichtbarFeld& explored,
+                                         const ASichtbarFeld& inSight);
+
+}  // namespace rules

@@ -1,0 +1,123 @@
+#include "rules/turn_folder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/sha256.h"
+
+namespace rules {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string InFolder(const std::string& folder, std::string_view name) {
+  return (fs::path(folder) / name).string();
+}
+
+// The outputs' names in the folder, the manifest last.
+std::vector<std::string> OutputNames(const std::string& folder, const TurnOutputs& outputs) {
+  std::vector<std::string> names;
+  for (const OutputFile& f : outputs.Files()) names.push_back(InFolder(folder, f.Name));
+  names.push_back(InFolder(folder, ManifestName));
+  return names;
+}
+
+// A name as sha256sum -c reads it: one with a backslash or a line break is
+// escaped, and its line starts with a backslash.
+std::string ManifestLine(const std::string& digest, const std::string& name) {
+  std::string escaped;
+  bool escapes = false;
+  for (char c : name) {
+    if (c == '\\' || c == '\n' || c == '\r') {
+      escapes = true;
+      escaped += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : "\\r";
+    } else {
+      escaped += c;
+    }
+  }
+  return (escapes ? "\\" : "") + digest + "  " + escaped + "\n";
+}
+
+}  // namespace
+
+std::optional<OutputClash> FindOutputClash(const std::string& folder, const TurnOutputs& outputs,
+                                           const std::vector<std::string>& inputs) {
+  // Each name's file once, so that a turn of many files stays cheap.
+  std::map<std::string, std::string> inputOf, outputOf;
+  for (const std::string& input : inputs) inputOf.emplace(platform::FileKey(input), input);
+  for (const std::string& name : OutputNames(folder, outputs)) {
+    const std::string target = platform::WriteTargetName(name);
+    for (const std::string& key :
+         {platform::FileKey(target.empty() ? name : target), platform::FileKey(name)})
+      if (const auto in = inputOf.find(key); in != inputOf.end())
+        return OutputClash{name, in->second, true};
+    const auto [at, fresh] =
+        outputOf.emplace(platform::FileKey(target.empty() ? name : target), name);
+    if (!fresh) return OutputClash{name, at->second, false};
+  }
+  return std::nullopt;
+}
+
+std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
+                                              const TurnOutputs& outputs) {
+  for (const std::string& name : OutputNames(folder, outputs))
+    if (platform::TargetOf(name) == platform::WriteTarget::Refused)
+      return WriteFailure{name, errno};
+  return std::nullopt;
+}
+
+bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
+                  const std::vector<InputFile>& inputs, std::string& text, std::string& failed) {
+  text.clear();
+  std::error_code ec;
+  const fs::path base = fs::absolute(folder, ec);
+  for (const InputFile& input : inputs) {
+    std::vector<uint8_t> read;
+    if (input.Bytes.empty() && platform::ReadPlainFile(input.Name, std::size_t{1} << 30, read) !=
+                                   platform::ReadResult::Read) {
+      failed = input.Name;
+      return false;
+    }
+    const fs::path relative = fs::absolute(input.Name, ec).lexically_relative(base);
+    text += ManifestLine(platform::Sha256Hex(input.Bytes.empty() ? read : input.Bytes),
+                         relative.empty() ? input.Name : relative.string());
+  }
+  for (const OutputFile& f : outputs.Files())
+    text += ManifestLine(platform::Sha256Hex(f.Bytes), f.Name);
+  return true;
+}
+
+std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const TurnOutputs& outputs,
+                                             const std::string& manifest,
+                                             const std::function<void()>& afterStep) {
+  auto step = [&] {
+    if (afterStep) afterStep();
+  };
+  const std::string manifestName = InFolder(folder, ManifestName);
+  // What a killed run left half written is of no use to anybody.
+  for (const std::string& name : OutputNames(folder, outputs))
+    if (platform::RemoveTemporaries(name) > 0) step();
+  // Without the manifest the folder says that it is incomplete.
+  // (A link stays: the manifest is written through it.)
+  std::error_code ec;
+  if (fs::is_regular_file(fs::symlink_status(manifestName, ec))) {
+    if (!fs::remove(manifestName, ec)) return WriteFailure{manifestName, ec.value()};
+    step();
+  }
+  for (const OutputFile& f : outputs.Files()) {
+    const std::string name = InFolder(folder, f.Name);
+    if (!platform::WriteFileAtomically(name, f.Bytes)) return WriteFailure{name, errno};
+    step();
+  }
+  if (!platform::WriteFileAtomically(manifestName, {manifest.begin(), manifest.end()}))
+    return WriteFailure{manifestName, errno};
+  step();
+  return std::nullopt;
+}
+
+}  // namespace rules

@@ -1,0 +1,68 @@
+#pragma once
+// A turn's folder takes all of a turn's files together: leftovers of an
+// earlier run that was killed are removed, the manifest goes first, every
+// file is written through the atomic writer, and the manifest, which names
+// every input and output with its SHA-256, is written last.  So a folder
+// holds either a complete turn (the manifest is there and `sha256sum -c`
+// agrees with it) or one that is recognisably incomplete, and running the
+// same turn again completes it with the same bytes.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/turn_outputs.h"
+
+namespace rules {
+
+constexpr std::string_view ManifestName = "MANIFEST.sha256";
+
+// An output whose name leads to an input, or two outputs that lead to the
+// same file.
+struct OutputClash {
+  std::string Output;  // folder/name
+  std::string Other;   // the input, or the other output
+  bool OtherIsInput = true;
+};
+
+// Checks, before anything is written, that no output name in folder (the
+// manifest included) leads, through links or otherwise, to any of inputs
+// (files that do not exist yet included) or to another output.
+std::optional<OutputClash> FindOutputClash(const std::string& folder, const TurnOutputs& outputs,
+                                           const std::vector<std::string>& inputs);
+
+struct WriteFailure {
+  std::string File;
+  int Error = 0;  // the system's error number
+};
+
+// The first output (the manifest included) that a write would refuse to
+// replace (a folder, a device, a file the user may not write).
+std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
+                                              const TurnOutputs& outputs);
+
+// An input of the turn by name, with its whole contents when they have been
+// read already (empty: the manifest reads them).
+struct InputFile {
+  std::string Name;
+  std::vector<uint8_t> Bytes;
+};
+
+// The manifest's text: "DIGEST  NAME" per input (its name relative to the
+// folder) and per output, in that order, as sha256sum -c reads it in the
+// folder.  False, with the input's name in failed, when an input to be read
+// cannot be.
+bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
+                  const std::vector<InputFile>& inputs, std::string& text, std::string& failed);
+
+// Writes the outputs and then the manifest into folder, which must exist.
+// afterStep, when given, is called after each step that touches the file
+// system (a test stops the program there).
+std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const TurnOutputs& outputs,
+                                             const std::string& manifest,
+                                             const std::function<void()>& afterStep = {});
+
+}  // namespace rules
