@@ -1,6 +1,7 @@
 // The game master's commands on the largest world: the picture of the whole
 // world (drawing and PNG encoding apart) and the turn of 26 empires, with
-// and without pictures, files written included.
+// and without pictures, files written included, on one thread and on
+// several.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -13,15 +14,16 @@
 
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/map_image.h"
 #include "model/world.h"
 #include "platform/files.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
+#include "platform/thread_pool.h"
 #include "render/world_picture.h"
 #include "rules/demo_world.h"
 #include "rules/visibility.h"
-#include "shell/graphics.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ const model::World& TurnWorld() {
 }
 
 void SetUp() {
-  static const bool once = (shell::InitGraphics(), true);
+  static const bool once = (graph::LoadFonts(graph::FontFolder()), true);
   benchmark::DoNotOptimize(once);
 }
 
@@ -154,5 +156,20 @@ void BM_Turn26Remember(benchmark::State& state) {
   RunTurn(state, {"--no-pictures", "--remember", "--sightings", "SIGHTINGS"});
 }
 BENCHMARK(BM_Turn26Remember)->Unit(benchmark::kMillisecond);
+
+// The turn with pictures at zoom step 2 on the given number of threads, 0
+// for one per core this process may use (so that under taskset -c 0,1 it
+// is two).
+void BM_Turn26OnThreads(benchmark::State& state) {
+  const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
+  RunTurn(state, {"--zoom", "2", "--jobs", std::to_string(jobs)});
+  state.counters["threads"] = jobs;
+}
+BENCHMARK(BM_Turn26OnThreads)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

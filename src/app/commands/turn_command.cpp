@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,8 +17,10 @@
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/map_image.h"
 #include "platform/files.h"
+#include "platform/thread_pool.h"
 #include "report/changes.h"
 #include "report/player_json.h"
 #include "report/turn_summary.h"
@@ -28,9 +31,9 @@
 #include "rules/player_map_file.h"
 #include "rules/sightings.h"
 #include "rules/turn_folder.h"
+#include "rules/turn_jobs.h"
 #include "rules/turn_number.h"
 #include "rules/turn_outputs.h"
-#include "shell/graphics.h"
 
 namespace app::commands {
 
@@ -41,7 +44,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view Help =
     "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F]\n"
     "                    [--turn N] [--sightings FILE] [--remember] [--share A:B]...\n"
-    "                    [--zoom N] [--no-pictures]\n"
+    "                    [--zoom N] [--no-pictures] [--jobs N]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
     "letter that owns a small hex, reads what DIR of --previous holds of last\n"
     "turn (L.vis, L.seen, L.map; nothing there, or no --previous: nothing\n"
@@ -66,15 +69,17 @@ constexpr std::string_view Help =
     "--remember       explored small hexes out of sight show last turn's map,\n"
     "                 marked in the picture by age (one dot: 1-2 turns, two: 3+)\n"
     "--share A:B      B's map also shows what A's shows (repeatable)\n"
+    "--jobs N         the empires on N threads at once (default: one per core),\n"
+    "                 the files the same as with --jobs 1\n"
     "Nothing is written until everything is read and checked.  MAP and every\n"
     "other input are never written: an --out whose names lead to one is\n"
     "refused.  A turn that was stopped half way is completed by running it\n"
     "again; --out is made when it does not exist.\n";
 
 constexpr OptionSpec Options[] = {
-    {"--previous", true},  {"--out", true},          {"--empires", true},
-    {"--zoom", true},      {"--no-pictures", false}, {"--turn", true},
-    {"--sightings", true}, {"--remember", false},    {"--share", true, true}};
+    {"--previous", true},     {"--out", true},  {"--empires", true},   {"--zoom", true},
+    {"--no-pictures", false}, {"--turn", true}, {"--sightings", true}, {"--remember", false},
+    {"--share", true, true},  {"--jobs", true}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -215,6 +220,9 @@ int Turn(std::span<const char* const> args) {
   }
   const auto zoom = ParseZoom(*a, Line.Command);
   if (!zoom) return BadUsage;
+  const auto jobs = ParseNumber(a->Get("--jobs", std::to_string(platform::CoreCount())), 1,
+                                std::numeric_limits<int>::max());
+  if (!jobs) return UsageError(Line.Command, "--jobs must be a number of threads, 1 or more");
   std::optional<int> givenTurn;
   if (a->Has("--turn")) {
     givenTurn = ParseNumber(a->Get("--turn"), 1, rules::MaxTurn);
@@ -314,20 +322,20 @@ int Turn(std::span<const char* const> args) {
     return FileError(out, "is not a folder");
 
   const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
-  if (pictureSize > 0) shell::InitGraphics();
+  if (pictureSize > 0) graph::LoadFonts(graph::FontFolder());
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
   const std::string owners = rules::Owners(*full);
   rules::TurnOutputs outputs;
   std::vector<report::EmpireSummary> summaries;
   std::string told;  // told once the folder holds the turn
   const rules::TurnRules turnRules{static_cast<uint16_t>(turn), a->Has("--remember")};
-  std::vector<rules::EmpireTurn> played;
-  for (std::size_t i = 0; i < empires.size(); ++i)
-    played.push_back(rules::PlayEmpireTurn(*full, empires[i], turnRules,
-                                           std::move(brought[i].History), sightings.Sightings));
+  std::vector<rules::EmpireHistory> histories;
+  for (Brought& b : brought) histories.push_back(std::move(b.History));
+  std::vector<rules::EmpireTurn> played = rules::PlayEmpireTurns(
+      *full, empires, turnRules, std::move(histories), sightings.Sightings, *jobs);
   rules::ShareMaps(played, shares);
+  rules::MakePictures(played, pictureSize, *jobs);
   for (rules::EmpireTurn& t : played) {
-    if (pictureSize > 0) rules::MakePicture(t, pictureSize);
     if (!t.PictureFailure.empty())
       return FileError(InFolder(out, t.Kennung, ".png"), "cannot be made: " + t.PictureFailure);
   }
