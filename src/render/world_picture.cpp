@@ -2,7 +2,6 @@
 
 #include "graph/graph.h"
 #include "platform/png_writer.h"
-#include "platform/screen_image.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
@@ -29,7 +28,7 @@ platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLet
 }
 
 std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters) {
-  return platform::EncodePng(platform::SurfaceImage(WorldPicture(w, hexSize, ownerLetters)));
+  return platform::EncodePng(WorldPicture(w, hexSize, ownerLetters));
 }
 
 }  // namespace render
