@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "graph/graph.h"
 #include "graph/graph_state.h"
@@ -13,7 +14,9 @@ namespace graph {
 
 namespace {
 
-int lineByLine = 0;
+// Taken while a layout is added to any stamp: rare, once per stamp and
+// width.
+std::mutex layoutLock;
 
 // Draws on a blank picture with the anchor at its middle; the library's
 // state is given back afterwards.
@@ -83,11 +86,34 @@ Stamp Stamp::RecordFill(int reach, const std::function<void()>& outline) {
   return stamp;
 }
 
+Stamp::Stamp(Stamp&& other) noexcept
+    : runs_(std::move(other.runs_)),
+      left_(other.left_),
+      top_(other.top_),
+      right_(other.right_),
+      bottom_(other.bottom_),
+      usable_(other.usable_),
+      fills_(other.fills_),
+      layouts_(other.layouts_.exchange(nullptr)) {}
+
+Stamp& Stamp::operator=(Stamp&& other) noexcept {
+  if (this == &other) return *this;
+  delete layouts_.exchange(other.layouts_.exchange(nullptr));
+  runs_ = std::move(other.runs_);
+  left_ = other.left_, top_ = other.top_, right_ = other.right_, bottom_ = other.bottom_;
+  usable_ = other.usable_, fills_ = other.fills_;
+  return *this;
+}
+
+Stamp::~Stamp() {
+  delete layouts_.load();
+}
+
 LineByLine::LineByLine() {
-  ++lineByLine;
+  ++detail::Ctx().LineByLine;
 }
 LineByLine::~LineByLine() {
-  --lineByLine;
+  --detail::Ctx().LineByLine;
 }
 
 // Runs of 4..16 pixels are covered by two words of 4 or 8 pixels that
@@ -152,9 +178,9 @@ bool Stamp::Holds(const uint8_t* anchor, const Layout& layout, uint8_t c) {
   return found;
 }
 
-inline bool Stamp::Fits(long long ax, long long ay) const {
-  if (!usable_ || lineByLine > 0) return false;
-  const detail::Area a = detail::DrawArea();
+inline bool Stamp::Fits(const Context& c, long long ax, long long ay) const {
+  if (!usable_ || c.LineByLine > 0) return false;
+  const detail::Area a = detail::DrawArea(c);
   return a.X1 <= ax + left_ && ax + right_ <= a.X2 && a.Y1 <= ay + top_ && ay + bottom_ <= a.Y2;
 }
 
@@ -164,43 +190,57 @@ const Stamp::Layout& Stamp::LayOut(int width) const {
   // runs of many lengths, where telling the lengths apart costs more than
   // the words save; the rows of a fill make few and longer ones.
   const int shortRun = fills_ ? 4 : 8;
-  layout_ = Layout{width, {}, {}};
+  auto find = [this, width] {
+    const Layout* l = layouts_.load(std::memory_order_acquire);
+    while (l && l->Width != width) l = l->Older.get();
+    return l;
+  };
+  if (const Layout* found = find()) return *found;
+  const std::lock_guard lock(layoutLock);
+  if (const Layout* found = find()) return *found;
+  auto layout = std::make_unique<Layout>();
+  layout->Width = width;
   for (const Run& r : runs_) {
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
     if (r.Length >= shortRun) {
-      layout_.Long.push_back({offset, r.Length});
+      layout->Long.push_back({offset, r.Length});
     } else {
-      for (int i = 0; i < r.Length; ++i) layout_.Pixels.push_back(offset + i);
+      for (int i = 0; i < r.Length; ++i) layout->Pixels.push_back(offset + i);
     }
   }
-  return layout_;
+  layout->Older.reset(layouts_.load(std::memory_order_relaxed));
+  const Layout* newest = layout.release();
+  layouts_.store(newest, std::memory_order_release);
+  return *newest;
 }
 
-Stamp::Anchor Stamp::Place(int x, int y) const {
-  const detail::State& s = detail::Current();
+Stamp::Anchor Stamp::Place(const Context& c, int x, int y) const {
+  const detail::State& s = c.State;
   const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
-  if (!Fits(ax, ay)) return {};
+  if (!Fits(c, ax, ay)) return {};
   // Only the two fields, not a copy of the view: a copy is stored whole and
   // read back in parts, which waits for the store.
-  const int width = detail::Target().Width;
-  uint8_t* const row = detail::Target().Pixels + ay * width;
+  const int width = c.Target.Width;
+  uint8_t* const row = c.Target.Pixels + ay * width;
   return {row + ax, ax, ay, &LaidOut(width)};
 }
 
 bool Stamp::Put(int x, int y, int color) const {
-  const Anchor anchor = Place(x, y);
+  const Context& c = detail::Ctx();
+  const Anchor anchor = Place(c, x, y);
   if (!anchor.Pixel) return false;
   SetPixels(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(color & 15));
-  detail::Touch();
+  detail::Touch(c);
   return true;
 }
 
 bool Stamp::Fill(int x, int y, int border) const {
-  const Anchor anchor = Place(x, y);
+  const Context& c = detail::Ctx();
+  const Anchor anchor = Place(c, x, y);
   if (!anchor.Pixel || Holds(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(border & 15))) {
     return false;
   }
-  const detail::State& s = detail::Current();
+  const detail::State& s = c.State;
   const auto color = static_cast<uint8_t>(s.FillColor);
   if (detail::IsSolid(s.FillPattern)) {
     SetPixels(anchor.Pixel, *anchor.Offsets, color);
@@ -213,7 +253,7 @@ bool Stamp::Fill(int x, int y, int border) const {
       for (int i = 0; i < r.Length; ++i) p[i] = (bits >> (7 - ((px + i) & 7))) & 1 ? color : 0;
     }
   }
-  detail::Touch();
+  detail::Touch(c);
   return true;
 }
 

@@ -6,18 +6,29 @@
 // would be clipped; where something would, the stamp draws nothing and says
 // so, and the caller draws in full.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/surface.h"
 
 namespace graph {
 
+class Context;
+
+// A recorded stamp never changes but for the offsets it lays out for each
+// target width it is put on, which it adds under a lock and reads without
+// one: threads may put one stamp at once, each in its own context.
 class Stamp {
  public:
   Stamp() = default;
+  // Moving is for building stamps up, before any thread puts them.
+  Stamp(Stamp&& other) noexcept;
+  Stamp& operator=(Stamp&& other) noexcept;
+  ~Stamp();
 
   // What draw() sets when the anchor is (0, 0) of the viewport, on a blank
   // picture reaching `reach` pixels from the anchor each way, in the line
@@ -53,7 +64,9 @@ class Stamp {
   bool fills_ = false;
 
   // The runs as offsets from the anchor on a target of one width: short
-  // ones pixel by pixel, which costs no loop per run.
+  // ones pixel by pixel, which costs no loop per run.  The layouts of the
+  // widths met so far form a list, the newest first; a layout, once
+  // published, stays as it is until the stamp goes.
   struct Layout {
     int Width = -1;
     std::vector<std::ptrdiff_t> Pixels;
@@ -62,12 +75,13 @@ class Stamp {
       int Length;
     };
     std::vector<Span> Long;
+    std::unique_ptr<const Layout> Older;
   };
-  mutable Layout layout_;
+  mutable std::atomic<const Layout*> layouts_{nullptr};
 
   // The runs of the scratch picture's pixels that are taken, and their box.
   void TakeRuns(const platform::Surface& scratch, int reach, bool (*taken)(uint8_t));
-  bool Fits(long long ax, long long ay) const;
+  bool Fits(const Context& c, long long ax, long long ay) const;
   // The target's pixel under the anchor at (x, y) of the viewport, null
   // when the stamp does not fit there.
   struct Anchor {
@@ -75,17 +89,19 @@ class Stamp {
     long long X = 0, Y = 0;
     const Layout* Offsets = nullptr;
   };
-  Anchor Place(int x, int y) const;
+  Anchor Place(const Context& c, int x, int y) const;
   static void SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c);
   static bool Holds(const uint8_t* anchor, const Layout& layout, uint8_t c);
   const Layout& LaidOut(int width) const {
-    return layout_.Width == width ? layout_ : LayOut(width);
+    const Layout* newest = layouts_.load(std::memory_order_acquire);
+    return newest && newest->Width == width ? *newest : LayOut(width);
   }
   const Layout& LayOut(int width) const;
 };
 
-// While one lives, no stamp copies anything, so that every drawing is made
-// line by line: what the stamps are compared with.
+// While one lives, no stamp copies anything in the calling thread's
+// context, so that every drawing is made line by line: what the stamps are
+// compared with.
 class LineByLine {
  public:
   LineByLine();

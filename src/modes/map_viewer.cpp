@@ -12,10 +12,10 @@
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
+#include "render/labels.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
-#include "shell/graphics.h"
 #include "shell/mouse.h"
 
 namespace modes {
@@ -33,7 +33,7 @@ void WritePlaceAndMine(const model::World& w, uint16_t orte) {
     const model::Ort& o = w.Orte[place];
     if (const std::string_view tag = model::PlaceKindTag(o.OrtType); !tag.empty()) {
       graph::OutTextXY(render::PlaceLine.X, render::PlaceLine.Y,
-                       shell::Strng(place, 3, 0).append(tag) + o.Name);
+                       render::Strng(place, 3, 0).append(tag) + o.Name);
     }
   }
   // The three mine bits can hold 7, which names no mine.
@@ -47,7 +47,7 @@ void WritePlaceAndMine(const model::World& w, uint16_t orte) {
 
 void ShowClickedHex(const model::World& w, const MapView& v, int mx, int my) {
   mouse::MouseOff();
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   render::FillArea(render::CoordinateLine);
   render::FillArea(render::HexInfoStrip);
   if (const HexHit hit = HitTest(w, v, mx, my)) {

@@ -8,9 +8,9 @@
 #include "geometry/wrap.h"
 #include "graph/graph.h"
 #include "platform/machine.h"
+#include "render/labels.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
-#include "shell/graphics.h"
 #include "shell/mouse.h"
 
 namespace modes {
@@ -208,12 +208,12 @@ bool NavigationKey(const model::World& w, MapView& v, char key) {
 }
 
 std::string CoordinateText(int gx, int gy, int gh) {
-  return shell::Strng(gx, 2, 0) + "/" + shell::Strng(gy, 2, 0) + ":" + shell::Strng(gh, 2, 0);
+  return render::Strng(gx, 2, 0) + "/" + render::Strng(gy, 2, 0) + ":" + render::Strng(gh, 2, 0);
 }
 
 void EraseCoordinateLine() {
   mouse::MouseOff();
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   render::FillArea(render::CoordinateLine);
   mouse::MouseOn();
 }

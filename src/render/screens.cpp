@@ -7,10 +7,10 @@
 #include "geometry/rounding.h"
 #include "graph/graph.h"
 #include "render/hex_outline.h"
+#include "render/labels.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "render/small_hex.h"
-#include "shell/graphics.h"
 
 namespace render {
 
@@ -35,7 +35,7 @@ constexpr Button ExitFace{ExitButton, "Exit"};
 constexpr int LabelDrop = 12;
 
 void FillBox(const Box& b) {
-  shell::SetFillColor(DarkGrey);
+  graph::SetFillColor(DarkGrey);
   FillArea(b);
 }
 
@@ -71,7 +71,7 @@ void DrawCompass() {
     const int d3 = static_cast<int>(Round(10 * std::cos(a)));
     const int d4 = static_cast<int>(Round(10 * std::sin(a)));
     render::DrawGHex(36, cx, cy, Grey);
-    shell::SetFillColor(DarkGrey);
+    graph::SetFillColor(DarkGrey);
     graph::FloodFill(cx, cy, Grey);
     graph::SetColor(White);
     const int tipX = cx - d3, tipY = cy - d4;
@@ -96,7 +96,7 @@ void DrawZoomBar() {
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   for (int k = 0; k < ZoomCells; ++k) {
     const Area cell = ZoomCell(k);
-    graph::OutTextXY((cell.X1 + cell.X2) / 2, ZoomLabelY, shell::Strng(k + 1, 1, 0));
+    graph::OutTextXY((cell.X1 + cell.X2) / 2, ZoomLabelY, render::Strng(k + 1, 1, 0));
   }
 }
 

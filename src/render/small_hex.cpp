@@ -8,12 +8,10 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
-#include "platform/machine.h"
 #include "render/hex_outline.h"
 #include "render/small_hex_stamps.h"
 #include "render/small_hex_strokes.h"
 #include "render/small_metrics.h"
-#include "shell/graphics.h"
 
 namespace render {
 
@@ -95,7 +93,7 @@ void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetr
     if (!stamps.Rings.Put(x, y, look.Ring)) StrokeRings(h, x, y);
     border = look.Ring;
   }
-  shell::SetFillColor(look.Fill);
+  graph::SetFillColor(look.Fill);
   const graph::Stamp& inside = border == White ? stamps.Inside : stamps.InsideRings;
   if (!inside.Fill(x, y, border)) graph::FloodFill(x, y, border);
   if (look.Band < 0) return;
@@ -104,8 +102,8 @@ void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetr
   for (int i = 0; i <= 2 * s; ++i) graph::Line(x - m.HS2, y - s + i, x - m.HS2 + m.HS1, y - s + i);
   if (look.Speckles && h / 6 > 0) {
     for (int k = 0; k < m.HS1; ++k) {
-      const int r1 = static_cast<int>(platform::Random(static_cast<uint32_t>(m.HS1 + 1)));
-      const int r2 = static_cast<int>(platform::Random(static_cast<uint32_t>(2 * s + 1)));
+      const int r1 = static_cast<int>(graph::DrawingRandom(static_cast<uint32_t>(m.HS1 + 1)));
+      const int r2 = static_cast<int>(graph::DrawingRandom(static_cast<uint32_t>(2 * s + 1)));
       graph::PutPixel(x - m.HS2 + r1, y - s + r2, 10);
     }
   }
@@ -132,7 +130,7 @@ int PlaceKind(const model::World& w, const model::HexFeld& t) {
 
 void DrawPlace(int kind, int h, int x, int y) {
   graph::SetColor(4);
-  shell::SetFillColor(4);
+  graph::SetFillColor(4);
   if (kind < model::Burg || kind > model::Ruine) return;
   const SmallHexStamps& stamps = Stamps(h);
   if (!stamps.Places[kind - 1].Put(x, y, 4)) StrokePlace(kind, h, x, y);
@@ -152,12 +150,12 @@ void DrawMine(int code, int h, int x, int y) {
   const int mx = x - a, my = y - a;
   const bool thick = h > 30;
   graph::SetColor(0);
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   if (thick) graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
   if (!Stamps(h).Spokes.Put(mx, my, 0)) StrokeSpokes(h, mx, my);
   const int color = MineColor(code);
   graph::SetColor(color);
-  shell::SetFillColor(color);
+  graph::SetFillColor(color);
   if (thick) {
     graph::Bar(mx - 1, my - 1, mx + 1, my + 1);
   } else {

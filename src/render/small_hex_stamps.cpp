@@ -1,8 +1,11 @@
 #include "render/small_hex_stamps.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
@@ -49,20 +52,40 @@ SmallHexStamps Record(int h) {
   return s;
 }
 
+// Each set is recorded once, by the first thread that asks, under the lock,
+// and published whole; after that it is read without the lock and never
+// changed.
+struct StampTable {
+  std::mutex Lock;
+  std::array<std::array<std::atomic<const SmallHexStamps*>, 256>, 3> Slots{};
+  std::vector<std::unique_ptr<const SmallHexStamps>> Owned;
+};
+
+StampTable& Table() {
+  static StampTable table;
+  return table;
+}
+
+const SmallHexStamps& Recorded(std::atomic<const SmallHexStamps*>& slot, int size, int thickness) {
+  StampTable& table = Table();
+  const std::lock_guard lock(table.Lock);
+  if (const SmallHexStamps* done = slot.load(std::memory_order_relaxed)) return *done;
+  // Recorded in the thickness asked for.
+  const int before = graph::GetLineThickness();
+  graph::SetLineStyle(graph::SolidLn, 0, thickness);
+  table.Owned.push_back(std::make_unique<const SmallHexStamps>(Record(size)));
+  graph::SetLineStyle(graph::SolidLn, 0, before);
+  slot.store(table.Owned.back().get(), std::memory_order_release);
+  return *table.Owned.back();
+}
+
 }  // namespace
 
 const SmallHexStamps& StampsOf(int h, int thickness) {
-  static std::array<std::array<std::unique_ptr<SmallHexStamps>, 256>, 3> table;
   const auto size = static_cast<uint8_t>(h);
-  auto& slot = table[thickness <= 1 ? 0 : (thickness >= 3 ? 2 : 1)][size];
-  if (!slot) {
-    // Recorded in the thickness asked for.
-    const int before = graph::GetLineThickness();
-    graph::SetLineStyle(graph::SolidLn, 0, thickness);
-    slot = std::make_unique<SmallHexStamps>(Record(size));
-    graph::SetLineStyle(graph::SolidLn, 0, before);
-  }
-  return *slot;
+  auto& slot = Table().Slots[thickness <= 1 ? 0 : (thickness >= 3 ? 2 : 1)][size];
+  if (const SmallHexStamps* done = slot.load(std::memory_order_acquire)) return *done;
+  return Recorded(slot, size, thickness);
 }
 
 }  // namespace render

@@ -21,7 +21,7 @@ struct SmallHexStamps {
 };
 
 // The stamps of size h (taken as a byte) in line thickness 1..3, recorded
-// the first time they are asked for.
+// the first time any thread asks for them; shared by all threads.
 const SmallHexStamps& StampsOf(int h, int thickness);
 
 }  // namespace render

@@ -15,6 +15,7 @@
 #include "graph/graph.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "platform/surface.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -347,6 +348,24 @@ TEST_F(ReplacementFonts, AFontFileUnderTheFixedNameReplacesTheFace) {
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   EXPECT_GT(graph::TextWidth("A"), 0);
   EXPECT_GT(Draw(graph::TriplexFont, 1, graph::LeftText, graph::TopText, 100, 100, "A").Count, 0);
+}
+
+TEST_F(ReplacementFonts, PicturesOfTheirOwnTakeTheFacesLoadedLast) {
+  // The replacement "!" as above, 40 units wide.
+  Write("small.jhf",
+        "    1  1JZ\n    2  6"
+        "FnFFnF\nnjFjFF\n");
+  auto widthOnAPicture = [] {
+    platform::Surface picture(64, 64);
+    graph::ContextScope scope(picture.View());
+    graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+    return graph::TextWidth("!");
+  };
+  const int carried = widthOnAPicture();
+  graph::LoadFonts(dir_.Path().string());
+  EXPECT_EQ(widthOnAPicture(), 18);
+  graph::LoadFonts("");
+  EXPECT_EQ(widthOnAPicture(), carried);
 }
 
 TEST_F(ReplacementFonts, BrokenFontFilesAreNotUsed) {

@@ -8,11 +8,11 @@
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "platform/files.h"
 #include "render/world_picture.h"
 #include "rules/player_map_file.h"
 #include "rules/visibility.h"
-#include "shell/graphics.h"
 
 namespace app::commands {
 
@@ -78,7 +78,7 @@ int Render(std::span<const char* const> args) {
     const rules::PlayerMapState s = rules::StartPlayerMap(*w, std::move(bits), *empire);
     *w = rules::PlayerPictureWorld(s);
   }
-  shell::InitGraphics();
+  graph::LoadFonts(graph::FontFolder());
   return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))
              ? Success
              : BadUsage;

@@ -12,11 +12,11 @@
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "platform/files.h"
 #include "rules/empire_stats.h"
 #include "rules/game_turn.h"
 #include "rules/player_map_file.h"
-#include "shell/graphics.h"
 
 namespace app::commands {
 
@@ -124,7 +124,7 @@ int Turn(std::span<const char* const> args) {
     return FileError(out, "cannot be made: " + ec.message());
 
   const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
-  if (pictureSize > 0) shell::InitGraphics();
+  if (pictureSize > 0) graph::LoadFonts(graph::FontFolder());
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
   for (std::size_t i = 0; i < empires.size(); ++i) {
     const char kennung = empires[i];
