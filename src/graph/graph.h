@@ -122,6 +122,8 @@ void Circle(int x, int y, int radius);
 void Bar(int x1, int y1, int x2, int y2);
 void FloodFill(int x, int y, int border);
 void GetFillPattern(FillPatternType& pattern);
+// Whether the pattern in force sets every pixel.
+bool SolidFill();
 void SetFillPattern(const FillPatternType& pattern, int color);
 // Bar and FloodFill fill in color from now on, in the current pattern.
 void SetFillColor(int color);

@@ -86,8 +86,24 @@ Stamp Stamp::RecordFill(int reach, const std::function<void()>& outline) {
   return stamp;
 }
 
+Stamp Stamp::RecordColours(int reach, const std::function<void()>& draw) {
+  Stamp stamp;
+  const platform::Surface scratch = Scratch(reach, draw);
+  stamp.TakeRuns(scratch, reach, [](uint8_t p) { return p != 0; });
+  for (const Run& r : stamp.runs_) {
+    const uint8_t* const row = scratch.Pixels.data() +
+                               static_cast<std::size_t>(r.Dy + reach) * scratch.Width + r.Dx +
+                               reach;
+    stamp.colours_.insert(stamp.colours_.end(), row, row + r.Length);
+  }
+  stamp.usable_ = !stamp.runs_.empty() && stamp.left_ > -reach && stamp.right_ < reach &&
+                  stamp.top_ > -reach && stamp.bottom_ < reach;
+  return stamp;
+}
+
 Stamp::Stamp(Stamp&& other) noexcept
     : runs_(std::move(other.runs_)),
+      colours_(std::move(other.colours_)),
       left_(other.left_),
       top_(other.top_),
       right_(other.right_),
@@ -100,6 +116,7 @@ Stamp& Stamp::operator=(Stamp&& other) noexcept {
   if (this == &other) return *this;
   delete layouts_.exchange(other.layouts_.exchange(nullptr));
   runs_ = std::move(other.runs_);
+  colours_ = std::move(other.colours_);
   left_ = other.left_, top_ = other.top_, right_ = other.right_, bottom_ = other.bottom_;
   usable_ = other.usable_, fills_ = other.fills_;
   return *this;
@@ -184,6 +201,26 @@ inline bool Stamp::Fits(const Context& c, long long ax, long long ay) const {
   return a.X1 <= ax + left_ && ax + right_ <= a.X2 && a.Y1 <= ay + top_ && ay + bottom_ <= a.Y2;
 }
 
+void Stamp::LayOutColours(Layout& layout, std::ptrdiff_t offset, int length,
+                          std::size_t colours) const {
+  const uint8_t* const from = colours_.data() + colours;
+  auto word = [from](int at, auto value) {
+    std::memcpy(&value, from + at, sizeof value);
+    return value;
+  };
+  if (length > 16) {
+    layout.Copies.push_back({offset, length, colours});
+  } else if (length >= 8) {
+    layout.Octets.push_back({offset, word(0, uint64_t{})});
+    layout.Octets.push_back({offset + length - 8, word(length - 8, uint64_t{})});
+  } else if (length >= 4) {
+    layout.Quads.push_back({offset, word(0, uint32_t{})});
+    layout.Quads.push_back({offset + length - 4, word(length - 4, uint32_t{})});
+  } else {
+    for (int i = 0; i < length; ++i) layout.Bytes.push_back({offset + i, from[i]});
+  }
+}
+
 const Stamp::Layout& Stamp::LayOut(int width) const {
   // Runs of a small hex are a few pixels long: the shortest are set pixel
   // by pixel, the others word by word.  The lines of an outline make short
@@ -200,9 +237,13 @@ const Stamp::Layout& Stamp::LayOut(int width) const {
   if (const Layout* found = find()) return *found;
   auto layout = std::make_unique<Layout>();
   layout->Width = width;
+  std::size_t colours = 0;
   for (const Run& r : runs_) {
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
-    if (r.Length >= shortRun) {
+    if (!colours_.empty()) {
+      LayOutColours(*layout, offset, r.Length, colours);
+      colours += static_cast<std::size_t>(r.Length);
+    } else if (r.Length >= shortRun) {
       layout->Long.push_back({offset, r.Length});
     } else {
       for (int i = 0; i < r.Length; ++i) layout->Pixels.push_back(offset + i);
@@ -230,6 +271,27 @@ bool Stamp::Put(int x, int y, int color) const {
   const Anchor anchor = Place(c, x, y);
   if (!anchor.Pixel) return false;
   SetPixels(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(color & 15));
+  detail::Touch(c);
+  return true;
+}
+
+bool Stamp::PutColours(int x, int y, const Stamp& fill, int border) const {
+  const Context& c = detail::Ctx();
+  const Anchor anchor = Place(c, x, y);
+  if (!anchor.Pixel) return false;
+  const Anchor inside = fill.Place(c, x, y);
+  if (!inside.Pixel || Holds(inside.Pixel, *inside.Offsets, static_cast<uint8_t>(border & 15))) {
+    return false;
+  }
+  // Each kind of store in a loop of its own, from locals.
+  const Layout& layout = *anchor.Offsets;
+  uint8_t* const p = anchor.Pixel;
+  for (const auto& b : layout.Bytes) p[b.Offset] = b.Value;
+  for (const auto& q : layout.Quads) std::memcpy(p + q.Offset, &q.Value, sizeof q.Value);
+  for (const auto& o : layout.Octets) std::memcpy(p + o.Offset, &o.Value, sizeof o.Value);
+  for (const auto& r : layout.Copies) {
+    std::memcpy(p + r.Offset, colours_.data() + r.Colours, static_cast<std::size_t>(r.Length));
+  }
   detail::Touch(c);
   return true;
 }

@@ -38,6 +38,12 @@ class Stamp {
   // outline in colour 15 around the anchor.  When the anchor lies on the
   // outline the stamp fills nothing and always leaves the fill to the caller.
   static Stamp RecordFill(int reach, const std::function<void()>& outline);
+  // What draw() sets, as Record, each pixel keeping the colour it was drawn
+  // in; a pixel drawn in colour 0 cannot be told from one not drawn.
+  static Stamp RecordColours(int reach, const std::function<void()>& draw);
+
+  // Whether anything was recorded that can be copied.
+  bool Usable() const { return usable_; }
 
   // Sets the pixels in the colour with the anchor at (x, y) of the viewport
   // and returns true, when every one of them lies in the drawing area;
@@ -49,12 +55,21 @@ class Stamp {
   // drawing area and nothing inside is of the border colour; otherwise
   // paints nothing and returns false.
   bool Fill(int x, int y, int border) const;
+  // For a stamp of colours: sets its pixels in their own colours with the
+  // anchor at (x, y) of the viewport and returns true, when every one of
+  // them lies in the drawing area and the fill stamp `fill` would paint
+  // there up to the border colour (Fill); otherwise sets none and returns
+  // false.  A small hex's outline and the fill inside it come at once.
+  bool PutColours(int x, int y, const Stamp& fill, int border) const;
 
  private:
   struct Run {
     int Dy, Dx, Length;
   };
   std::vector<Run> runs_;
+  // For a stamp of colours, the colours of the runs' pixels one after the
+  // other.
+  std::vector<uint8_t> colours_;
   // The box of the pixels relative to the anchor; for a fill, of the
   // outline around them.
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
@@ -75,6 +90,23 @@ class Stamp {
       int Length;
     };
     std::vector<Span> Long;
+    // For a stamp of colours, its runs as stores of their colours: runs of
+    // up to three pixels byte by byte, those of 4..16 as two overlapping
+    // words of 4 or 8 pixels, longer ones copied from the colours.
+    template <typename Word>
+    struct Store {
+      std::ptrdiff_t Offset;
+      Word Value;
+    };
+    std::vector<Store<uint8_t>> Bytes;
+    std::vector<Store<uint32_t>> Quads;
+    std::vector<Store<uint64_t>> Octets;
+    struct Copy {
+      std::ptrdiff_t Offset;
+      int Length;
+      std::size_t Colours;
+    };
+    std::vector<Copy> Copies;
     std::unique_ptr<const Layout> Older;
   };
   mutable std::atomic<const Layout*> layouts_{nullptr};
@@ -97,6 +129,7 @@ class Stamp {
     return newest && newest->Width == width ? *newest : LayOut(width);
   }
   const Layout& LayOut(int width) const;
+  void LayOutColours(Layout& layout, std::ptrdiff_t offset, int length, std::size_t colours) const;
 };
 
 // While one lives, no stamp copies anything in the calling thread's

@@ -12,62 +12,13 @@
 #include "render/small_hex_stamps.h"
 #include "render/small_hex_strokes.h"
 #include "render/small_metrics.h"
+#include "render/terrain_looks.h"
 
 namespace render {
 
 namespace {
 
 constexpr int White = 15;
-
-// How a terrain code is coloured: a plain fill, or rings with a fill inside
-// the innermost one; the sample codes of the side features add a band.
-struct TerrainLook {
-  enum Kind : uint8_t { None, Plain, Rings } Drawing = None;
-  uint8_t Ring = 0;
-  uint8_t Fill = 0;
-  int8_t Band = -1;  // colour of the band, -1 for none
-  bool Speckles = false;
-};
-
-constexpr std::array<TerrainLook, 256> MakeLooks() {
-  std::array<TerrainLook, 256> looks{};
-  auto plain = [&](int code, int fill) { looks[code] = {TerrainLook::Plain, 0, uint8_t(fill)}; };
-  auto rings = [&](int code, int ring, int fill) {
-    looks[code] = {TerrainLook::Rings, uint8_t(ring), uint8_t(fill)};
-  };
-  plain(0x00, 9);
-  plain(0x01, 1);
-  plain(0x06, 15);
-  plain(0x22, 10);
-  plain(0x23, 2);
-  plain(0x24, 14);
-  plain(0x25, 5);
-  rings(0x26, 10, 15);
-  rings(0x27, 2, 5);
-  plain(0x42, 12);
-  rings(0x43, 12, 2);
-  rings(0x44, 12, 14);
-  rings(0x45, 12, 5);
-  rings(0x46, 12, 15);
-  plain(0x62, 6);
-  rings(0x63, 6, 2);
-  rings(0x64, 6, 14);
-  rings(0x65, 6, 5);
-  rings(0x66, 6, 15);
-  plain(0x88, 8);
-  rings(0x89, 8, 15);
-  plain(0x8A, 4);
-  // The terrain editor's samples of the other categories.
-  plain(model::SampleCode(model::CatWaste), 0);
-  plain(model::SampleCode(model::CatPlace), 10);
-  plain(model::SampleCode(model::CatMine), 10);
-  looks[model::SampleCode(model::CatWall)] = {TerrainLook::Plain, 0, 10, 4};
-  looks[model::SampleCode(model::CatRoad)] = {TerrainLook::Plain, 0, 10, 0};
-  looks[model::SampleCode(model::CatRiver)] = {TerrainLook::Plain, 0, 10, 1, true};
-  return looks;
-}
-
-constexpr std::array<TerrainLook, 256> Looks = MakeLooks();
 
 // The current line thickness's stamps of size h.
 const SmallHexStamps& Stamps(int h) {
@@ -79,6 +30,23 @@ const SmallHexStamps& Stamps(int h) {
 void Outline(int h, int x, int y, int color, const SmallHexStamps& stamps) {
   graph::SetColor(color);
   if (!stamps.Outline.Put(x, y, color)) DrawHex(h, x, y, color);
+}
+
+// The outline and a terrain without a band copied at once, in their
+// colours, where the steps one by one would copy their stamps: the hex
+// fits, and the fill would not stop at a pixel of its border colour.
+bool StampTerrain(int h, int x, int y, uint8_t code, const SmallHexStamps& stamps) {
+  const TerrainLook& look = Looks[code & ~model::WasteMark];
+  const graph::Stamp& whole = stamps.Terrains[code & ~model::WasteMark];
+  if (!whole.Usable() || !graph::SolidFill()) return false;
+  const bool ringed = look.Drawing == TerrainLook::Rings && h / 6 > 0;
+  const int border = ringed ? look.Ring : White;
+  const graph::Stamp& inside = ringed ? stamps.InsideRings : stamps.Inside;
+  if (!whole.PutColours(x, y, inside, border)) return false;
+  // The colours the steps leave in force.
+  graph::SetColor(border);
+  graph::SetFillColor(look.Fill);
+  return true;
 }
 
 void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetrics& m,
@@ -211,8 +179,10 @@ void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model:
   const int h = hexSize;
   const geometry::SmallHexMetrics& m = MetricsOf(h);
   const SmallHexStamps& stamps = Stamps(h);
-  Outline(h, x, y, White, stamps);
-  DrawTerrain(h, x, y, terrain.Terrain, m, stamps);
+  if (!StampTerrain(h, x, y, terrain.Terrain, stamps)) {
+    Outline(h, x, y, White, stamps);
+    DrawTerrain(h, x, y, terrain.Terrain, m, stamps);
+  }
   if (terrain.Terrain & model::WasteMark) DrawWasteMark(h, x, y, stamps);
   if (terrain.Besitzer == model::HiddenMark) {
     DrawHiddenMark(h, x, y);

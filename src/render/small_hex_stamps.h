@@ -18,6 +18,11 @@ struct SmallHexStamps {
   // - 1) around the centre, and the fills inside them around the points
   // they are filled from.
   std::array<graph::Stamp, 6> Places, PlaceFills;
+  // Per terrain code without the waste-land mark: the outline, the rings
+  // and the fill of its look at once, in their colours, for a small hex
+  // whose inside holds no pixel of its border colour; unusable for codes
+  // without a look, with a band or filled in colour 0.
+  std::array<graph::Stamp, 256> Terrains;
 };
 
 // The stamps of size h (taken as a byte) in line thickness 1..3, recorded
