@@ -275,24 +275,42 @@ bool Stamp::Put(int x, int y, int color) const {
   return true;
 }
 
-bool Stamp::PutColours(int x, int y, const Stamp& fill, int border) const {
+StampSpot::StampSpot(int x, int y, int reach) : x_(x), y_(y), reach_(reach) {
   const Context& c = detail::Ctx();
-  const Anchor anchor = Place(c, x, y);
-  if (!anchor.Pixel) return false;
-  const Anchor inside = fill.Place(c, x, y);
-  if (!inside.Pixel || Holds(inside.Pixel, *inside.Offsets, static_cast<uint8_t>(border & 15))) {
+  const detail::State& s = c.State;
+  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
+  const detail::Area a = detail::DrawArea(c);
+  if (c.LineByLine > 0 || reach < 0 || ax - reach < a.X1 || ax + reach > a.X2 ||
+      ay - reach < a.Y1 || ay + reach > a.Y2) {
+    return;
+  }
+  width_ = c.Target.Width;
+  pixel_ = c.Target.Pixels + ay * width_ + ax;
+  generation_ = c.Target.Generation;
+}
+
+bool Stamp::Put(const StampSpot& at, int color) const {
+  if (!Within(at)) return Put(at.x_, at.y_, color);
+  SetPixels(at.pixel_, LaidOut(at.width_), static_cast<uint8_t>(color & 15));
+  ++*at.generation_;
+  return true;
+}
+
+bool Stamp::PutColours(const StampSpot& at, const Stamp& fill, int border) const {
+  if (!Within(at) || !fill.Within(at) ||
+      Holds(at.pixel_, fill.LaidOut(at.width_), static_cast<uint8_t>(border & 15))) {
     return false;
   }
   // Each kind of store in a loop of its own, from locals.
-  const Layout& layout = *anchor.Offsets;
-  uint8_t* const p = anchor.Pixel;
+  const Layout& layout = LaidOut(at.width_);
+  uint8_t* const p = at.pixel_;
   for (const auto& b : layout.Bytes) p[b.Offset] = b.Value;
   for (const auto& q : layout.Quads) std::memcpy(p + q.Offset, &q.Value, sizeof q.Value);
   for (const auto& o : layout.Octets) std::memcpy(p + o.Offset, &o.Value, sizeof o.Value);
   for (const auto& r : layout.Copies) {
     std::memcpy(p + r.Offset, colours_.data() + r.Colours, static_cast<std::size_t>(r.Length));
   }
-  detail::Touch(c);
+  ++*at.generation_;
   return true;
 }
 

@@ -18,6 +18,25 @@
 namespace graph {
 
 class Context;
+class Stamp;
+
+// A point of the viewport where several stamps are put, found and tested
+// against the drawing area once for all stamps whose pixels lie within
+// `reach` of it.  It holds while the target, the viewport and the clipping
+// stay as they were.
+class StampSpot {
+ public:
+  StampSpot(int x, int y, int reach);
+
+ private:
+  friend class Stamp;
+  int x_, y_, reach_;
+  // Null when something within reach of the point may be clipped, or
+  // stamps copy nothing.
+  uint8_t* pixel_ = nullptr;
+  int width_ = 0;
+  uint64_t* generation_ = nullptr;
+};
 
 // A recorded stamp never changes but for the offsets it lays out for each
 // target width it is put on, which it adds under a lock and reads without
@@ -49,6 +68,9 @@ class Stamp {
   // and returns true, when every one of them lies in the drawing area;
   // otherwise sets none and returns false.
   bool Put(int x, int y, int color) const;
+  // The same at a spot, without a test of its own when the stamp lies
+  // within the spot's reach.
+  bool Put(const StampSpot& at, int color) const;
   // For a fill stamp, when its outline has just been drawn with the anchor
   // at (x, y) in the border colour: paints what FloodFill(x, y, border)
   // would and returns true, when the outline and all inside it lie in the
@@ -56,11 +78,11 @@ class Stamp {
   // paints nothing and returns false.
   bool Fill(int x, int y, int border) const;
   // For a stamp of colours: sets its pixels in their own colours with the
-  // anchor at (x, y) of the viewport and returns true, when every one of
+  // anchor at the spot and returns true, when every one of
   // them lies in the drawing area and the fill stamp `fill` would paint
   // there up to the border colour (Fill); otherwise sets none and returns
   // false.  A small hex's outline and the fill inside it come at once.
-  bool PutColours(int x, int y, const Stamp& fill, int border) const;
+  bool PutColours(const StampSpot& at, const Stamp& fill, int border) const;
 
  private:
   struct Run {
@@ -114,6 +136,10 @@ class Stamp {
   // The runs of the scratch picture's pixels that are taken, and their box.
   void TakeRuns(const platform::Surface& scratch, int reach, bool (*taken)(uint8_t));
   bool Fits(const Context& c, long long ax, long long ay) const;
+  bool Within(const StampSpot& at) const {
+    return at.pixel_ && usable_ && left_ >= -at.reach_ && right_ <= at.reach_ &&
+           top_ >= -at.reach_ && bottom_ <= at.reach_;
+  }
   // The target's pixel under the anchor at (x, y) of the viewport, null
   // when the stamp does not fit there.
   struct Anchor {

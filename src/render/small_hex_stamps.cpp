@@ -19,7 +19,7 @@ namespace {
 
 SmallHexStamps Record(int h) {
   // Every part stays within the small hex, thick lines one pixel beyond.
-  const int reach = h + 4;
+  const int reach = StampReach(h);
   auto record = [reach](auto draw) {
     return graph::Stamp::Record(reach, [&] {
       graph::SetColor(15);

@@ -25,6 +25,11 @@ struct SmallHexStamps {
   std::array<graph::Stamp, 256> Terrains;
 };
 
+// How far from their anchor the stamps of size h may reach.
+constexpr int StampReach(int h) {
+  return static_cast<uint8_t>(h) + 4;
+}
+
 // The stamps of size h (taken as a byte) in line thickness 1..3, recorded
 // the first time any thread asks for them; shared by all threads.
 const SmallHexStamps& StampsOf(int h, int thickness);
