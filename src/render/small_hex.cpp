@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <optional>
-#include <string_view>
 
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
@@ -172,7 +171,7 @@ void DrawOwner(char owner, int h, int x, int y) {
     graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   }
   graph::SetColor(1);
-  graph::OutTextXY(x, y, std::string_view(&owner, 1));
+  graph::OutCharXY(x, y, owner);
 }
 
 }  // namespace
