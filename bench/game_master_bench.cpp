@@ -1,6 +1,7 @@
 // The game master's commands on the largest world: the picture of the whole
 // world (drawing and PNG encoding apart) and the turn of 26 empires, with
-// and without pictures, files written included.
+// and without pictures, files written included, on one thread and on
+// several.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -8,15 +9,18 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/world.h"
 #include "platform/png_writer.h"
+#include "platform/thread_pool.h"
 #include "render/world_picture.h"
 #include "rules/demo_world.h"
 #include "rules/game_turn.h"
+#include "rules/turn_jobs.h"
 #include "rules/visibility.h"
-#include "shell/graphics.h"
 
 namespace {
 
@@ -37,7 +41,7 @@ const model::World& TurnWorld() {
 }
 
 void SetUp() {
-  static const bool once = (shell::InitGraphics(), true);
+  static const bool once = (graph::LoadFonts(graph::FontFolder()), true);
   benchmark::DoNotOptimize(once);
 }
 
@@ -103,5 +107,36 @@ void BM_Turn26(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The turn as `turn` plays it, on the given number of threads, 0 for one
+// per core this process may use (so that under taskset -c 0,1 it is two);
+// with pictures at zoom step 2, or without, to show what writing costs.
+void BM_Turn26OnThreads(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "tarchart-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no folder for the files");
+    return;
+  }
+  const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
+  const int pictureSize = state.range(1) != 0 ? geometry::HexSize[2] : 0;
+  const model::World& full = TurnWorld();
+  const std::string empires = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (auto _ : state) {
+    std::vector<rules::ASichtbarFeld> none(
+        empires.size(), rules::ASichtbarFeld(rules::VisibSize(full.MapXSize, full.MapYSize), 0));
+    benchmark::DoNotOptimize(
+        rules::PlayEmpireTurns(full, empires, std::move(none), folder, pictureSize, jobs));
+  }
+  state.counters["threads"] = jobs;
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_Turn26OnThreads)
+    ->ArgNames({"jobs", "pictures"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

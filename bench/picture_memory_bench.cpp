@@ -15,11 +15,11 @@
 #include <string>
 
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/world.h"
 #include "render/map_window.h"
 #include "render/world_picture.h"
 #include "rules/demo_world.h"
-#include "shell/graphics.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct Peak {
 // In the child: the resident memory before, the high-water mark after the
 // picture, and the PNG's size.
 Peak Measure(const model::World& w, int hexSize) {
-  shell::InitGraphics();
+  graph::LoadFonts(graph::FontFolder());
   // Starts the high-water mark again from what is resident now.
   std::ofstream("/proc/self/clear_refs") << "5";
   Peak peak;

@@ -28,8 +28,8 @@ struct EmpireTurn {
 // Builds the player map of kennung from the full map and last turn's
 // exploration, and writes its files; the picture, of the player's map as
 // the generator shows it, at small-hex size pictureSize, or none when it
-// is 0.  The full map is not changed.  The graphics library must be set up
-// for a picture (shell::InitGraphics).
+// is 0, in the faces graph::LoadFonts loaded last.  The full map is not
+// changed.  Any thread may play an empire's turn while others play theirs.
 EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, ASichtbarFeld lastTurn,
                           const TurnFiles& files, int pictureSize);
 

@@ -111,6 +111,16 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
            "turn --help)\n"},
       {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--zoom", "x"},
        "tarchart: turn: --zoom must be a zoom step 0..7" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--jobs", "0"},
+       "tarchart: turn: --jobs must be a number of threads, 1 or more" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--jobs", "-2"},
+       "tarchart: turn: --jobs must be a number of threads, 1 or more" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--jobs", "99999999999"},
+       "tarchart: turn: --jobs must be a number of threads, 1 or more" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--jobs", "2x"},
+       "tarchart: turn: --jobs must be a number of threads, 1 or more" + see + "turn --help)\n"},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--jobs="},
+       "tarchart: turn: --jobs needs a value" + see + "turn --help)\n"},
       {{"turn", "welt.map", "--previous", "fehlt", "--out", "neu"},
        "tarchart: fehlt: is not a folder\n"},
       {{"turn", "welt.map", "--previous", "vorher", "--out", "neu", "--empires", "A"},
@@ -170,6 +180,31 @@ TEST(CommandLine, APictureThatFindsNoMemoryFailsWithItsLine) {
   });
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.Dir()), {}), 1)
       << "only the map is there";
+}
+
+// So does a turn, on one thread or several: the pictures are drawn on
+// other threads, and what they run out of is told as on one.
+TEST(CommandLine, ATurnWhosePicturesFindNoMemoryFailsWithItsLine) {
+  ScriptRun run;
+  model::World w = fixture::BlankWorld(42, 27, 0x22);
+  model::Cell(w, 1, 1, 1).Besitzer = 'A';
+  model::Cell(w, 9, 9, 1).Besitzer = 'B';
+  run.WriteFile("welt.map", model::EncodeMap(w));
+  std::filesystem::create_directory(run.Path("leer"));
+  testing_support::RunInChild([&] {
+    const rlimit limit{200 << 20, 200 << 20};
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    if (run.RunArguments({"check", "welt.map"}) != 0)
+      testing_support::SkipChild("the program does not start under a memory limit here");
+    for (const char* jobs : {"1", "2"}) {
+      EXPECT_EQ(run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", "neu",
+                                  "--zoom", "7", "--jobs", jobs}),
+                2)
+          << jobs;
+      EXPECT_EQ(run.Stderr, "tarchart: turn: not enough memory\n") << jobs;
+    }
+  });
+  EXPECT_FALSE(run.Exists("neu/A.png"));
 }
 
 // Figures written to a full disk are a failure, not a success.

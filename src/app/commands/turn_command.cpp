@@ -1,10 +1,10 @@
 // tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]
-// [--no-pictures]: every empire's player map, picture, statistics and
-// visibility file.
+// [--no-pictures] [--jobs N]: every empire's player map, picture,
+// statistics and visibility file.
 
-#include <cerrno>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,9 +14,11 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "platform/files.h"
+#include "platform/thread_pool.h"
 #include "rules/empire_stats.h"
 #include "rules/game_turn.h"
 #include "rules/player_map_file.h"
+#include "rules/turn_jobs.h"
 
 namespace app::commands {
 
@@ -26,7 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view Help =
     "Usage: tarchart turn MAP --previous DIR --out DIR [--empires A,C,F] [--zoom N]\n"
-    "                    [--no-pictures]\n"
+    "                    [--no-pictures] [--jobs N]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
     "letter that owns a small hex, reads last turn's exploration DIR/L.vis of\n"
     "--previous (none there: nothing explored yet), reveals everything within\n"
@@ -36,13 +38,13 @@ constexpr std::string_view Help =
     "         the unexplored hatched over black\n"
     "  L.txt  the empire's statistics\n"
     "  L.vis  this turn's visibility file, the --previous of the next turn\n"
-    "MAP itself is never written.  --out is made when it does not exist.\n";
+    "MAP itself is never written.  --out is made when it does not exist.\n"
+    "The empires are done on N threads at once (default: one per core), the\n"
+    "files the same as with --jobs 1.\n";
 
-constexpr OptionSpec Options[] = {{"--previous", true},
-                                  {"--out", true},
-                                  {"--empires", true},
-                                  {"--zoom", true},
-                                  {"--no-pictures", false}};
+constexpr OptionSpec Options[] = {{"--previous", true},     {"--out", true},
+                                  {"--empires", true},      {"--zoom", true},
+                                  {"--no-pictures", false}, {"--jobs", true}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -82,6 +84,9 @@ int Turn(std::span<const char* const> args) {
   }
   const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
   if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
+  const auto jobs = ParseNumber(a->Get("--jobs", std::to_string(platform::CoreCount())), 1,
+                                std::numeric_limits<int>::max());
+  if (!jobs) return UsageError(Line.Command, "--jobs must be a number of threads, 1 or more");
 
   const std::string& mapName = a->Positional[0];
   const std::string previous = a->Get("--previous"), out = a->Get("--out");
@@ -126,13 +131,14 @@ int Turn(std::span<const char* const> args) {
   const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
   if (pictureSize > 0) graph::LoadFonts(graph::FontFolder());
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
+  const std::vector<rules::EmpireJob> turns =
+      rules::PlayEmpireTurns(*full, empires, std::move(lastTurns), out, pictureSize, *jobs);
   for (std::size_t i = 0; i < empires.size(); ++i) {
     const char kennung = empires[i];
-    const rules::TurnFiles files = rules::TurnFileNames(out, kennung);
-    const rules::EmpireTurn t =
-        rules::PlayEmpireTurn(*full, kennung, std::move(lastTurns[i]), files, pictureSize);
+    const rules::EmpireTurn& t = rules::TurnOf(turns[i]);
     if (!t.FailedFile.empty())
-      return FileError(t.FailedFile, "cannot be written: " + platform::WriteErrorText(errno));
+      return FileError(t.FailedFile,
+                       "cannot be written: " + platform::WriteErrorText(turns[i].Error));
     std::cerr << "tarchart: turn: empire " << kennung << ": " << t.Explored << " of " << smallHexes
               << " small hexes explored\n";
   }
