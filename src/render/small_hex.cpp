@@ -146,22 +146,24 @@ void DrawSideBands(uint8_t sides, int h, int x, int y, int color, bool rivers,
   if ((sides & 0x3F) == 0) return;
   const SmallHexStamps& stamps = Stamps(h);
   const BandSizes band = rivers ? RiverBand(h) : WallBand(h);
+  graph::SetColor(color);
   ForEachSide(sides, [&](int k) {
-    graph::SetColor(color);
     const graph::Stamp& stamp = rivers ? stamps.Rivers[k] : stamps.Walls[k];
     if (!stamp.Put(spot, color)) StrokeBand(band.From, band.To, x, y, k);
   });
 }
 
 void DrawRoads(uint8_t sides, int h, int x, int y, const graph::StampSpot& spot) {
+  if ((sides & 0x3F) == 0) return;
+  // Above 3 the library keeps the style in force: roads at the two largest
+  // sizes come out thin.
+  graph::SetLineStyle(graph::SolidLn, 0, h / 10 + 1);
+  graph::SetColor(0);
+  const SmallHexStamps& stamps = Stamps(h);
   ForEachSide(sides, [&](int k) {
-    // Above 3 the library keeps the style in force: roads at the two largest
-    // sizes come out thin.
-    graph::SetLineStyle(graph::SolidLn, 0, h / 10 + 1);
-    graph::SetColor(0);
-    if (!Stamps(h).Roads[k].Put(spot, 0)) StrokeRoad(h, x, y, k);
-    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+    if (!stamps.Roads[k].Put(spot, 0)) StrokeRoad(h, x, y, k);
   });
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
 }
 
 void DrawOwner(char owner, int h, int x, int y) {
