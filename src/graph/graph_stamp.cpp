@@ -178,6 +178,23 @@ void Stamp::SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c) {
 
 bool Stamp::Holds(const uint8_t* anchor, const Layout& layout, uint8_t c) {
   bool found = false;
+  if (layout.Checked) {
+    constexpr uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
+    const uint64_t colour = c * ones;
+    // A byte of the run that equals c is a zero byte of the word xor c; a
+    // borrow marks bytes only above a zero byte, so the run's own bytes
+    // tell the truth.
+    for (const Layout::Masked& m : layout.Checks) {
+      uint64_t v;
+      std::memcpy(&v, anchor + m.Offset, 8);
+      v ^= colour;
+      found |= ((v - ones) & ~v & high & m.Bytes) != 0;
+    }
+    for (const Layout::Span& r : layout.LongChecks) {
+      found |= std::memchr(anchor + r.Offset, c, static_cast<std::size_t>(r.Length)) != nullptr;
+    }
+    return found;
+  }
   const std::ptrdiff_t* const pixelsEnd = layout.Pixels.data() + layout.Pixels.size();
   for (const std::ptrdiff_t* o = layout.Pixels.data(); o != pixelsEnd; ++o)
     found |= anchor[*o] == c;
@@ -247,6 +264,13 @@ const Stamp::Layout& Stamp::LayOut(int width) const {
       layout->Long.push_back({offset, r.Length});
     } else {
       for (int i = 0; i < r.Length; ++i) layout->Pixels.push_back(offset + i);
+    }
+    if (!fills_ || width < 16) continue;
+    layout->Checked = true;
+    if (r.Length <= 8) {
+      layout->Checks.push_back({offset, ~uint64_t{0} >> (64 - 8 * r.Length)});
+    } else {
+      layout->LongChecks.push_back({offset, r.Length});
     }
   }
   layout->Older.reset(layouts_.load(std::memory_order_relaxed));

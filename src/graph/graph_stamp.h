@@ -129,6 +129,18 @@ class Stamp {
       std::size_t Colours;
     };
     std::vector<Copy> Copies;
+    // For a fill stamp on a target at least 16 wide, its runs as they are
+    // looked at for the border colour: those of up to 8 pixels as one word
+    // each with a mask of their bytes (a word may reach past the run: the
+    // fill lies a row above the bottom of its box and a pixel inside its
+    // sides), the longer ones as spans.
+    struct Masked {
+      std::ptrdiff_t Offset;
+      uint64_t Bytes;
+    };
+    std::vector<Masked> Checks;
+    std::vector<Span> LongChecks;
+    bool Checked = false;
     std::unique_ptr<const Layout> Older;
   };
   mutable std::atomic<const Layout*> layouts_{nullptr};
