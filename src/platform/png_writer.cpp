@@ -19,20 +19,21 @@ std::size_t RowBytes(int width) {
 }
 
 // Packs the rows of an image width x height into PNG rows at out, which may
-// be the image itself: row y is read whole before it is written, and lands
-// no further on than it began, as long as a PNG row is no longer than an
-// image row.
+// be the image itself as long as a PNG row is shorter than an image row:
+// then every row but the first lands before the pixels still to be read,
+// and the first is packed aside and copied.
 void PackRows(const uint8_t* pixels, int width, int height, uint8_t* out) {
   const std::size_t stride = RowBytes(width);
-  std::vector<uint8_t> row(stride);
+  std::vector<uint8_t> first(stride);
   for (int y = 0; y < height; ++y) {
     const uint8_t* p = pixels + static_cast<std::size_t>(y) * width;
-    uint8_t* r = row.data();
+    uint8_t* const row = y == 0 && out == pixels ? first.data() : out + y * stride;
+    uint8_t* r = row;
     *r++ = 0;
     int x = 0;
     for (; x + 1 < width; x += 2) *r++ = static_cast<uint8_t>((p[x] & 15) << 4 | (p[x + 1] & 15));
     if (x < width) *r = static_cast<uint8_t>((p[x] & 15) << 4);
-    std::memcpy(out + y * stride, row.data(), stride);
+    if (row == first.data()) std::memcpy(out, first.data(), stride);
   }
 }
 
@@ -126,9 +127,10 @@ std::vector<uint8_t> EncodePng(Surface&& picture) {
   Surface taken = std::move(picture);
   if (taken.Width <= 0 || taken.Height <= 0) return {};
   uint8_t* rows = taken.Pixels.data();
-  // A picture one pixel wide has rows shorter than the PNG's; it is small.
+  // A picture up to three pixels wide has rows no longer than the PNG's;
+  // it is small.
   std::vector<uint8_t> narrow;
-  if (RowBytes(taken.Width) > static_cast<std::size_t>(taken.Width)) {
+  if (RowBytes(taken.Width) >= static_cast<std::size_t>(taken.Width)) {
     narrow.resize(RowBytes(taken.Width) * taken.Height);
     rows = narrow.data();
   }

@@ -119,9 +119,9 @@ TEST_F(PngWriter, RefusesWhatItCannotWrite) {
 // deflated rows fill more than one IDAT chunk: libpng reads each back with
 // the surface's colour numbers and palette.
 TEST_F(PngWriter, SurfacesAreReadBackPixelForPixel) {
-  const std::tuple<int, int, bool> cases[] = {{7, 5, false},     {8, 3, false}, {1, 9, false},
-                                              {9, 1, false},     {1, 1, false}, {641, 17, false},
-                                              {2000, 1200, true}};
+  const std::tuple<int, int, bool> cases[] = {
+      {7, 5, false}, {8, 3, false}, {1, 9, false}, {2, 6, false},    {3, 4, false},
+      {4, 4, false}, {9, 1, false}, {1, 1, false}, {641, 17, false}, {2000, 1200, true}};
   for (const auto& [width, height, noise] : cases) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     platform::Surface surface = Patterned(width, height, noise);
