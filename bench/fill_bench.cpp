@@ -27,7 +27,7 @@ void FillWholeLargestWorld(benchmark::State& state) {
   const uint8_t codes[2] = {0x22, 0x00};
   int round = 0;
   for (auto _ : state) {
-    modes::Fill(w, view, codes[round++ % 2]);
+    modes::Fill(w, view, codes[round++ % 2], modes::FillArmed());
   }
   benchmark::DoNotOptimize(model::Cell(w, 1, 1, 1).Terrain);
   state.SetItemsProcessed(state.iterations() * 42 * 27 * 48);

@@ -1,6 +1,8 @@
 #include "modes/event_loop.h"
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "graph/graph.h"
 #include "modes/legend.h"
@@ -31,9 +33,10 @@ void DispatchKey(const ModeHandlers& h, char key, bool scanCode) {
   }
 }
 
-// Asks on the coordinate line whether to end the program without saving;
-// true for "j" or "J".  The screen is put back as it was.
-bool ConfirmClose() {
+// Asks on the coordinate line whether to throw unsaved work away, the
+// question's second row being what would follow; true for "j" or "J".  The
+// screen is put back as it was.
+bool ConfirmUnsaved(std::string_view then) {
   const SavedScreen saved;
   EraseCoordinateLine();
   // Two rows: the question is wider than the strip in any font that reads.
@@ -43,7 +46,7 @@ bool ConfirmClose() {
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   const geometry::Point centre = render::CoordinateTextCentre;
   graph::OutTextXY(centre.X, centre.Y - 5, "Nicht gespeichert.");
-  graph::OutTextXY(centre.X, centre.Y + 8, "Beenden? (j/n)");
+  graph::OutTextXY(centre.X, centre.Y + 8, then);
   mouse::MouseOn();
   const char answer = console::UpCase(console::ReadKey());
   if (answer == 0) console::ReadKey();  // the scan code of a key without a character
@@ -61,6 +64,8 @@ void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handle
 
   // Only a mode that can hold unsaved work takes the window's close request.
   close = {.Taken = static_cast<bool>(handlers.Unsaved), .Pending = false};
+  const std::function<bool()>& leaveUnsaved =
+      handlers.LeaveUnsaved ? handlers.LeaveUnsaved : handlers.Unsaved;
   int mx = 0, my = 0;
   char dummy = ' ';
   bool scanNext = false;
@@ -73,9 +78,14 @@ void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handle
     }
     if (close.Pending) {
       close.Pending = false;
-      if (!handlers.Unsaved() || ConfirmClose()) platform::Exit(0);
+      if (!handlers.Unsaved() || ConfirmUnsaved("Beenden? (j/n)")) platform::Exit(0);
     }
-    if (console::UpCase(dummy) == 'X' || exitButton.Contains(mx, my)) break;
+    if (console::UpCase(dummy) == 'X' || exitButton.Contains(mx, my)) {
+      if (!leaveUnsaved || !leaveUnsaved() || ConfirmUnsaved("Verlassen? (j/n)")) break;
+      // Staying: neither the key nor the click asks again.
+      dummy = ' ';
+      mx = my = 0;
+    }
   }
   close = {};
 

@@ -28,8 +28,11 @@ struct ModeHandlers {
   // Ctrl+Z and Ctrl+Y, the bytes 26 and 25 typed as characters; may be empty.
   std::function<void()> Undo = {}, Redo = {};
   // Whether the mode holds changes that are not saved; empty when it never
-  // does.
+  // does.  A close of the window asks first when it does.
   std::function<bool()> Unsaved = {};
+  // Whether leaving the mode ("X", "Exit") throws changes away, so that it
+  // asks first; empty: as Unsaved.
+  std::function<bool()> LeaveUnsaved = {};
   // The mode's own keys for the legend, code page 437.
   std::vector<std::string> LegendKeys = {};
 };
@@ -37,7 +40,8 @@ struct ModeHandlers {
 // Each pass looks once at the mouse and once at the keyboard and never
 // waits.  The loop ends when the last character read is "X" or "x" (so the
 // scan codes 88 and 120 of an extended key end it too) or when the last
-// click was released on exitButton.
+// click was released on exitButton; with changes that leaving would throw
+// away, only after "j" to the question on the coordinate line.
 void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handlers);
 
 }  // namespace modes

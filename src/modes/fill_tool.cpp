@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "modes/notices.h"
 #include "modes/redraw.h"
 #include "render/map_window.h"
 #include "shell/mouse.h"
@@ -15,10 +16,10 @@ const model::HexFeld& At(const model::World& w, const model::HexRef& h) {
 }
 
 // The press of the fill tool, and the flood from the small hex under it.
-void FillFromPress(model::World& w, const MapView& v,
+void FillFromPress(model::World& w, const MapView& v, const ArmedTool& armed,
                    const std::function<void(const model::HexRef&, const rules::Redraw&)>& flood) {
   int x, y;
-  if (!WaitForPress(x, y)) return;
+  if (!WaitForPress(x, y, armed)) return;
   const HexHit hit = HitTest(w, v, x, y);
   if (!hit) return;
   mouse::MouseOff();
@@ -97,14 +98,20 @@ void FloodOwner(model::World& w, const model::HexRef& start, char owner,
          .Border = {}});
 }
 
-void Fill(model::World& w, const MapView& v, uint8_t code, rules::Journal* journal) {
-  FillFromPress(w, v, [&](const model::HexRef& h, const rules::Redraw& redraw) {
+ArmedTool FillArmed(std::optional<render::ToolButton> button) {
+  return {.Key = 'F', .Waits = notice::FillWaits, .Button = button};
+}
+
+void Fill(model::World& w, const MapView& v, uint8_t code, const ArmedTool& armed,
+          rules::Journal* journal) {
+  FillFromPress(w, v, armed, [&](const model::HexRef& h, const rules::Redraw& redraw) {
     FloodTerrain(w, h, code, redraw, journal);
   });
 }
 
-void FillOwner(model::World& w, const MapView& v, char owner, rules::Journal* journal) {
-  FillFromPress(w, v, [&](const model::HexRef& h, const rules::Redraw& redraw) {
+void FillOwner(model::World& w, const MapView& v, char owner, const ArmedTool& armed,
+               rules::Journal* journal) {
+  FillFromPress(w, v, armed, [&](const model::HexRef& h, const rules::Redraw& redraw) {
     FloodOwner(w, h, owner, redraw, journal);
   });
 }

@@ -43,10 +43,16 @@ void FloodTerrain(model::World& w, const model::HexRef& start, uint8_t code,
 void FloodOwner(model::World& w, const model::HexRef& start, char owner,
                 const rules::Redraw& redraw = {}, rules::Journal* journal = nullptr);
 
-// Waits for a press, floods with FloodTerrain or FloodOwner from the small
-// hex under it (a visible one) and redraws the raster.  Returns while the
-// button is still down, so that the editor takes the release as a click.
-void Fill(model::World& w, const MapView& v, uint8_t code, rules::Journal* journal = nullptr);
-void FillOwner(model::World& w, const MapView& v, char owner, rules::Journal* journal = nullptr);
+// The fill tool armed by its key "F", with its button if the mode has one.
+ArmedTool FillArmed(std::optional<render::ToolButton> button = {});
+
+// Waits for a press (WaitForPress), floods with FloodTerrain or FloodOwner
+// from the small hex under it (a visible one) and redraws the raster.
+// Returns while the button is still down, so that the editor takes the
+// release as a click.
+void Fill(model::World& w, const MapView& v, uint8_t code, const ArmedTool& armed,
+          rules::Journal* journal = nullptr);
+void FillOwner(model::World& w, const MapView& v, char owner, const ArmedTool& armed,
+               rules::Journal* journal = nullptr);
 
 }  // namespace modes

@@ -67,7 +67,8 @@ void DrawLegend(const std::vector<std::string>& modeKeys) {
   DrawItems();
 
   std::vector<std::string> keys = {
-      "1 2 3 7 8 9 : verschieben    + - : Maßstab    F1 : Legende    X : Ende"_cp.str()};
+      "1 2 3 7 8 9 : verschieben    + - : Maßstab    F1 : Legende    X : Ende"_cp.str(),
+      "G : zum Großhex GX/GY springen"_cp.str()};
   keys.insert(keys.end(), modeKeys.begin(), modeKeys.end());
   keys.push_back("Eine Taste oder ein Klick führt zurück."_cp.str());
   graph::SetColor(15);

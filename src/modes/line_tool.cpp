@@ -6,6 +6,7 @@
 
 #include "geometry/rounding.h"
 #include "graph/graph.h"
+#include "modes/notices.h"
 #include "modes/redraw.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
@@ -86,9 +87,14 @@ void PaintLine(const model::World& w, const MapView& v, int x1, int y1, int x2, 
   render::DrawRaster(w, v.Size());
 }
 
-void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint) {
+ArmedTool LineArmed(std::optional<render::ToolButton> button) {
+  return {.Key = 'L', .Waits = notice::LineWaits, .Button = button};
+}
+
+void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint,
+              const ArmedTool& armed) {
   int x1, y1;
-  if (!WaitForPress(x1, y1) || !HitTestUnwrapped(w, v, x1, y1)) return;
+  if (!WaitForPress(x1, y1, armed) || !HitTestUnwrapped(w, v, x1, y1)) return;
 
   // The band and the pointer stay on the screen while the pointer is read,
   // so that a window showing the screen at any question shows both; the
@@ -109,8 +115,10 @@ void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint) 
 
   x2 = std::clamp(x2, render::LineEndLimits.X1, render::LineEndLimits.X2);
   y2 = std::clamp(y2, render::LineEndLimits.Y1, render::LineEndLimits.Y2);
-  if (HitTestUnwrapped(w, v, x2, y2)) PaintLine(w, v, x1, y1, x2, y2, paint);
+  const bool ends = static_cast<bool>(HitTestUnwrapped(w, v, x2, y2));
+  if (ends) PaintLine(w, v, x1, y1, x2, y2, paint);
   mouse::MouseOn();
+  if (!ends) ShowNotice(notice::LineEndOutside);
 }
 
 }  // namespace modes

@@ -35,10 +35,15 @@ using HexPainter = std::function<void(const model::HexRef&)>;
 void PaintLine(const model::World& w, const MapView& v, int x1, int y1, int x2, int y2,
                const HexPainter& paint);
 
-// Waits for a press on a visible small hex, follows the drag with the band
-// and paints the line when the release point (moved into the map window)
-// lies on a visible small hex.  A press anywhere else returns at once with
-// the button still down, so that the editor takes the release as a click.
-void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint);
+// The line tool armed by its key "L", with its button if the mode has one.
+ArmedTool LineArmed(std::optional<render::ToolButton> button = {});
+
+// Waits for a press on a visible small hex (WaitForPress), follows the drag
+// with the band and paints the line when the release point (moved into the
+// map window) lies on a visible small hex, else says so on the coordinate
+// line.  A press anywhere else returns at once with the button still down,
+// so that the editor takes the release as a click.
+void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint,
+              const ArmedTool& armed);
 
 }  // namespace modes

@@ -66,17 +66,20 @@ bool LoadMap(World& w, std::string& fileName) {
   return false;
 }
 
+bool MayWriteOver(const std::string& name) {
+  if (platform::TargetOf(platform::FileSystemName(name)) != platform::WriteTarget::Plain)
+    return true;
+  console::Write("  Wirklich überschreiben (j/n) : "_cp);
+  return shell::Confirms(console::ReadLine());
+}
+
 bool SaveMap(const World& w, std::string fileName, bool* failed) {
   if (failed) *failed = false;
   while (fileName.empty()) {
     std::string name = AskForName();
     if (name.empty()) return false;
-    // Only a file that may be replaced is asked about; anything else fails
-    // at once below.
-    if (platform::TargetOf(platform::FileSystemName(name)) == platform::WriteTarget::Plain) {
-      console::Write("  Wirklich überschreiben (j/n) : "_cp);
-      if (!shell::Confirms(console::ReadLine())) continue;
-    }
+    // Anything but a plain file fails at once below.
+    if (!MayWriteOver(name)) continue;
     fileName = name;
   }
   const std::string onDisk = platform::FileSystemName(fileName);

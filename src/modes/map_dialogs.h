@@ -17,8 +17,14 @@ namespace modes {
 // into fileName.
 bool LoadMap(model::World& w, std::string& fileName);
 
+// Whether a write may go to the typed name: when a plain file stands there,
+// the answer to "  Wirklich überschreiben (j/n) : " (read as a line); true
+// when nothing does, and for what a write never replaces, which the write
+// then refuses.
+bool MayWriteOver(const std::string& name);
+
 // Empty fileName: asks for a name, and whether to overwrite a plain file of
-// that name.  Writes w through a temporary file renamed over the target.
+// that name (MayWriteOver).  Writes w through a temporary file renamed over the target.
 // False when nothing was written, because the name was left empty or the
 // write failed (a name that is not a plain file fails at once); failed is
 // set only in the second case.

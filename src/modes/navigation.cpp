@@ -7,10 +7,16 @@
 #include "geometry/rounding.h"
 #include "geometry/wrap.h"
 #include "graph/graph.h"
+#include "model/number_input.h"
+#include "modes/legend.h"
+#include "modes/notices.h"
 #include "platform/machine.h"
 #include "render/labels.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
+#include "render/screens.h"
+#include "shell/console.h"
+#include "shell/graphics.h"
 #include "shell/mouse.h"
 
 namespace modes {
@@ -140,14 +146,40 @@ HexHit HitTest(const model::World& w, const MapView& v, int px, int py) {
   return hit;
 }
 
-bool WaitForPress(int& mx, int& my) {
+bool WaitForPress(int& mx, int& my, const ArmedTool& tool) {
   const platform::CloseRequest& close = platform::TheMachine().Close;
-  do {
-    if (close.Pending) return false;
+  if (tool.Button) {
+    mouse::MouseOff();
+    render::DrawToolButton(*tool.Button, true);
+    mouse::MouseOn();
+  }
+  ShowNotice(tool.Waits);
+  bool pressed = false;
+  for (;;) {
+    if (close.Pending) break;
+    if (console::KeyPressed()) {
+      // Another key disarms the tool too, and goes to the mode.
+      const char key = console::UpCase(console::PeekKey());
+      if (key == tool.Key || key == notice::Esc) console::ReadKey();
+      break;
+    }
     mx = mouse::MouseX();
     my = mouse::MouseY();
-  } while (mouse::MouseButton() == 0);
-  return true;
+    if (mouse::MouseButton() != 0) {
+      // A press on the lit button disarms the tool, and its click is taken
+      // here: the mode would arm the tool again.
+      pressed = !tool.Button || !render::ToolButtonArea(*tool.Button).Contains(mx, my);
+      if (!pressed) TakeClick(mx, my);
+      break;
+    }
+  }
+  if (tool.Button) {
+    mouse::MouseOff();
+    render::DrawToolButton(*tool.Button, false);
+    mouse::MouseOn();
+  }
+  EraseCoordinateLine();
+  return pressed;
 }
 
 bool TakeClick(int& mx, int& my) {
@@ -167,11 +199,29 @@ void RedrawMapWindow(const model::World& w, const MapView& v) {
   mouse::MouseOn();
 }
 
+namespace {
+
+// After a scroll or a zoom: the map window at the new view, and no position
+// on the coordinate line that no longer lies under the pointer.
+void ViewMoved(const model::World& w, const MapView& v) {
+  RedrawMapWindow(w, v);
+  EraseCoordinateLine();
+}
+
+void Zoomed(const model::World& w, const MapView& v) {
+  ViewMoved(w, v);
+  mouse::MouseOff();
+  render::DrawZoomBar(v.Zoom);
+  mouse::MouseOn();
+}
+
+}  // namespace
+
 bool CompassClick(const model::World& w, MapView& v, int mx, int my) {
   const int sector = CompassSector(mx, my);
   if (sector < 0) return false;
   ScrollStep(w, v, sector);
-  RedrawMapWindow(w, v);
+  ViewMoved(w, v);
   return true;
 }
 
@@ -179,7 +229,7 @@ bool ZoomBarClick(const model::World& w, MapView& v, int mx, int my) {
   const int cell = ZoomBarCell(mx, my);
   if (cell < 0 || cell == v.Zoom) return false;
   v.Zoom = static_cast<uint8_t>(cell);
-  RedrawMapWindow(w, v);
+  Zoomed(w, v);
   return true;
 }
 
@@ -187,7 +237,7 @@ bool ScrollKey(const model::World& w, MapView& v, char key) {
   const int direction = ScrollKeyDirection(key);
   if (direction < 0) return false;
   ScrollStep(w, v, direction);
-  RedrawMapWindow(w, v);
+  ViewMoved(w, v);
   return true;
 }
 
@@ -199,12 +249,63 @@ bool ZoomKey(const model::World& w, MapView& v, char key) {
   } else {
     return false;
   }
-  RedrawMapWindow(w, v);
+  Zoomed(w, v);
+  return true;
+}
+
+bool ReadGreatHex(const model::World& w, std::string_view text, int& gx, int& gy) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return false;
+  long x = 0, y = 0;
+  if (!model::ReadWholeNumber(text.substr(0, slash), x) ||
+      !model::ReadWholeNumber(text.substr(slash + 1), y))
+    return false;
+  if (x < 1 || x > w.MapXSize || y < 1 || y > w.MapYSize) return false;
+  gx = static_cast<int>(x);
+  gy = static_cast<int>(y);
+  return true;
+}
+
+namespace {
+
+// The question of "G" on the coordinate line, and the answer typed.  The
+// screen and the mode's settings are put back as they were.
+std::string AskGreatHex() {
+  const SavedScreen saved;
+  EraseCoordinateLine();
+  mouse::MouseOff();
+  graph::SetColor(15);
+  graph::SetFillColor(0);
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+  graph::SetTextJustify(graph::LeftText, graph::TopText);
+  const geometry::Point at = render::CoordinateTextLeft;
+  graph::OutTextXY(at.X, at.Y, notice::AskGreatHex);
+  // "42/27" and a few blanks; the field ends at the screen's edge.
+  std::string typed =
+      shell::GetString(at.X + graph::TextWidth(notice::AskGreatHex) + 4, at.Y, 7, graph::GetMaxX());
+  mouse::MouseOn();
+  return typed;
+}
+
+}  // namespace
+
+bool JumpKey(const model::World& w, MapView& v, char key) {
+  if (console::UpCase(key) != 'G') return false;
+  const std::string typed = AskGreatHex();
+  if (typed.empty()) return false;
+  int gx = 0, gy = 0;
+  if (!ReadGreatHex(w, typed, gx, gy)) {
+    ShowNotice(notice::NoGreatHex);
+    return false;
+  }
+  v.TX = static_cast<uint8_t>(gx);
+  v.TY = static_cast<uint8_t>(gy);
+  ViewMoved(w, v);
   return true;
 }
 
 bool NavigationKey(const model::World& w, MapView& v, char key) {
-  return ScrollKey(w, v, key) || ZoomKey(w, v, key);
+  return ScrollKey(w, v, key) || ZoomKey(w, v, key) || JumpKey(w, v, key);
 }
 
 std::string CoordinateText(int gx, int gy, int gh) {
@@ -238,9 +339,13 @@ void WriteCoordinates(const HexHit& hit, CoordinateStyle style) {
   WriteCoordinateLine(CoordinateText(hit.GX, hit.GY, hit.GH), style);
 }
 
-void ShowSaveResult(bool saved) {
+void ShowNotice(std::string_view text) {
   EraseCoordinateLine();
-  WriteCoordinateLine(saved ? "Gespeichert." : "Nicht gespeichert!", CoordinateStyle::Centred);
+  WriteCoordinateLine(text, CoordinateStyle::Centred);
+}
+
+void ShowSaveResult(bool saved) {
+  ShowNotice(saved ? "Gespeichert." : "Nicht gespeichert!");
 }
 
 }  // namespace modes

@@ -7,11 +7,13 @@
 // Every function here that draws hides the mouse pointer around its drawing.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "geometry/hex_layout.h"
 #include "model/world.h"
+#include "render/screens.h"
 #include "render/small_hex.h"
 
 namespace modes {
@@ -83,22 +85,47 @@ HexHit HitTest(const model::World& w, const MapView& v, int px, int py);
 // Returns false at once when no button is down.
 bool TakeClick(int& mx, int& my);
 
+// A tool armed by its key or button, as it shows itself while it waits for
+// its press.
+struct ArmedTool {
+  // The tool's key, upper case: typed again, it disarms the tool.
+  char Key;
+  // What the coordinate line says meanwhile.
+  std::string_view Waits;
+  // The tool's button, lit meanwhile; a click on it disarms the tool.  None
+  // for a mode without one.
+  std::optional<render::ToolButton> Button = {};
+};
+
 // Takes the pointer position into mx, my until a mouse button is down (the
-// tools wait so for their press); the keyboard is not read meanwhile.
-// False when a close request of the window comes first, for the mode to
-// answer: the tool then does nothing.
-bool WaitForPress(int& mx, int& my);
+// tools wait so for their press), with the tool shown armed meanwhile and
+// shown as before afterwards.  False, the tool then doing nothing, when the
+// tool's key or Esc is typed (and taken), when the tool's button is clicked
+// (the click taken), when another key is typed (left for the mode), or when
+// a close request of the window comes, for the mode to answer.
+bool WaitForPress(int& mx, int& my, const ArmedTool& tool);
 
 // Redraws the whole map window at the view.
 void RedrawMapWindow(const model::World& w, const MapView& v);
 
-// Each returns true when it scrolled or zoomed (and redrew the map window).
+// Each returns true when it scrolled or zoomed: it then redrew the map
+// window and erased the coordinate line, whose position no longer lies
+// under the pointer; a zoom also lights the new step on the zoom bar.
 bool CompassClick(const model::World& w, MapView& v, int mx, int my);
 bool ZoomBarClick(const model::World& w, MapView& v, int mx, int my);
 bool ScrollKey(const model::World& w, MapView& v, char key);
 bool ZoomKey(const model::World& w, MapView& v, char key);
-// The scroll keys and the zoom keys together.
+// "G" or "g": asks on the coordinate line for a great hex "GX/GY" and
+// scrolls the view so that it stands at the window's top left.  Enter alone
+// gives up, the line as it was; a text that names no great hex of the world
+// is refused there.
+bool JumpKey(const model::World& w, MapView& v, char key);
+// The scroll keys, the zoom keys and "G" together.
 bool NavigationKey(const model::World& w, MapView& v, char key);
+
+// The great hex of a typed "GX/GY" (blanks allowed before each number),
+// within the world; false for anything else.
+bool ReadGreatHex(const model::World& w, std::string_view text, int& gx, int& gy);
 
 // --- The coordinate line -----------------------------------------------------
 
@@ -117,9 +144,13 @@ void WriteCoordinateLine(std::string_view text, CoordinateStyle style);
 // Writes the coordinate line of a hit: CoordinateText of its GX, GY, GH.
 void WriteCoordinates(const HexHit& hit, CoordinateStyle style);
 
+// A line of the mode's own on the coordinate line, centred, in place of
+// what stood there, until the next click on the map, scroll or zoom: what a
+// save did, why a click did nothing, what an armed tool waits for.
+void ShowNotice(std::string_view text);
+
 // After a "Save": the coordinate line says "Gespeichert." or, when the
-// write failed, "Nicht gespeichert!", until the next click on the map or
-// the next save.
+// write failed, "Nicht gespeichert!".
 void ShowSaveResult(bool saved);
 
 }  // namespace modes

@@ -62,50 +62,67 @@ std::string_view WhyNot(const std::string& name, std::initializer_list<Taken> ta
 // A line read after the question.  A name that may not be written is
 // refused with its reason on the next row and the question asked again, so
 // that no map is written over by a name and no save fails for its name only
-// at the end.
-std::string AskName(std::string_view question, std::initializer_list<Taken> taken) {
+// at the end.  A name of an existing file is asked about as a save is, and
+// "n" asks for the name again; except askedLater, which the caller asks
+// about itself.
+std::string AskName(std::string_view question, std::initializer_list<Taken> taken,
+                    const std::string& askedLater = {}) {
   for (;;) {
     console::Write(question);
     std::string name = console::ReadLine();
     if (name.empty()) return name;
     const std::string_view why = WhyNot(name, taken);
-    if (why.empty()) return name;
+    if (why.empty()) {
+      if (name == askedLater || MayWriteOver(name)) return name;
+      continue;
+    }
     console::Write(Refusal(name, why));
     console::WriteLn();
   }
 }
 
-// Last turn's exploration from the file named oldMap into visibMap; false,
-// with the reason left for the menu, when it cannot be read or does not
-// fit the map.
-bool ReadLastTurn(const model::World& w, const std::string& oldMap,
-                  rules::ASichtbarFeld& visibMap) {
+// Last turn's exploration from the file named oldMap into visibMap; empty
+// when it was read, else why it cannot be read or does not fit the map.
+std::string ReadLastTurn(const model::World& w, const std::string& oldMap,
+                         rules::ASichtbarFeld& visibMap) {
   const std::size_t size = 2 + rules::VisibSize(w.MapXSize, w.MapYSize);
   std::vector<uint8_t> bytes;
   const platform::ReadResult read =
       platform::ReadPlainFile(platform::FileSystemName(oldMap), size, bytes);
-  if (read != platform::ReadResult::Read) {
-    TellAtMenu(Refusal(oldMap, ReadRefusal(read)));
-    return false;
-  }
+  if (read != platform::ReadResult::Read) return std::string(ReadRefusal(read));
   switch (rules::DecodeVisibility(bytes, w.MapXSize, w.MapYSize, visibMap)) {
     case rules::VisibilityFit::Fits:
-      return true;
+      return {};
     case rules::VisibilityFit::OtherSize:
-      TellAtMenu(Refusal(oldMap, "für eine Karte der Größe "_cp.str() + std::to_string(bytes[0]) +
-                                     " x " + std::to_string(bytes[1])));
-      return false;
+      return "für eine Karte der Größe "_cp.str() + std::to_string(bytes[0]) + " x " +
+             std::to_string(bytes[1]);
     case rules::VisibilityFit::TooShort:
-      TellAtMenu(Refusal(oldMap, "zu kurz (" + std::to_string(bytes.size()) + " von " +
-                                     std::to_string(size) + " Bytes)"));
-      return false;
+      return "zu kurz (" + std::to_string(bytes.size()) + " von " + std::to_string(size) +
+             " Bytes)";
   }
-  return false;
+  return "nicht lesbar";
+}
+
+// Last turn's file, asked until it is given and fits, or left empty for
+// none (nothing explored yet); a file that cannot be taken is refused with
+// its reason on the next row, and the answers before it stand.
+std::string AskLastTurn(const model::World& w, rules::ASichtbarFeld& visibMap) {
+  for (;;) {
+    console::Write("Dateiname der Daten des letzten Zuges (<ENTER> : keiner) : ");
+    std::string oldMap = console::ReadLine();
+    if (oldMap.empty()) {
+      visibMap.assign(rules::VisibSize(w.MapXSize, w.MapYSize), 0);
+      return oldMap;
+    }
+    const std::string why = ReadLastTurn(w, oldMap, visibMap);
+    if (why.empty()) return oldMap;
+    console::Write(Refusal(oldMap, why));
+    console::WriteLn();
+  }
 }
 
 // The questions after the map has been loaded from mapName; false when the
-// user gives up or last turn's file does not fit.  visibMap is last turn's
-// exploration, or nothing explored.
+// user gives up.  visibMap is last turn's exploration, or nothing explored.
 bool AskQuestions(const model::World& w, const std::string& mapName, Answers& a,
                   rules::ASichtbarFeld& visibMap) {
   console::Write("Welche Spielerkarte erzeugen : ");
@@ -120,17 +137,14 @@ bool AskQuestions(const model::World& w, const std::string& mapName, Answers& a,
   a.FileName = AskName("Name der Spielerkarte : ", {{mapName, "ist die geladene Karte"}});
   if (a.FileName.empty()) return false;
 
-  console::Write("Dateiname der Daten des letzten Zuges (<ENTER> : keiner) : ");
-  a.OldMap = console::ReadLine();
-  if (a.OldMap.empty())
-    visibMap.assign(rules::VisibSize(w.MapXSize, w.MapYSize), 0);
-  else if (!ReadLastTurn(w, a.OldMap, visibMap))
-    return false;
+  a.OldMap = AskLastTurn(w, visibMap);
 
   // The visibility file must not replace the full map or the player map.
+  // Last turn's file is asked about below, as it has always been.
   for (;;) {
     a.NewMap = AskName("Dateiname für Daten des jetztigen Zuges (<ENTER> : keiner) : "_cp,
-                       {{mapName, "ist die geladene Karte"}, {a.FileName, "ist die Spielerkarte"}});
+                       {{mapName, "ist die geladene Karte"}, {a.FileName, "ist die Spielerkarte"}},
+                       a.OldMap);
     if (a.NewMap.empty() || a.NewMap != a.OldMap) break;
     console::Write("Wirklich Überschreiben (j/n) : "_cp);
     if (console::UpCase(console::ReadFirstChar()) == 'J') break;
@@ -195,6 +209,9 @@ void RunScreen(rules::PlayerMapState& s, const std::string& fileName, bool thisT
                     .Undo = [&] { UndoToggle(s, v, journal, false); },
                     .Redo = [&] { UndoToggle(s, v, journal, true); },
                     .Unsaved = [&] { return thisTurnPending || journal.Unsaved(); },
+                    // Leaving writes this turn's file: only toggles since
+                    // the last "Save" would be lost.
+                    .LeaveUnsaved = [&] { return journal.Unsaved(); },
                     .LegendKeys = {"Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }
 

@@ -15,6 +15,7 @@
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
+#include "modes/notices.h"
 #include "modes/redraw.h"
 #include "modes/undo_step.h"
 #include "platform/cp437.h"
@@ -47,22 +48,25 @@ class TerrainEditor {
 
   void Run() {
     if (!modes::LoadMap(w_, fileName_)) return;
-    RunGraphicalMode(render::ExitButton,
-                     {.DrawScreen = [&] { render::InitEditScreen(w_, view_.Size(), view_.Look); },
-                      .Click =
-                          [&](int mx, int my) {
-                            mx_ = mx;
-                            my_ = my;
-                            HandleClick();
-                          },
-                      .Key = [&](char key) { HandleKey(console::UpCase(key)); },
-                      .ExtendedKey = [&](uint8_t scan) { HandleExtendedKey(scan); },
-                      .Undo = [&] { UndoStep(w_, view_, journal_, false); },
-                      .Redo = [&] { UndoStep(w_, view_, journal_, true); },
-                      .Unsaved = [&] { return journal_.Unsaved(); },
-                      .LegendKeys = {"Auf Ab : Auswahl    Bild auf, Bild ab : fünf weiter"_cp.str(),
-                                     "L : Linie    F : Füllen (Gelände)"_cp.str(),
-                                     "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
+    RunGraphicalMode(
+        render::ExitButton,
+        {.DrawScreen = [&] { render::InitEditScreen(w_, view_.Size(), view_.Look); },
+         .Click =
+             [&](int mx, int my) {
+               mx_ = mx;
+               my_ = my;
+               HandleClick();
+             },
+         .Key = [&](char key) { HandleKey(console::UpCase(key)); },
+         .ExtendedKey = [&](uint8_t scan) { HandleExtendedKey(scan); },
+         .Undo = [&] { UndoStep(w_, view_, journal_, false); },
+         .Redo = [&] { UndoStep(w_, view_, journal_, true); },
+         .Unsaved = [&] { return journal_.Unsaved(); },
+         .LegendKeys =
+             {"Auf Ab : Auswahl    Bild auf, Bild ab : fünf weiter"_cp.str(),
+              "L : Linie    F : Füllen (Gelände)    dieselbe Taste oder Esc : Werkzeug aus"_cp
+                  .str(),
+              "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
   }
 
  private:
@@ -74,8 +78,8 @@ class TerrainEditor {
       CompassClick(w_, view_, mx_, my_);
       ZoomBarClick(w_, view_, mx_, my_);
       if (render::SaveButton.Contains(mx_, my_)) Save();
-      if (render::LineButton.Contains(mx_, my_) && TerrainChosen()) LineTool();
-      if (render::FillButton.Contains(mx_, my_) && TerrainChosen()) FillTool();
+      if (render::LineButton.Contains(mx_, my_)) LineTool();
+      if (render::FillButton.Contains(mx_, my_)) FillTool();
     }
     if (render::UpArrow.Contains(mx_, my_)) Select(model::StepBack(selection_));
     if (render::DownArrow.Contains(mx_, my_)) Select(model::StepForward(selection_));
@@ -84,8 +88,8 @@ class TerrainEditor {
 
   void HandleKey(char key) {
     NavigationKey(w_, view_, key);
-    if (key == 'L' && TerrainChosen()) LineTool();
-    if (key == 'F' && TerrainChosen()) FillTool();
+    if (key == 'L') LineTool();
+    if (key == 'F') FillTool();
   }
 
   // The cursor keys step the selection as the arrows do, PgUp and PgDn
@@ -99,16 +103,31 @@ class TerrainEditor {
     Select(s);
   }
 
+  // The tools paint terrains only; with anything else chosen they say so
+  // and do nothing.
   void LineTool() {
+    if (!TerrainChosen()) {
+      ShowNotice(notice::TerrainOnly);
+      return;
+    }
     const rules::Redraw redraw = RedrawVisible(w_, view_);
-    DrawLine(w_, view_, [&](const model::HexRef& h) {
-      rules::PaintTerrain(w_, h, ChosenCode(), redraw, &journal_);
-    });
+    DrawLine(
+        w_, view_,
+        [&](const model::HexRef& h) {
+          rules::PaintTerrain(w_, h, ChosenCode(), redraw, &journal_);
+        },
+        LineArmed(render::ToolButton::Line));
+    StandingTextSettings();
     journal_.Commit(w_);
   }
 
   void FillTool() {
-    Fill(w_, view_, ChosenCode(), &journal_);
+    if (!TerrainChosen()) {
+      ShowNotice(notice::TerrainOnly);
+      return;
+    }
+    Fill(w_, view_, ChosenCode(), FillArmed(render::ToolButton::Fill), &journal_);
+    StandingTextSettings();
     journal_.Commit(w_);
   }
 
@@ -167,26 +186,39 @@ class TerrainEditor {
         PlacePlace(h, item);
         break;
       case model::CatMine:
-        if (rules::SetMine(w_, h, item, &journal_)) RedrawHexes({h});
+        if (rules::SetMine(w_, h, item, &journal_))
+          RedrawHexes({h});
+        else
+          ShowNotice(notice::OnSea);
         break;
       case model::CatWall:
-        if (int side = Side(h); side >= 0 && rules::AddWall(w_, h, side, &journal_))
-          RedrawHexes({h});
+        if (int side = Side(h); side >= 0) {
+          if (rules::AddWall(w_, h, side, &journal_))
+            RedrawHexes({h});
+          else
+            ShowNotice(notice::OnSea);
+        }
         break;
       case model::CatRoad:
       case model::CatRiver: {
         const auto feature = selection_.TSwitch == model::CatRoad ? rules::SideFeature::Road
                                                                   : rules::SideFeature::River;
         model::HexRef other;
-        if (int side = Side(h);
-            side >= 0 && rules::AddSideFeature(w_, h, side, feature, other, &journal_)) {
-          RedrawHexes({other, h});
+        if (int side = Side(h); side >= 0) {
+          if (rules::AddSideFeature(w_, h, side, feature, other, &journal_))
+            RedrawHexes({other, h});
+          else
+            ShowNotice(IsLand(h) ? std::string_view(notice::TowardsSea) : notice::OnSea);
         }
         break;
       }
       default:
         break;
     }
+  }
+
+  bool IsLand(const model::HexRef& h) const {
+    return model::IsLand(model::Cell(w_, h.GX, h.GY, h.GH).Terrain);
   }
 
   // The side of h towards the click, 0..5, or -1 on the line through its
@@ -201,6 +233,8 @@ class TerrainEditor {
     uint16_t number = 0;
     switch (rules::SetPlace(w_, h, kind, number, &journal_)) {
       case rules::PlaceClick::Refused:
+        // Refused on land only when every place number is taken.
+        if (!IsLand(h)) ShowNotice(notice::OnSea);
         return;
       case rules::PlaceClick::Retyped:
         RedrawHexes({h});

@@ -11,6 +11,7 @@
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
+#include "modes/notices.h"
 #include "modes/redraw.h"
 #include "modes/undo_step.h"
 #include "platform/cp437.h"
@@ -65,7 +66,10 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut,
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
 
-  if (!rules::SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) return;
+  if (!rules::SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) {
+    ShowNotice(notice::OnSea);
+    return;
+  }
 
   mouse::MouseOff();
   render::DrawSingleHex(w, v.Size(), v.TX, v.TY, hit.GX, hit.GY, hit.GH, v.Look);
@@ -76,9 +80,12 @@ void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut,
 // "L": the line tool, giving curSCut to each land small hex under the line.
 void OwnerLine(model::World& w, const MapView& v, char curSCut, rules::Journal& journal) {
   const rules::Redraw redraw = RedrawVisible(w, v);
-  DrawLine(w, v, [&](const model::HexRef& h) {
-    if (rules::SetOwner(w, h, curSCut, &journal)) redraw(h);
-  });
+  DrawLine(
+      w, v,
+      [&](const model::HexRef& h) {
+        if (rules::SetOwner(w, h, curSCut, &journal)) redraw(h);
+      },
+      LineArmed());
 }
 
 }  // namespace
@@ -112,18 +119,21 @@ void EditLocals(model::World& w) {
     NavigationKey(w, v, k);
     const char upper = console::UpCase(k);
     if (upper == 'L') OwnerLine(w, v, curSCut, journal);
-    if (upper == 'F') FillOwner(w, v, curSCut, &journal);
+    if (upper == 'F') FillOwner(w, v, curSCut, FillArmed(), &journal);
     journal.Commit(w);
   };
-  RunGraphicalMode(render::ExitButton,
-                   {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size(), v.Look); },
-                    .Click = click,
-                    .Key = key,
-                    .Undo = [&] { UndoStep(w, v, journal, false); },
-                    .Redo = [&] { UndoStep(w, v, journal, true); },
-                    .Unsaved = [&] { return journal.Unsaved(); },
-                    .LegendKeys = {"L : Linie    F : Füllen (Reichskennung)"_cp.str(),
-                                   "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
+  RunGraphicalMode(
+      render::ExitButton,
+      {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size(), v.Look); },
+       .Click = click,
+       .Key = key,
+       .Undo = [&] { UndoStep(w, v, journal, false); },
+       .Redo = [&] { UndoStep(w, v, journal, true); },
+       .Unsaved = [&] { return journal.Unsaved(); },
+       .LegendKeys =
+           {"L : Linie    F : Füllen (Reichskennung)    dieselbe Taste oder Esc : Werkzeug aus"_cp
+                .str(),
+            "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }
 
 }  // namespace modes

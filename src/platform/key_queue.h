@@ -21,6 +21,8 @@ class KeyQueue {
     bytes_.push_back(scan);
   }
   bool Empty() const { return bytes_.empty(); }
+  // The byte Pop would give, left in the queue; the queue must not be empty.
+  uint8_t Front() const { return bytes_.front(); }
   uint8_t Pop() {
     uint8_t b = bytes_.front();
     bytes_.pop_front();

@@ -76,8 +76,9 @@ constexpr geometry::Point SelectionNameText{570, 210};
 constexpr Area CoordinateLine{480, 70, 640, 95};
 constexpr geometry::Point CoordinateTextLeft{480, 80};
 constexpr geometry::Point CoordinateTextCentre{560, 80};
-// The viewer's place and mine of the clicked small hex, one line each.
-constexpr Area HexInfoStrip{480, 240, 640, 320};
+// The viewer's place and mine of the clicked small hex, one line each; a
+// long place name runs on in rows below, down to the strip's bottom.
+constexpr Area HexInfoStrip{480, 240, 640, 340};
 constexpr geometry::Point PlaceLine{480, 250};
 constexpr geometry::Point MineLine{480, 270};
 // The terrain editor's entry of a new place's name, typed from its top-left

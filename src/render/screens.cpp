@@ -16,7 +16,7 @@ namespace render {
 
 namespace {
 
-constexpr int Grey = 7, DarkGrey = 8, White = 15;
+constexpr int Black = 0, Grey = 7, DarkGrey = 8, White = 15;
 
 using Box = Area;
 
@@ -83,21 +83,33 @@ void DrawCompass() {
   }
 }
 
-// Eight cells, one per zoom step; the current step is not marked.
-void DrawZoomBar() {
+// Eight cells, one per zoom step; the cell of the current step is lit, as
+// a pressed button is.  The outline goes over the cells' borders.
+void DrawZoomCells(int current) {
   FillBox(ZoomBar);
+  if (current >= 0 && current < ZoomCells) {
+    graph::SetFillColor(Grey);
+    FillArea(ZoomCell(current));
+  }
   Outline(ZoomBar);
   for (int k = 1; k < ZoomCells; ++k) {
     const Area cell = ZoomCell(k);
     graph::Line(cell.X1, cell.Y1, cell.X1, cell.Y2);
   }
-  graph::SetColor(White);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   for (int k = 0; k < ZoomCells; ++k) {
     const Area cell = ZoomCell(k);
+    graph::SetColor(k == current ? Black : White);
     graph::OutTextXY((cell.X1 + cell.X2) / 2, ZoomLabelY, render::Strng(k + 1, 1, 0));
   }
+}
+
+// The zoom step whose small hexes are hexSize pixels high; -1 for none.
+int StepOf(int hexSize) {
+  for (int k = 0; k < ZoomCells; ++k)
+    if (geometry::HexSize[k] == hexSize) return k;
+  return -1;
 }
 
 void DrawArrows() {
@@ -151,12 +163,43 @@ void DrawMapPart(const model::World& w, int hexSize, HexLook look) {
 }
 
 void EndScreen(const model::World& w, int hexSize, HexLook look) {
-  DrawZoomBar();
+  DrawZoomCells(StepOf(hexSize));
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
   DrawMapPart(w, hexSize, look);
 }
 
 }  // namespace
+
+void DrawZoomBar(int current) {
+  graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
+  DrawZoomCells(current);
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+}
+
+Area ToolButtonArea(ToolButton which) {
+  return which == ToolButton::Line ? LineButton : FillButton;
+}
+
+void DrawToolButton(ToolButton which, bool pressed) {
+  const Button& b = which == ToolButton::Line ? LineFace : FillFace;
+  if (!pressed) {
+    graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
+    DrawButtons({&b});
+    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+    return;
+  }
+  // Lit: the face light grey under a white outline, the label black.
+  graph::SetFillColor(Grey);
+  FillArea(b.Area);
+  graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
+  graph::SetColor(White);
+  graph::Rectangle(b.Area.X1, b.Area.Y1, b.Area.X2, b.Area.Y2);
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+  graph::SetColor(Black);
+  graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  graph::OutTextXY((b.Area.X1 + b.Area.X2) / 2, b.Area.Y1 + LabelDrop, b.Label);
+}
 
 void InitViewScreen(const model::World& w, int hexSize, HexLook look) {
   BeginScreen();
@@ -167,7 +210,7 @@ void InitViewScreen(const model::World& w, int hexSize, HexLook look) {
 void InitEditScreen(const model::World& w, int hexSize, HexLook look) {
   BeginScreen();
   DrawButtons({&SaveFace, &ExitFace, &LineFace, &FillFace});
-  DrawZoomBar();
+  DrawZoomCells(StepOf(hexSize));
   DrawArrows();
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
   DrawSampleHex(w);

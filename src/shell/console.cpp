@@ -121,4 +121,8 @@ bool KeyPressed() {
   return !platform::TheMachine().Keys.Empty();
 }
 
+char PeekKey() {
+  return static_cast<char>(platform::TheMachine().Keys.Front());
+}
+
 }  // namespace console

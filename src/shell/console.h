@@ -26,6 +26,9 @@ char ReadFirstChar();
 // Waits for a key; a key without a character gives 0, then its scan code.
 char ReadKey();
 bool KeyPressed();
+// The key ReadKey would give next, left waiting; only after KeyPressed said
+// that one is.
+char PeekKey();
 
 // Upper case for a..z only.
 constexpr char UpCase(char c) {

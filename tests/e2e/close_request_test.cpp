@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "e2e/coordinate_line.h"
 #include "e2e/editor_session.h"
 #include "graph/graph.h"
 #include "model/map_image.h"
@@ -24,17 +25,7 @@ using editor_e2e::ExpectSameWorld;
 
 constexpr uint8_t Tiefland = 0x22, Hochland = 0x42;
 
-// The coordinate line (480, 70)-(639, 95) as the program would draw it with
-// only the given lines of text in the given font and size.
-screens::Image CoordinateLine(int font, int size,
-                              std::initializer_list<std::pair<int, const char*>> rows) {
-  shell::InitGraphics();
-  graph::SetColor(15);
-  graph::SetTextStyle(font, graph::HorizDir, size);
-  graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  for (auto [y, text] : rows) graph::OutTextXY(560, y, text);
-  return screens::CurrentScreen();
-}
+using e2e::CoordinateLine;
 
 TEST(CloseRequest, WithoutUnsavedWorkTheProgramEndsAtOnce) {
   const model::World w = fixture::BlankWorld(4, 3, Tiefland);
@@ -123,32 +114,51 @@ TEST(CloseRequest, ThePlayerMapAsksWhileThisTurnsVisibilityFileIsNotWritten) {
   EXPECT_TRUE(run.Exists("zug.vis"));
 }
 
+// Armed, disarmed by its own key or Esc, or handed over to the other tool:
+// the question comes, and is not answered by a key typed before the close.
 TEST(CloseRequest, AToolWaitingForItsPressGivesWayToTheQuestion) {
   const model::World w = fixture::BlankWorld(4, 3, Tiefland);
-  const char* const tools[] = {
-      "type 3\nline welt.map\nclick 100 100\ntype L\n",
-      "type 3\nline welt.map\nclick 100 100\ntype F\n",
-      "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\ntype L\n",
-      "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\ntype F\n",
-  };
-  for (const char* tool : tools) {
-    scriptrun::ScriptRun run;
-    run.WriteFile("welt.map", model::EncodeMap(w));
-    EXPECT_EQ(run.Run(std::string(tool) + "close\ntype j\ntextdump end.txt\n"), 0)
-        << tool << run.Stderr;
-    EXPECT_TRUE(run.Exists("end.txt")) << tool;
-    EXPECT_EQ(run.ReadBytes("welt.map"), model::EncodeMap(w)) << tool;
+  const std::string modes[] = {"type 3\nline welt.map\nclick 100 100\n",
+                               "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\n"};
+  const char* const keys[] = {"type L\n",         "type F\n",         "type l\ntype l\n",
+                              "type L\ntype F\n", "type f\ntype f\n", "type F\ntype L\n",
+                              "type L\nkey Esc\n"};
+  for (const std::string& mode : modes) {
+    for (const char* key : keys) {
+      const std::string tool = mode + key;
+      scriptrun::ScriptRun run;
+      run.WriteFile("welt.map", model::EncodeMap(w));
+      EXPECT_EQ(run.Run(tool + "close\ntype j\ntextdump end.txt\n"), 0) << tool << run.Stderr;
+      EXPECT_TRUE(run.Exists("end.txt")) << tool;
+      EXPECT_EQ(run.ReadBytes("welt.map"), model::EncodeMap(w)) << tool;
+    }
   }
 }
 
-TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
+// A close after a move of the pointer, with nothing unsaved: the request
+// reaches the program, which ends.
+TEST(CloseRequest, ACloseAfterAPointerMoveEndsTheProgram) {
+  const model::World w = fixture::BlankWorld(4, 3, Tiefland);
+  for (const char* before : {"", "click 100 100\nclick 610 400\n"}) {
+    scriptrun::ScriptRun run;
+    run.WriteFile("w.map", model::EncodeMap(w));
+    EXPECT_EQ(run.Run(std::string("type 3\nline w.map\n") + before +
+                      "click 610 400\nmove 300 300\nclose\n"),
+              0)
+        << before << run.Stderr;
+  }
+}
+
+TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMapOrScroll) {
   const model::World w = fixture::BlankWorld(4, 3, Tiefland);
   EditorSession s(w);
   s.SelectTerrain(Hochland);
   s.ClickHex({1, 1, 1});
   s.Save();
   s.TakeScreenshot("saved.png");
-  s.Click({530, 390});  // a scroll keeps the line
+  s.Click({620, 120});  // a click in the panel keeps the line
+  s.TakeScreenshot("panel.png");
+  s.Click({530, 390});  // a scroll takes it away
   s.TakeScreenshot("scrolled.png");
   s.Add("close");  // saved: nothing to ask
   ASSERT_EQ(s.RunAsItStands(), 0) << s.Run().Stderr;
@@ -158,7 +168,9 @@ TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMap) {
 
   const screens::Image said = CoordinateLine(graph::TriplexFont, 1, {{80, "Gespeichert."}});
   EXPECT_EQ(screens::FirstDifference(said, s.Shot("saved.png"), 480, 70, 639, 95), "");
-  EXPECT_EQ(screens::FirstDifference(said, s.Shot("scrolled.png"), 480, 70, 639, 95), "");
+  EXPECT_EQ(screens::FirstDifference(said, s.Shot("panel.png"), 480, 70, 639, 95), "");
+  const screens::Image blank = CoordinateLine(graph::TriplexFont, 1, {});
+  EXPECT_EQ(screens::FirstDifference(blank, s.Shot("scrolled.png"), 480, 70, 639, 95), "");
 }
 
 TEST(SaveMessage, AnUndoAfterTheSaveTakesTheLineAway) {
@@ -171,7 +183,7 @@ TEST(SaveMessage, AnUndoAfterTheSaveTakesTheLineAway) {
     s.Save();
     s.Add(step);
     s.TakeScreenshot("stepped.png");
-    s.Finish();
+    s.FinishUnsaved();
     const screens::Image blank = CoordinateLine(graph::TriplexFont, 1, {});
     EXPECT_EQ(screens::FirstDifference(blank, s.Shot("stepped.png"), 480, 70, 639, 95), "") << step;
   }

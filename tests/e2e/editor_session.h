@@ -154,6 +154,12 @@ class EditorSession {
     Add("type X");
     return FinishAfterLeaving();
   }
+  // The same with changes not saved: "X" asks first, and "j" leaves.
+  model::World FinishUnsaved() {
+    Add("type X");
+    Add("type j");
+    return FinishAfterLeaving();
+  }
   // The same, for a script that has left the editor itself.
   model::World FinishAfterLeaving() {
     Add("type 9");

@@ -35,7 +35,9 @@ constexpr Mode Modes[] = {
 // Runs a mode with the given steps in it and gives the run.
 void RunMode(scriptrun::ScriptRun& run, const Mode& mode, const std::string& steps) {
   run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(6, 4, 0x22)));
-  EXPECT_EQ(run.Run(std::string(mode.Enter) + steps + "type x\nmove 0 0\ntype 9\n"), 0)
+  // "j" answers the question of a mode that holds changes, and means
+  // nothing to the menu.
+  EXPECT_EQ(run.Run(std::string(mode.Enter) + steps + "type x\ntype j\nmove 0 0\ntype 9\n"), 0)
       << mode.Name << "\n"
       << run.Stderr;
 }

@@ -183,10 +183,11 @@ TEST(LineTool, APressOnThePanelStartsNothingAndItsReleaseIsAClick) {
 TEST(LineTool, TheRubberBandLeavesNoTrace) {
   EditorSession s(BusyWorld());
   s.SelectTerrain(Gebirge);
-  s.Type("L");
   s.TakeScreenshot("before.png");
+  s.Type("L");
   // Over the map and the panel, released where the clamped end point finds
-  // no visible small hex: nothing is painted and the band is erased.
+  // no visible small hex: nothing is painted and the band is erased; the
+  // tool's button is as before, and only the coordinate line says why.
   s.Add("move 100 380");
   s.Add("press");
   for (geometry::Point p : {geometry::Point{300, 200}, {600, 100}, {639, 479}, {5, 5}, {639, 479}})
@@ -196,7 +197,9 @@ TEST(LineTool, TheRubberBandLeavesNoTrace) {
   ExpectSameWorld(s.World(), s.Finish());
   const Screenshot before = s.Shot("before.png"), after = s.Shot("after.png");
   ASSERT_EQ(before.Width, 640);
-  EXPECT_TRUE(before == after);
+  EXPECT_EQ(screens::FirstDifference(before, after, 0, 0, 639, 69), "");
+  EXPECT_EQ(screens::FirstDifference(before, after, 0, 70, 479, 95), "");
+  EXPECT_EQ(screens::FirstDifference(before, after, 0, 96, 639, 479), "");
 }
 
 TEST(LineTool, TheRubberBandStaysOnTheScreenWhileTheButtonIsHeld) {
@@ -213,7 +216,7 @@ TEST(LineTool, TheRubberBandStaysOnTheScreenWhileTheButtonIsHeld) {
   s.TakeScreenshot("held.png");
   s.Add("move " + std::to_string(to.X) + " " + std::to_string(to.Y));
   s.Add("release");
-  s.Finish();
+  s.FinishUnsaved();
   const Screenshot before = s.Shot("before.png"), held = s.Shot("held.png");
   ASSERT_EQ(held.Width, 640);
   for (const geometry::Point& p : modes::BandPixels(from.X, from.Y, to.X, to.Y))

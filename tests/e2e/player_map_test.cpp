@@ -226,6 +226,9 @@ TEST_F(PlayerMapRun, AClickRevealsOrConcealsOneHexAndTheSecondUndoesIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // New names every time: no question of writing over the last case's files.
+    std::remove(run.Path("spieler.map").c_str());
+    std::remove(run.Path("zug1").c_str());
     std::string clicks;
     for (int i = 0; i < c.clicks; ++i) clicks += ClickOn(full, c.hex);
     RunScript(Dialogue("welt.map", "K", "spieler.map", "", "zug1") + clicks + Save + Exit + Quit);
@@ -275,6 +278,43 @@ TEST_F(PlayerMapRun, ThisTurnsFileUnderLastTurnsNameIsWrittenOnlyWhenConfirmed) 
   }
 }
 
+// An existing file given as the player map or as this turn's file is asked
+// about as a save of a new map asks; "n" asks for the name again, "j"
+// writes over it.
+TEST_F(PlayerMapRun, AnExistingFileIsWrittenOverOnlyWhenConfirmed) {
+  const std::vector<uint8_t> keep = model::EncodeMap(full), vis{1, 2, 3};
+  const std::set<Hex> explored = WithinTwo(full, {Home});
+  for (const char* answer : {"n", "j"}) {
+    SCOPED_TRACE(answer);
+    run.WriteFile("keep.map", keep);
+    run.WriteFile("alt.vis", vis);
+    for (const char* name : {"neu.map", "neu.vis"}) std::remove(run.Path(name).c_str());
+    const bool confirmed = answer[0] == 'j';
+    RunScript(
+        "type 5\nline welt.map\nline K\nline keep.map\n"
+        "expect 23   Wirklich überschreiben (j/n) :\n"
+        "line " +
+        std::string(answer) + "\n" +
+        (confirmed ? "" : "expect 24 Name der Spielerkarte :\nline neu.map\n") +
+        "line \nline alt.vis\n"
+        "expect 25   Wirklich überschreiben (j/n) :\n"
+        "line " +
+        answer + "\n" +
+        (confirmed ? ""
+                   : "expect 25 Dateiname für Daten des jetztigen Zuges (<ENTER> : keiner) "
+                     ":\nline neu.vis\n") +
+        Save + Exit + Quit);
+    const std::string map = confirmed ? "keep.map" : "neu.map";
+    const std::string visibility = confirmed ? "alt.vis" : "neu.vis";
+    EXPECT_EQ(fixture::FirstDifference(ExpectedPlayerMap(full, explored), run.ReadBytes(map)), "");
+    EXPECT_EQ(run.ReadBytes(visibility), ExpectedVisibility(full, explored));
+    if (!confirmed) {
+      EXPECT_EQ(run.ReadBytes("keep.map"), keep);
+      EXPECT_EQ(run.ReadBytes("alt.vis"), vis);
+    }
+  }
+}
+
 TEST_F(PlayerMapRun, NamesOfTheFullMapOrThePlayerMapAreAskedForAgain) {
   std::filesystem::create_directory(run.Path("sub"));
   RunScript(
@@ -303,35 +343,21 @@ TEST_F(PlayerMapRun, NamesOfTheFullMapOrThePlayerMapAreAskedForAgain) {
   EXPECT_EQ(run.ReadBytes("zug1"), ExpectedVisibility(full, explored));
 }
 
+// Answers that end the mode before its screen; a last turn's file that does
+// not fit is asked for again instead (refusal_test.cpp).
 TEST_F(PlayerMapRun, AnswersThatEndTheModeReturnToTheMenuWritingNothing) {
-  std::vector<uint8_t> good = ExpectedVisibility(full, {});
-  auto changed = [&](int index, int value) {
-    std::vector<uint8_t> b = good;
-    b[index] = static_cast<uint8_t>(value);
-    return b;
-  };
-  std::vector<uint8_t> shortFile(good.begin(), good.end() - 1);
   struct Case {
     const char* what;
     std::string answers;  // after the map's name
-    std::vector<uint8_t> last;
   };
   const Case cases[] = {
-      {"no letter for the empire", "line 1\n", {}},
-      {"an umlaut for the empire", "line ä\n", {}},
-      {"no empire", "line \n", {}},
-      {"no player map name", "line K\nline \n", {}},
-      {"no last turn's file", "line K\nline spieler.map\nline fehlt\n", {}},
-      {"last turn's file for another width", "line K\nline spieler.map\nline zug\n",
-       changed(0, 14)},
-      {"last turn's file for another height", "line K\nline spieler.map\nline zug\n",
-       changed(1, 9)},
-      {"last turn's file a byte short", "line K\nline spieler.map\nline zug\n", shortFile},
+      {"no letter for the empire", "line 1\n"},
+      {"an umlaut for the empire", "line ä\n"},
+      {"no empire", "line \n"},
+      {"no player map name", "line K\nline \n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::remove(run.Path("zug").c_str());
-    if (!c.last.empty()) run.WriteFile("zug", c.last);
     const std::set<std::string> before = FilesIn(run);
     RunScript("type 5\nline welt.map\n" + c.answers + MenuTitle + Quit);
     EXPECT_EQ(FilesIn(run), before);
@@ -340,7 +366,7 @@ TEST_F(PlayerMapRun, AnswersThatEndTheModeReturnToTheMenuWritingNothing) {
 
 TEST_F(PlayerMapRun, FailedWritesAreToldAndTheModeGoesOn) {
   RunScript(Dialogue("welt.map", "K", "fehlt/spieler", "", "fehlt/zug1") + Save +
-            ClickOn(full, {5, 4, 10}) + Save + Exit +
+            ClickOn(full, {5, 4, 10}) + Save + Exit + "type j\n" +  // the toggle is not saved
             "expect 1 Daten des jetztigen Zuges nicht gespeichert!\n"
             "key Enter\n" +
             MenuTitle + Quit);

@@ -13,6 +13,7 @@
 
 #include "e2e/menu_screen.h"
 #include "model/map_image.h"
+#include "platform/cp437.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 #include "support/unprivileged.h"
@@ -110,13 +111,36 @@ TEST(Refusal, PlayerMapAnswersThatEndTheModeSayWhy) {
       {"a digit for the empire", "line 5\n", "  Kennung 5: kein Buchstabe A-Z"},
       {"an umlaut for the empire", "line ö\n", "  Kennung ö: kein Buchstabe A-Z"},
       {"no empire", "line\n", ""},
-      {"no last turn's file", "line k\nline s.map\nline fehlt\n", "  fehlt: Datei nicht gefunden"},
-      {"a folder as last turn's file", "line k\nline s.map\nline ordner\n",
-       "  ordner: keine Datei"},
-      {"last turn's file for another map", "line k\nline s.map\nline anders\n",
-       "  anders: für eine Karte der Größe 4 x 2"},
-      {"last turn's file cut short", "line k\nline s.map\nline kurz\n",
-       "  kurz: zu kurz (9 von 14 Bytes)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    ScriptRun run;
+    run.WriteFile("w.map", MapBytes());
+    ASSERT_EQ(run.Run("type 5\nline w.map\n" + c.Answers + "textdump menu.txt\ntype 9\n"), 0)
+        << run.Stderr;
+    EXPECT_EQ(e2e::DumpRows(run.ReadFile("menu.txt")), MenuWith(c.Notice));
+    EXPECT_FALSE(run.Exists("s.map"));
+  }
+}
+
+// A last turn's file that cannot be taken is refused with its reason and
+// asked for again; the empire and the player map's name stand, and the
+// next answer goes on from there.
+TEST(Refusal, AWrongLastTurnsFileIsAskedForAgainKeepingTheAnswersBefore) {
+  std::vector<uint8_t> other{4, 2};
+  other.resize(2 + 4 * 2 * 6);
+  std::vector<uint8_t> good{2, 1};
+  good.resize(2 + 2 * 1 * 6, 0xFF);  // everything explored
+  const std::string question = "Dateiname der Daten des letzten Zuges (<ENTER> : keiner) : ";
+  struct Case {
+    const char* What;
+    std::string Name, Notice;
+  };
+  const Case cases[] = {
+      {"a file that is not there", "fehlt", "  fehlt: Datei nicht gefunden"},
+      {"a folder", "ordner", "  ordner: keine Datei"},
+      {"a file for another map", "anders", "  anders: für eine Karte der Größe 4 x 2"_cp.str()},
+      {"a file cut short", "kurz", "  kurz: zu kurz (9 von 14 Bytes)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -125,10 +149,22 @@ TEST(Refusal, PlayerMapAnswersThatEndTheModeSayWhy) {
     fs::create_directory(run.Path("ordner"));
     run.WriteFile("anders", other);
     run.WriteFile("kurz", std::vector<uint8_t>{2, 1, 0, 0, 0, 0, 0, 0, 0});
-    ASSERT_EQ(run.Run("type 5\nline w.map\n" + c.Answers + "textdump menu.txt\ntype 9\n"), 0)
+    run.WriteFile("gut", good);
+    ASSERT_EQ(run.Run("type 5\nline w.map\nline k\nline s.map\nline " + c.Name +
+                      "\ntextdump asked.txt\nline gut\nline neu\nclick 610 400\nclick 610 "
+                      "440\nmove 0 0\ntype 9\n"),
+              0)
         << run.Stderr;
-    EXPECT_EQ(e2e::DumpRows(run.ReadFile("menu.txt")), MenuWith(c.Notice));
-    EXPECT_FALSE(run.Exists("s.map"));
+    std::vector<std::string> rows = e2e::DumpRows(run.ReadFile("asked.txt"));
+    // The screen has scrolled: the question stands on the last row again.
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[21], "Name der Spielerkarte : s.map");
+    EXPECT_EQ(rows[22], question + c.Name);
+    EXPECT_EQ(rows[23], cp437::ToUtf8(c.Notice));
+    EXPECT_EQ(rows[24], question.substr(0, question.size() - 1));
+    // The second answer was taken: everything explored, and saved under s.map.
+    ASSERT_TRUE(run.Exists("s.map"));
+    EXPECT_EQ(run.ReadBytes("neu"), good);
   }
 }
 

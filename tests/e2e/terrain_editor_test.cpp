@@ -270,7 +270,7 @@ TEST(TerrainEditor, TheTextSettingsComeBackAfterTheNameField) {
   s.Select(model::CatMine, Gold);
   s.ClickHex(mine);
   s.TakeScreenshot("after.png");
-  s.Finish();
+  s.FinishUnsaved();
   const Screenshot before = s.Shot("before.png"), after = s.Shot("after.png");
   ASSERT_EQ(before.Width, 640);
   ASSERT_EQ(after.Width, 640);
@@ -279,6 +279,8 @@ TEST(TerrainEditor, TheTextSettingsComeBackAfterTheNameField) {
   EXPECT_EQ(Colours(after, 500, 200, 639, 240), (std::set<int>{0, 15}));
 }
 
+// Leaving with changes not saved asks first (see exit_question_test.cpp);
+// "j" leaves without saving them.
 TEST(TerrainEditor, SaveWritesWithoutAskingAndLeavingNeverSaves) {
   enum Leave { BigX, SmallX, ExitButton };
   for (Leave leave : {BigX, SmallX, ExitButton}) {
@@ -293,13 +295,12 @@ TEST(TerrainEditor, SaveWritesWithoutAskingAndLeavingNeverSaves) {
     s.Save();
     s.ClickHex(last);
     model::World result;
-    if (leave == ExitButton) {
+    if (leave == ExitButton)
       s.ClickExit();
-      result = s.FinishAfterLeaving();
-    } else {
+    else
       s.Type(leave == BigX ? "X" : "x");
-      result = s.FinishAfterLeaving();
-    }
+    s.Type("j");
+    result = s.FinishAfterLeaving();
     model::World expected = start;
     At(expected, saved).Terrain = Gebirge;
     At(expected, later).Terrain = Gebirge;
@@ -344,7 +345,7 @@ TEST(TerrainEditor, AFailedSaveKeepsTheFileAndTheChangesAndSaysSo) {
   testing_support::RunInChild([&] {
     const rlimit limit{Limit, Limit};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    ExpectSameWorld(start, s.Finish());
+    ExpectSameWorld(start, s.FinishUnsaved());
   });
   EXPECT_EQ(s.Run().ReadBytes(EditorSession::MapName), original);
 

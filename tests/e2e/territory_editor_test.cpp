@@ -158,7 +158,9 @@ TEST(TerritoryEditor, PaintsWhereTheViewShowsAfterScrollAndZoom) {
   EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(w), run.Saved()), "");
 }
 
-TEST(TerritoryEditor, LeavesWithoutSavingOrAsking) {
+// With changes not saved every way out asks first (exit_question_test.cpp
+// has the question); "j" leaves without saving.
+TEST(TerritoryEditor, LeavesWithoutSaving) {
   const model::World w = LocalsWorld();
   const std::string paint =
       std::string(Box) + "\ntype z\nclick " + HexPoint(w, MapView{}, 1, 1, 1) + "\n";
@@ -168,7 +170,7 @@ TEST(TerritoryEditor, LeavesWithoutSavingOrAsking) {
         // second, 120, reads as "x" in the loop.
         "click 620 300\nkey #0\nkey #120"}) {
     LocalsRun run(w);
-    EXPECT_EQ(run.Go(paint + way), 0) << way << ": " << run.Run.Stderr;
+    EXPECT_EQ(run.Go(paint + way + "\nmove 0 0\ntype j"), 0) << way << ": " << run.Run.Stderr;
     EXPECT_EQ(run.Saved(), run.Original) << way;
   }
 }
@@ -178,7 +180,7 @@ TEST(TerritoryEditor, SaveLeavesTheModeRunning) {
   const MapView v;
   LocalsRun run(w);
   ASSERT_EQ(run.Go(std::string(Box) + "\ntype e\n" + SaveButton + "\n" +  //
-                   "click " + HexPoint(w, v, 1, 1, 1) + "\n" + "type X"),
+                   "click " + HexPoint(w, v, 1, 1, 1) + "\n" + "type X\ntype j"),
             0)
       << run.Run.Stderr;
   // Saved before the paint; the paint after it stays in memory only.
@@ -193,7 +195,7 @@ TEST(TerritoryEditor, ShowsTheIdentifierTheCoordinatesAndThePaintedHex) {
   LocalsRun run(before);
   ASSERT_EQ(run.Go(std::string(Box) + "\nscreenshot prompt.png\ntype r\n" + "click " +
                    HexPoint(before, v, 3, 2, 20) + "\nscreenshot painted.png\n" + "click " +
-                   HexPoint(before, v, 1, 1, 2) + "\nscreenshot sea.png\ntype X"),
+                   HexPoint(before, v, 1, 1, 2) + "\nscreenshot sea.png\ntype X\ntype j"),
             0)
       << run.Run.Stderr;
 
@@ -226,13 +228,13 @@ TEST(TerritoryEditor, ShowsTheIdentifierTheCoordinatesAndThePaintedHex) {
   const screens::Image painted = screens::CurrentScreen();
   EXPECT_EQ(screens::FirstDifference(painted, screens::ReadPng(run.Run.Path("painted.png"))), "");
 
-  // On sea only the coordinate line changes.
+  // On sea only the coordinate line changes: it says why nothing did.
   graph::SetFillColor(0);
   graph::Bar(480, 70, 640, 95);
   graph::SetColor(15);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  graph::OutTextXY(560, 80, " 1/ 1: 2");
+  graph::OutTextXY(560, 80, "Nicht auf Meer!");
   EXPECT_EQ(
       screens::FirstDifference(screens::CurrentScreen(), screens::ReadPng(run.Run.Path("sea.png"))),
       "");
@@ -266,11 +268,11 @@ TEST(TerritoryEditor, AFailedSaveKeepsTheFileTheModeAndTheChanges) {
   LocalsRun run(w);
   {
     FileSizeLimit limit(200'000);
-    ASSERT_EQ(
-        run.Go(std::string(Box) + "\ntype f\n" + "click " + HexPoint(w, v, 1, 1, 1) + "\n" +
-               SaveButton + "\nscreenshot failed.png\n" + "click " + HexPoint(w, v, 2, 1, 7) +
-               "\nscreenshot after.png\n" + "type 8\ntype 2\nscreenshot redrawn.png\n" + "type X"),
-        0)
+    ASSERT_EQ(run.Go(std::string(Box) + "\ntype f\n" + "click " + HexPoint(w, v, 1, 1, 1) + "\n" +
+                     SaveButton + "\nscreenshot failed.png\n" + "click " + HexPoint(w, v, 2, 1, 7) +
+                     "\nscreenshot after.png\n" + "type 8\ntype 2\nscreenshot redrawn.png\n" +
+                     "type X\ntype j"),
+              0)
         << run.Run.Stderr;
   }
   EXPECT_EQ(run.Saved(), run.Original);

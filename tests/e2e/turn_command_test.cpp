@@ -22,15 +22,19 @@ const std::string Save = "click 600 400\n";
 // The mode looks at the keyboard once more after the click on "Exit".
 const std::string Exit = "click 600 440\nmove 600 440\n";
 
-// Menu item 5 for each empire, answering with the player map p<L>.map, last
-// turn's file (none when last is empty) and this turn's file.
-std::string MenuTurns(const std::string& empires, const std::string& last,
-                      const std::string& next) {
+// Menu item 5 for each empire in the given turn, answering with the player
+// map p<L><turn>.map, last turn's file <L><turn - 1>.vis (none in turn 1) and
+// this turn's file <L><turn>.vis.
+std::string MenuTurns(const std::string& empires, int turn) {
+  const std::string last = turn == 1 ? "" : std::to_string(turn - 1) + ".vis";
+  const std::string next = std::to_string(turn) + ".vis";
   std::string script;
+  // Every name is new, so that no question of writing over a file comes.
   for (char e : empires) {
     const std::string l(1, e);
-    script += "type 5\nline welt.map\nline " + l + "\nline p" + l + ".map\nline " +
-              (last.empty() ? "" : l + last) + "\nline " + l + next + "\n" + Save + Exit;
+    script += "type 5\nline welt.map\nline " + l + "\nline p" + l + std::to_string(turn) +
+              ".map\nline " + (last.empty() ? "" : l + last) + "\nline " + l + next + "\n" + Save +
+              Exit;
   }
   return script + "type 9\n";
 }
@@ -70,13 +74,10 @@ TEST(TurnCommand, PlayerMapsAndVisibilityAreThoseOfTheMenuOverTwoTurns) {
     EXPECT_EQ(FilesIn(run.Path(out)),
               (std::set<std::string>{"A.map", "A.txt", "A.vis", "B.map", "B.txt", "B.vis", "C.map",
                                      "C.txt", "C.vis"}));
-    ASSERT_EQ(run.Run(MenuTurns(empires, turn == 1 ? "" : std::to_string(turn - 1) + ".vis",
-                                std::to_string(turn) + ".vis")),
-              0)
-        << run.Stderr;
+    ASSERT_EQ(run.Run(MenuTurns(empires, turn)), 0) << run.Stderr;
     for (char e : empires) {
       const std::string l(1, e);
-      EXPECT_EQ(fixture::FirstDifference(run.ReadBytes("p" + l + ".map"),
+      EXPECT_EQ(fixture::FirstDifference(run.ReadBytes("p" + l + std::to_string(turn) + ".map"),
                                          run.ReadBytes(out + "/" + l + ".map")),
                 "")
           << l;

@@ -69,6 +69,7 @@ screens::Image Expected(const model::World& w, const MapView& v, const Panel& p 
     graph::SetTextJustify(graph::CenterText, graph::CenterText);
     render::DrawMapWindow(w, v.Size(), v.TX, v.TY, {.Reichskennungen = true});
   }
+  if (v.Zoom != MapView{}.Zoom) render::DrawZoomBar(v.Zoom);
   graph::SetColor(15);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetTextJustify(graph::LeftText, graph::TopText);
@@ -167,20 +168,21 @@ TEST(Viewer, ScrollKeysStepWithParityAndWrap) {
   const MapView start;
   const Panel lines{" 2/ 1: 5", " 17 FS  Festung Nord", "Mine : Gold"};
   auto at = [](uint8_t tx, uint8_t ty) { return MapView{4, tx, ty}; };
-  // The panel's lines stay through every scroll.
+  // The panel's lines go with the first scroll: the clicked small hex no
+  // longer lies under the pointer.
   RunSteps(w, {
                   {"click " + HexPoint(w, start, 2, 1, 5), start, lines},
-                  {"type 7", at(8, 6), lines},  // to the even last column: also a row up
-                  {"type 9", at(1, 6), lines},  // to an odd column: same row
-                  {"type 3", at(2, 6), lines},  // to an even column: same row
-                  {"type 3", at(3, 1), lines},  // to an odd column: a row down, wrapped
-                  {"type 1", at(2, 1), lines},
-                  {"type 1", at(1, 2), lines},
-                  {"type 8", at(1, 1), lines},
-                  {"type 8", at(1, 6), lines},
-                  {"type 2", at(1, 1), lines},  // down from the last row: row 1
-                  {"type 9", at(2, 6), lines},
-                  {"type 5", at(2, 6), lines},  // not a scroll key
+                  {"type 5", start, lines},  // not a scroll key
+                  {"type 7", at(8, 6), {}},  // to the even last column: also a row up
+                  {"type 9", at(1, 6), {}},  // to an odd column: same row
+                  {"type 3", at(2, 6), {}},  // to an even column: same row
+                  {"type 3", at(3, 1), {}},  // to an odd column: a row down, wrapped
+                  {"type 1", at(2, 1), {}},
+                  {"type 1", at(1, 2), {}},
+                  {"type 8", at(1, 1), {}},
+                  {"type 8", at(1, 6), {}},
+                  {"type 2", at(1, 1), {}},  // down from the last row: row 1
+                  {"type 9", at(2, 6), {}},
               });
 }
 
@@ -208,19 +210,22 @@ TEST(Viewer, ZoomBarAndZoomKeysKeepTheTopLeftGreatHex) {
   auto zoom = [](uint8_t z) { return MapView{z, 3, 2}; };
   const Panel lines{" 3/ 2:20", "", "Mine : Eisen"};
   const MapView start;
+  // A zoom takes the panel's lines away; a click that zooms nothing keeps them.
   RunSteps(w, {
                   {"click " + HexPoint(w, start, 3, 2, 20), start, lines},
-                  {"type 3\ntype 3", zoom(4), lines},
-                  {"type +", zoom(5), lines},
-                  {"click 635 355", zoom(7), lines},  // the bar's right border: the last cell
-                  {"type +", zoom(7), lines},         // at the top nothing happens
-                  {"click 491 345", zoom(0), lines},
-                  {"type -", zoom(0), lines},         // at the bottom nothing happens
-                  {"click 508 365", zoom(0), lines},  // the current cell
-                  {"click 509 355", zoom(1), lines},
-                  {"key #0\nkey #45", zoom(0), lines},  // scan code 45 reads as "-"
-                  {"type +\ntype +", zoom(2), lines},
-                  {"click 560 344", zoom(2), lines},  // just above the bar
+                  {"click 570 355", start, lines},  // the current cell
+                  {"click 560 344", start, lines},  // just above the bar
+                  {"type 3\ntype 3", zoom(4), {}},
+                  {"type +", zoom(5), {}},
+                  {"click 635 355", zoom(7), {}},  // the bar's right border: the last cell
+                  {"type +", zoom(7), {}},         // at the top nothing happens
+                  {"click 491 345", zoom(0), {}},
+                  {"type -", zoom(0), {}},         // at the bottom nothing happens
+                  {"click 508 365", zoom(0), {}},  // the current cell
+                  {"click 509 355", zoom(1), {}},
+                  {"key #0\nkey #45", zoom(0), {}},  // scan code 45 reads as "-"
+                  {"type +\ntype +", zoom(2), {}},
+                  {"click 560 344", zoom(2), {}},  // just above the bar
               });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "geometry/hex_layout.h"
 #include "geometry/hit_test.h"
@@ -261,6 +262,38 @@ TEST(HitTest, NothingOnTheFrameOrInThePanel) {
 }
 
 // --- Coordinate line -------------------------------------------------------
+
+TEST(ReadGreatHex, TakesTwoNumbersWithinTheWorld) {
+  const model::World w = BlankWorld(42, 27);
+  struct Case {
+    const char* Text;
+    bool Taken;
+    int GX = 0, GY = 0;
+  };
+  const Case cases[] = {
+      {"1/1", true, 1, 1},   {"42/27", true, 42, 27},
+      {" 3/ 2", true, 3, 2}, {"$A/$1B", true, 10, 27},
+      {"0/1", false},        {"1/0", false},
+      {"43/1", false},       {"1/28", false},
+      {"-1/5", false},       {"3", false},
+      {"3/", false},         {"/2", false},
+      {"3/2 ", false},       {"3 2", false},
+      {"3/2/1", false},      {"a/b", false},
+      {"", false},           {"99999999999999999999/1", false},
+  };
+  for (const Case& c : cases) {
+    int gx = -1, gy = -1;
+    EXPECT_EQ(modes::ReadGreatHex(w, c.Text, gx, gy), c.Taken) << c.Text;
+    if (c.Taken) {
+      EXPECT_EQ(std::make_pair(gx, gy), std::make_pair(c.GX, c.GY)) << c.Text;
+    }
+  }
+  // The world's own size bounds the answer.
+  int gx = 0, gy = 0;
+  EXPECT_FALSE(modes::ReadGreatHex(BlankWorld(4, 3), "5/1", gx, gy));
+  EXPECT_FALSE(modes::ReadGreatHex(BlankWorld(4, 3), "4/4", gx, gy));
+  EXPECT_TRUE(modes::ReadGreatHex(BlankWorld(4, 3), "4/3", gx, gy));
+}
 
 TEST(CoordinateText, TwoCharactersPerNumber) {
   EXPECT_EQ(modes::CoordinateText(7, 12, 3), " 7/12: 3");

@@ -167,6 +167,20 @@ TEST(ScriptRunner, ATakenCloseHoldsBackWhatFollowsUntilItIsAnswered) {
   EXPECT_TRUE(r.Finished());
 }
 
+// A close request as the last step is input the program has not taken yet:
+// the polls before the mode looks at it do not end the run.
+TEST(ScriptRunner, ALastCloseNotYetTakenIsStillInput) {
+  Runner r("move 3 4\nclose\n");
+  r.Machine().Close.Taken = true;
+  EXPECT_EQ(r.Poll(Query::MouseButton), -1);  // the move
+  EXPECT_EQ(r.Poll(Query::MouseButton), -1);  // the close
+  EXPECT_TRUE(r.Finished());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(r.Poll(Query::Key), -1) << r.Errors();
+  r.Machine().Close.Pending = false;  // the mode takes it and asks for a key
+  EXPECT_EQ(r.Poll(Query::Key), 3);
+  EXPECT_NE(r.Errors().find("used up"), std::string::npos) << r.Errors();
+}
+
 TEST(ScriptRunner, ReleaseWaitsUntilTwoButtonQueriesSawThePress) {
   Runner r("press\nrelease\n");
   r.Poll(Query::Key);  // the press

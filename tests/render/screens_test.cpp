@@ -5,8 +5,10 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "geometry/hex_layout.h"
 #include "geometry/rounding.h"
 #include "graph/graph.h"
 #include "platform/machine.h"
@@ -146,20 +148,48 @@ TEST_F(ScreensTest, FrameIsThickAndTheMapThin) {
   }
 }
 
-TEST_F(ScreensTest, ZoomBar) {
-  render::InitViewScreen(world_, 7, {});
-  for (int k = 1; k <= 7; ++k) {
-    EXPECT_EQ(Pixel(491 + 18 * k, 347), 7) << k;
-    EXPECT_EQ(Pixel(491 + 18 * k, 363), 7) << k;
+TEST_F(ScreensTest, ZoomBarLightsTheCellOfTheStepDrawn) {
+  for (int step = 0; step < 8; ++step) {
+    SCOPED_TRACE(step);
+    render::InitViewScreen(world_, geometry::HexSize[step], {});
+    for (int k = 1; k <= 7; ++k) {
+      EXPECT_EQ(Pixel(491 + 18 * k, 347), 7) << k;
+      EXPECT_EQ(Pixel(491 + 18 * k, 363), 7) << k;
+    }
+    for (int k = 1; k <= 8; ++k) {
+      const int left = 491 + 18 * (k - 1);
+      const bool lit = k == step + 1;
+      // A lit cell is light grey with a black digit, the others dark grey
+      // with a white one.
+      EXPECT_TRUE(AnyInRegion(left + 2, 347, left + 16, 363, lit ? 0 : 15)) << "digit " << k;
+      EXPECT_TRUE(AnyInRegion(left + 2, 347, left + 16, 363, lit ? 7 : 8)) << "cell " << k;
+      EXPECT_FALSE(AnyInRegion(left + 2, 347, left + 16, 363, lit ? 8 : 0)) << "cell " << k;
+    }
+    EXPECT_EQ(Pixel(491, 355), 7);
+    EXPECT_EQ(Pixel(635, 355), 7);
+    EXPECT_EQ(Pixel(637, 355), 0);
   }
-  for (int k = 1; k <= 8; ++k) {
-    const int left = 491 + 18 * (k - 1);
-    EXPECT_TRUE(AnyInRegion(left + 2, 347, left + 16, 363, 15)) << "digit " << k;
-    EXPECT_TRUE(AnyInRegion(left + 2, 347, left + 16, 363, 8)) << "cell " << k;
+  // Drawn again at another step, the bar is the one the screen draws there.
+  render::InitViewScreen(world_, geometry::HexSize[5], {});
+  const std::vector<uint8_t> fresh = Region(480, 340, 639, 370);
+  render::InitViewScreen(world_, geometry::HexSize[2], {});
+  render::DrawZoomBar(5);
+  EXPECT_EQ(Region(480, 340, 639, 370), fresh);
+}
+
+TEST_F(ScreensTest, APressedToolButtonIsLitAndComesBackAsDrawn) {
+  render::InitEditScreen(world_, 7, {});
+  const std::vector<uint8_t> drawn = Region(580, 250, 639, 330);
+  for (render::ToolButton b : {render::ToolButton::Line, render::ToolButton::Fill}) {
+    const int top = b == render::ToolButton::Line ? 255 : 295;
+    render::DrawToolButton(b, true);
+    EXPECT_EQ(Pixel(610, top), 15);  // a white outline
+    EXPECT_EQ(Pixel(588, top + 3), 7);
+    EXPECT_TRUE(AnyInRegion(590, top + 3, 630, top + 27, 0)) << "a black label";
+    EXPECT_FALSE(AnyInRegion(587, top + 2, 633, top + 28, 8));
+    render::DrawToolButton(b, false);
+    EXPECT_EQ(Region(580, 250, 639, 330), drawn);
   }
-  EXPECT_EQ(Pixel(491, 355), 7);
-  EXPECT_EQ(Pixel(635, 355), 7);
-  EXPECT_EQ(Pixel(637, 355), 0);
 }
 
 // The outline rows of a button of the given top and bottom.
@@ -270,7 +300,8 @@ TEST_F(ScreensTest, ButtonLabelsAndZoomDigitsStandCentredOnTheirPoints) {
     std::vector<Label> all = *labels[i];
     all.insert(all.end(), digits.begin(), digits.end());
     for (const Label& l : all) {
-      Screens()[i].Draw(world_, 7, {});
+      // Zoom step 1 lights cell 2: the digit "1" stands white then.
+      Screens()[i].Draw(world_, std::string_view(l.Text) == "1" ? 9 : 7, {});
       const std::vector<uint8_t> drawn = WhiteOf(Region(l.X1, l.Y1, l.X2, l.Y2));
       EXPECT_EQ(drawn, LabelAlone(l.Text, l.X, l.Y, l.X1, l.Y1, l.X2, l.Y2)) << l.Text;
     }

@@ -40,7 +40,9 @@ ScriptRunner::ScriptRunner(std::vector<Step> steps, std::string name, Machine& m
     : steps_(std::move(steps)), name_(std::move(name)), machine_(machine), errors_(errors) {}
 
 void ScriptRunner::Poll(Query q) {
-  if (Finished() && machine_.Keys.Empty())
+  // A close request not yet taken is input still to be read: the program
+  // gets to act on it.
+  if (Finished() && machine_.Keys.Empty() && !machine_.Close.Pending)
     Fail(3, nullptr, "the script is used up, but the program asks for more input");
 
   bool progressed = RunDueChecks();
@@ -60,7 +62,9 @@ void ScriptRunner::Poll(Query q) {
   } else if (++stalled_ >= StallLimit) {
     if (Finished())
       Fail(3, nullptr,
-           "the program did not read the last keys in " + std::to_string(StallLimit) + " polls");
+           std::string(machine_.Close.Pending ? "the program did not take the close request"
+                                              : "the program did not read the last keys") +
+               " in " + std::to_string(StallLimit) + " polls");
     Fail(3, &steps_[next_],
          "this step could not be applied in " + std::to_string(StallLimit) + " polls");
   }
