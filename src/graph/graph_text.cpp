@@ -244,4 +244,27 @@ void OutTextXY(int x, int y, std::string_view text) {
   detail::Touch(c);
 }
 
+void OutCharXY(int x, int y, char ch) {
+  Context& c = detail::Ctx();
+  const detail::State& s = c.State;
+  // Far off the target the text is stroked and clipped.
+  constexpr int far = INT32_MAX / 2;
+  const auto code = static_cast<uint8_t>(ch);
+  detail::GlyphCache& glyphs = detail::Glyphs(c);
+  detail::GlyphCache::Letter& letter =
+      glyphs.Letters({s.Font, s.TextSize, s.JustifyH, s.JustifyV})[code];
+  if (!letter.Glyph) {
+    // As OutTextXY places the box of a text of one character.
+    const int width = WidthOf(c, std::string_view(&ch, 1)), height = HeightOf(c);
+    letter.Dx = s.JustifyH == CenterText ? -(width / 2) : (s.JustifyH == RightText ? -width : 0);
+    letter.Dy = s.JustifyV == CenterText ? -(height / 2) : (s.JustifyV == BottomText ? -height : 0);
+    letter.Glyph = &glyphs.Glyph(*c.Fonts, s.Font, s.TextSize, code, 0);
+  }
+  if (x > -far && x < far && y > -far && y < far &&
+      letter.Glyph->Put(x + letter.Dx, y + letter.Dy, s.Color)) {
+    return;
+  }
+  OutTextXY(x, y, std::string_view(&ch, 1));
+}
+
 }  // namespace graph
