@@ -1,6 +1,7 @@
 // The game master's commands on the largest world: the picture of the whole
 // world (drawing and PNG encoding apart) and the turn of 26 empires, with
-// and without pictures, with the outbox, files written included.
+// and without pictures, with the outbox, files written included, on one
+// thread and on several.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -9,19 +10,20 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/map_image.h"
 #include "model/world.h"
 #include "platform/files.h"
 #include "platform/png_writer.h"
-#include "platform/screen_image.h"
+#include "platform/thread_pool.h"
 #include "render/world_picture.h"
 #include "rules/demo_world.h"
 #include "rules/visibility.h"
-#include "shell/graphics.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ const model::World& TurnWorld() {
 }
 
 void SetUp() {
-  static const bool once = (shell::InitGraphics(), true);
+  static const bool once = (graph::LoadFonts(graph::FontFolder()), true);
   benchmark::DoNotOptimize(once);
 }
 
@@ -53,12 +55,21 @@ void BM_RenderDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDraw)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// Each encode uses up a copy of the picture, made with the clock stopped.
 void BM_RenderEncode(benchmark::State& state) {
   SetUp();
-  const platform::IndexedImage image = platform::SurfaceImage(
-      render::WorldPicture(TurnWorld(), geometry::HexSize[state.range(0)], true));
-  for (auto _ : state) benchmark::DoNotOptimize(platform::EncodePng(image));
-  state.counters["pixels"] = static_cast<double>(image.Pixels.size());
+  const platform::Surface picture =
+      render::WorldPicture(TurnWorld(), geometry::HexSize[state.range(0)], true);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::Surface copy = picture;
+    state.ResumeTiming();
+    bytes = platform::EncodePng(std::move(copy)).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["pixels"] = static_cast<double>(picture.Pixels.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_RenderEncode)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
@@ -138,12 +149,13 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   std::filesystem::remove_all(folder);
 }
 
-// Argument 0 without pictures, else the zoom step + 1 of the pictures.
+// Argument 0 without pictures, else the zoom step of the pictures as the
+// zoom bar and --zoom number it (1..8).
 void BM_Turn26(benchmark::State& state) {
   if (state.range(0) == 0)
     RunTurn(state, {"--no-pictures"});
   else
-    RunTurn(state, {"--zoom", std::to_string(state.range(0) - 1)});
+    RunTurn(state, {"--zoom", std::to_string(state.range(0))});
 }
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -168,5 +180,21 @@ void BM_Turn26Remember(benchmark::State& state) {
   RunTurn(state, {"--no-pictures", "--remember", "--sightings", "SIGHTINGS"});
 }
 BENCHMARK(BM_Turn26Remember)->Unit(benchmark::kMillisecond);
+
+// The turn with pictures at the default zoom step 3 on the given number
+// of threads, 0
+// for one per core this process may use (so that under taskset -c 0,1 it
+// is two).
+void BM_Turn26OnThreads(benchmark::State& state) {
+  const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
+  RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs)});
+  state.counters["threads"] = jobs;
+}
+BENCHMARK(BM_Turn26OnThreads)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Entering and leaving graphics mode, the target, the palette, the viewport,
-// colours and single pixels.
+// Entering and leaving graphics mode, contexts, the target, the palette, the
+// viewport, colours and single pixels.
 
 #include "graph/graph.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "graph/graph_state.h"
 #include "graph/graph_text.h"
@@ -11,15 +12,36 @@
 
 namespace graph {
 
+namespace {
+
+// The window's context; every thread starts in it.
+Context TheScreen{ScreenTarget()};
+
+}  // namespace
+
 namespace detail {
 
-constinit State TheState;
-platform::SurfaceView TheTarget = ScreenTarget();
+constinit thread_local Context* CurrentContext = &TheScreen;
 
 }  // namespace detail
 
 using detail::Current;
 using detail::Target;
+
+Context::Context(const platform::SurfaceView& target)
+    : State{.ViewPort = detail::Whole(target)}, Target(target), Fonts(detail::LatestFaces()) {}
+
+Context::~Context() = default;
+
+ContextScope::ContextScope(const platform::SurfaceView& target)
+    : context_(std::make_unique<Context>(target)), previous_(detail::CurrentContext) {
+  context_->Random.emplace(platform::StartingSeed);
+  detail::CurrentContext = context_.get();
+}
+
+ContextScope::~ContextScope() {
+  detail::CurrentContext = previous_;
+}
 
 platform::SurfaceView ScreenTarget() {
   return platform::TheMachine().Graphics.View();
@@ -28,10 +50,10 @@ platform::SurfaceView ScreenTarget() {
 void InitGraph(int, int, std::string_view bgiPath) {
   // Only the VGA 640 x 480 x 16 mode exists here, so every request gets it.
   platform::TheMachine().Active = platform::Screen::Graphics;
-  detail::TheTarget = ScreenTarget();
+  detail::Ctx().Target = ScreenTarget();
   *Target().Palette = platform::StandardPalette;
   Current() = detail::State{};
-  detail::LoadFonts(bgiPath);
+  LoadFonts(bgiPath);
   ClearDevice();
 }
 
@@ -42,14 +64,27 @@ void CloseGraph() {
 
 void SetPalette(int entry, int egaValue) {
   if (entry < 0 || entry > 15) return;
-  (*Target().Palette)[entry] = static_cast<uint8_t>(egaValue & 63);
-  detail::Touch();
+  const Context& c = detail::Ctx();
+  (*c.Target.Palette)[entry] = static_cast<uint8_t>(egaValue & 63);
+  detail::Touch(c);
+}
+
+void SetProgramPalette() {
+  SetPalette(12, 20);
+  SetPalette(6, 48);
+  SetPalette(4, 36);
+}
+
+std::string FontFolder() {
+  const char* folder = std::getenv("BGIPATH");
+  return folder ? folder : "";
 }
 
 void SetTarget(const platform::SurfaceView& target) {
-  detail::TheTarget = target;
-  Current().ViewPort = detail::Whole(target);
-  Current().Clip = true;
+  Context& c = detail::Ctx();
+  c.Target = target;
+  c.State.ViewPort = detail::Whole(target);
+  c.State.Clip = true;
 }
 
 platform::SurfaceView GetTarget() {
@@ -65,9 +100,10 @@ TargetScope::TargetScope(const platform::SurfaceView& target)
 }
 
 TargetScope::~TargetScope() {
-  detail::TheTarget = previous_;
-  Current().ViewPort = {viewPort_[0], viewPort_[1], viewPort_[2], viewPort_[3]};
-  Current().Clip = clip_;
+  Context& c = detail::Ctx();
+  c.Target = previous_;
+  c.State.ViewPort = {viewPort_[0], viewPort_[1], viewPort_[2], viewPort_[3]};
+  c.State.Clip = clip_;
 }
 
 int GetMaxX() {
@@ -78,23 +114,27 @@ int GetMaxY() {
 }
 
 void ClearDevice() {
-  const platform::SurfaceView& t = Target();
+  const Context& c = detail::Ctx();
+  const platform::SurfaceView& t = c.Target;
   std::fill_n(t.Pixels, static_cast<std::ptrdiff_t>(t.Width) * t.Height, uint8_t{0});
-  detail::Touch();
+  detail::Touch(c);
 }
 
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
   // A viewport that is empty or leaves the target is refused; the old one stays.
-  if (x1 < 0 || y1 < 0 || x2 > GetMaxX() || y2 > GetMaxY() || x1 > x2 || y1 > y2) return;
-  Current().ViewPort = {x1, y1, x2, y2};
-  Current().Clip = clip;
+  Context& c = detail::Ctx();
+  if (x1 < 0 || y1 < 0 || x2 >= c.Target.Width || y2 >= c.Target.Height || x1 > x2 || y1 > y2)
+    return;
+  c.State.ViewPort = {x1, y1, x2, y2};
+  c.State.Clip = clip;
 }
 
 void ClearViewPort() {
-  const detail::Area& v = Current().ViewPort;
+  const Context& c = detail::Ctx();
+  const detail::Area& v = c.State.ViewPort;
   for (int y = v.Y1; y <= v.Y2; ++y)
-    std::fill(Target().Row(y) + v.X1, Target().Row(y) + v.X2 + 1, 0);
-  detail::Touch();
+    std::fill(c.Target.Row(y) + v.X1, c.Target.Row(y) + v.X2 + 1, 0);
+  detail::Touch(c);
 }
 
 void SetColor(int color) {
@@ -105,18 +145,25 @@ int GetColor() {
 }
 
 void PutPixel(int x, int y, int color) {
-  const detail::State& s = Current();
+  const Context& c = detail::Ctx();
+  const detail::State& s = c.State;
   long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
-  if (!detail::DrawArea().Contains(ax, ay)) return;
-  Target().Row(static_cast<int>(ay))[ax] = static_cast<uint8_t>(color & 15);
-  detail::Touch();
+  if (!detail::DrawArea(c).Contains(ax, ay)) return;
+  c.Target.Row(static_cast<int>(ay))[ax] = static_cast<uint8_t>(color & 15);
+  detail::Touch(c);
 }
 
 int GetPixel(int x, int y) {
-  const detail::State& s = Current();
+  const Context& c = detail::Ctx();
+  const detail::State& s = c.State;
   long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
-  if (!detail::Whole(Target()).Contains(ax, ay)) return 0;
-  return Target().Row(static_cast<int>(ay))[ax];
+  if (!detail::Whole(c.Target).Contains(ax, ay)) return 0;
+  return c.Target.Row(static_cast<int>(ay))[ax];
+}
+
+uint32_t DrawingRandom(uint32_t n) {
+  Context& c = detail::Ctx();
+  return c.Random ? c.Random->Below(n) : platform::Random(n);
 }
 
 }  // namespace graph

@@ -3,9 +3,16 @@
 // software rasteriser.  It draws on a target surface, by default the
 // platform's 640 x 480 screen.  Its state (colours, viewport, line style,
 // fonts, justification) is its own and does not change with the target.
+//
+// Target and state belong to a context (graph_state.h), one current per
+// thread: the screen's, unless a ContextScope made a picture's current.
+// Threads that draw each in their own context may draw at the same time;
+// only the window's thread draws on the screen.
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/surface.h"
@@ -40,6 +47,37 @@ void InitGraph(int driver, int mode, std::string_view bgiPath);
 void CloseGraph();
 // Sets an entry of the target's palette.
 void SetPalette(int entry, int egaValue);
+// The program's own colours on the target: brown in place of light red,
+// dark olive in place of brown, bright red in place of dark red.
+void SetProgramPalette();
+
+// Where replacement font files are looked for: the environment variable
+// BGIPATH, the current directory when it is unset or empty.
+std::string FontFolder();
+// Takes the faces from dir (empty: the current directory) where a
+// well-formed replacement file lies there, the faces the program carries
+// otherwise: for the calling thread's context, and for every context made
+// from now on.  InitGraph does this.
+void LoadFonts(std::string_view dir);
+
+class Context;
+
+// Draws on a surface of its own on this thread for as long as the scope
+// lives, in a fresh context: the starting state of InitGraph (without
+// clearing), the faces last loaded, random numbers of its own that start
+// where the machine's start.  Then the thread's previous context is current
+// again.  Any thread may hold one while other threads draw in theirs.
+class ContextScope {
+ public:
+  explicit ContextScope(const platform::SurfaceView& target);
+  ~ContextScope();
+  ContextScope(const ContextScope&) = delete;
+  ContextScope& operator=(const ContextScope&) = delete;
+
+ private:
+  std::unique_ptr<Context> context_;
+  Context* previous_;
+};
 
 // Draws on target from now on, with the viewport its whole area and
 // clipping on; coordinates may reach as far as the target does.  The
@@ -84,14 +122,26 @@ void Circle(int x, int y, int radius);
 void Bar(int x1, int y1, int x2, int y2);
 void FloodFill(int x, int y, int border);
 void GetFillPattern(FillPatternType& pattern);
+// Whether the pattern in force sets every pixel.
+bool SolidFill();
 void SetFillPattern(const FillPatternType& pattern, int color);
+// Bar and FloodFill fill in color from now on, in the current pattern.
+void SetFillColor(int color);
 void PutPixel(int x, int y, int color);
 int GetPixel(int x, int y);
 
 void SetTextStyle(int font, int direction, int size);
 void SetTextJustify(int horizontal, int vertical);
 void OutTextXY(int x, int y, std::string_view text);  // code page 437
+// The same as OutTextXY of the one character, for a letter written many
+// times in one style: its glyph's place is worked out once.
+void OutCharXY(int x, int y, char c);
 int TextWidth(std::string_view text);
 int TextHeight(std::string_view text);
+
+// Uniform 0..n-1 (0 for n = 0), for looks drawn at random: from the
+// machine's generator on the screen, from the context's own on a picture
+// of its own, so that a picture does not depend on what was drawn before it.
+uint32_t DrawingRandom(uint32_t n);
 
 }  // namespace graph

@@ -8,11 +8,12 @@ namespace graph {
 void Circle(int x, int y, int radius) {
   // Radii are 16-bit numbers to the program; anything larger is not drawn.
   if (radius < 0 || radius > 32767) return;
-  const detail::State& s = detail::Current();
-  const detail::Area area = detail::DrawArea();
+  const Context& c = detail::Ctx();
+  const detail::State& s = c.State;
+  const detail::Area area = detail::DrawArea(c);
   const long long cx = x + 0LL + s.ViewPort.X1, cy = y + 0LL + s.ViewPort.Y1;
   const auto color = static_cast<uint8_t>(s.Color);
-  const platform::SurfaceView& target = detail::Target();
+  const platform::SurfaceView& target = c.Target;
   auto plot = [&](long long px, long long py) {
     if (px < area.X1 || px > area.X2 || py < area.Y1 || py > area.Y2) return;
     target.Row(static_cast<int>(py))[px] = color;
@@ -31,7 +32,7 @@ void Circle(int x, int y, int radius) {
       d += 2 * (dx - dy) + 1;
     }
   }
-  detail::Touch();
+  detail::Touch(c);
 }
 
 }  // namespace graph

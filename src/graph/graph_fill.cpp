@@ -13,8 +13,8 @@ namespace {
 
 // Paints x1..x2 of row y; the pattern is anchored to the screen, set bits in
 // the fill colour, clear ones in the background colour 0.
-void FillSpan(int x1, int x2, int y, const State& s, bool solid) {
-  uint8_t* row = Target().Row(y);
+void FillSpan(const platform::SurfaceView& t, int x1, int x2, int y, const State& s, bool solid) {
+  uint8_t* row = t.Row(y);
   const auto color = static_cast<uint8_t>(s.FillColor);
   if (solid) {
     std::fill(row + x1, row + x2 + 1, color);
@@ -39,9 +39,20 @@ void SetFillPattern(const FillPatternType& pattern, int color) {
   Current().FillColor = color & 15;
 }
 
+bool SolidFill() {
+  return detail::IsSolid(detail::Current().FillPattern);
+}
+
+void SetFillColor(int color) {
+  FillPatternType pattern;
+  GetFillPattern(pattern);
+  SetFillPattern(pattern, color);
+}
+
 void Bar(int x1, int y1, int x2, int y2) {
-  const detail::State& s = Current();
-  const detail::Area a = detail::DrawArea();
+  const Context& c = detail::Ctx();
+  const detail::State& s = c.State;
+  const detail::Area a = detail::DrawArea(c);
   const long long ox = s.ViewPort.X1, oy = s.ViewPort.Y1;
   const long long left = std::max<long long>(std::min(x1, x2) + ox, a.X1);
   const long long right = std::min<long long>(std::max(x1, x2) + ox, a.X2);
@@ -49,22 +60,23 @@ void Bar(int x1, int y1, int x2, int y2) {
   const long long bottom = std::min<long long>(std::max(y1, y2) + oy, a.Y2);
   const bool solid = detail::IsSolid(s.FillPattern);
   for (long long y = top; y <= bottom && left <= right; ++y) {
-    detail::FillSpan(static_cast<int>(left), static_cast<int>(right), static_cast<int>(y), s,
-                     solid);
+    detail::FillSpan(c.Target, static_cast<int>(left), static_cast<int>(right), static_cast<int>(y),
+                     s, solid);
   }
-  detail::Touch();
+  detail::Touch(c);
 }
 
 void FloodFill(int x, int y, int border) {
-  const detail::State& s = Current();
-  const detail::Area a = detail::DrawArea();
+  Context& c = detail::Ctx();
+  const detail::State& s = c.State;
+  const detail::Area a = detail::DrawArea(c);
   const long long sx = x + 0LL + s.ViewPort.X1, sy = y + 0LL + s.ViewPort.Y1;
   if (sx < a.X1 || sx > a.X2 || sy < a.Y1 || sy > a.Y2) return;
   const auto edge = static_cast<uint8_t>(border & 15);
-  if (detail::Target().Row(static_cast<int>(sy))[sx] == edge) return;
+  if (c.Target.Row(static_cast<int>(sy))[sx] == edge) return;
 
-  detail::Flood(static_cast<int>(sx), static_cast<int>(sy), edge, s, a);
-  detail::Touch();
+  detail::Flood(c, static_cast<int>(sx), static_cast<int>(sy), edge, a);
+  detail::Touch(c);
 }
 
 }  // namespace graph

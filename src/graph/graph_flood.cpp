@@ -101,36 +101,6 @@ class Stops {
   uint64_t edges_;
 };
 
-// A run x1..x2 of row y, painted, whose neighbours in row y + dy are still to
-// be looked at.
-struct Segment {
-  int Y, X1, X2, Dy;
-};
-
-// The stack of segments, kept from fill to fill; it grows only when a fill
-// needs more than any before it.
-struct SegmentStack {
-  std::vector<Segment> Store = std::vector<Segment>(256);
-  Segment* Top = Store.data();
-
-  void Reset() { Top = Store.data(); }
-  bool Empty() const { return Top == Store.data(); }
-  void Push(const Segment& s) {
-    if (Top == Store.data() + Store.size()) {
-      const std::size_t used = Store.size();
-      Store.resize(2 * used);
-      Top = Store.data() + used;
-    }
-    *Top++ = s;
-  }
-  Segment Pop() { return *--Top; }
-};
-
-SegmentStack& Segments() {
-  static SegmentStack stack;
-  return stack;
-}
-
 // Fills n >= 1 pixels; the runs inside small hexes are a few pixels long,
 // so they are written as two overlapping stores instead of a call.
 void PaintRun(uint8_t* p, int n, uint8_t value) {
@@ -193,11 +163,12 @@ struct Painter {
 // run reaches beyond the old one.  A run goes on into the next row at once;
 // only its siblings wait on the stack.
 template <bool Solid, bool Wide>
-void SpanFill(int sx, int sy, int left, int right, uint8_t edge, const State& s, const Area& area) {
+void SpanFill(Context& c, int sx, int sy, int left, int right, uint8_t edge, const Area& area) {
   // Copies, so that the pixel stores cannot be taken to change them and the
   // loops keep them in registers.
-  uint8_t* const pixels = Target().Pixels;
-  const std::ptrdiff_t width = Target().Width;
+  const State& s = c.State;
+  uint8_t* const pixels = c.Target.Pixels;
+  const std::ptrdiff_t width = c.Target.Width;
   auto rowOf = [pixels, width](int y) { return pixels + y * width; };
   const Area a = area;
   const Painter<Solid> paint{static_cast<uint8_t>(s.FillColor), s.FillPattern};
@@ -209,7 +180,7 @@ void SpanFill(int sx, int sy, int left, int right, uint8_t edge, const State& s,
     reached.Y1 = std::min(reached.Y1, y), reached.Y2 = std::max(reached.Y2, y);
   };
   auto leads = [&a](int y, int dy) { return y + dy >= a.Y1 && y + dy <= a.Y2; };
-  SegmentStack& segments = Segments();
+  SegmentStack& segments = c.Segments;
   segments.Reset();
   auto push = [&segments, &leads](int y, int x1, int x2, int dy) {
     if (leads(y, dy)) segments.Push({y, x1, x2, dy});
@@ -256,28 +227,28 @@ void SpanFill(int sx, int sy, int left, int right, uint8_t edge, const State& s,
       seg = next;
     }
   }
-  ClearPainted(Target(), reached);
+  ClearPainted(c.Target, reached);
 }
 
 }  // namespace
 
-void Flood(int sx, int sy, uint8_t edge, const State& s, const Area& a) {
+void Flood(Context& c, int sx, int sy, uint8_t edge, const Area& a) {
   // The seed's run tells a wide fill, where reading words pays, from the
   // fills of small hexes, where it does not.
   const Stops<false> stops(edge);
-  const uint8_t* const row = Target().Row(sy);
+  const uint8_t* const row = c.Target.Row(sy);
   const int left = stops.Last(row, sx - 1, a.X1) + 1;
   const int right = stops.First(row, sx + 1, a.X2 + 1) - 1;
   constexpr int WideRun = 32;
-  const bool solid = IsSolid(s.FillPattern), wide = right - left + 1 >= WideRun;
+  const bool solid = IsSolid(c.State.FillPattern), wide = right - left + 1 >= WideRun;
   if (solid && wide) {
-    SpanFill<true, true>(sx, sy, left, right, edge, s, a);
+    SpanFill<true, true>(c, sx, sy, left, right, edge, a);
   } else if (solid) {
-    SpanFill<true, false>(sx, sy, left, right, edge, s, a);
+    SpanFill<true, false>(c, sx, sy, left, right, edge, a);
   } else if (wide) {
-    SpanFill<false, true>(sx, sy, left, right, edge, s, a);
+    SpanFill<false, true>(c, sx, sy, left, right, edge, a);
   } else {
-    SpanFill<false, false>(sx, sy, left, right, edge, s, a);
+    SpanFill<false, false>(c, sx, sy, left, right, edge, a);
   }
 }
 

@@ -96,8 +96,7 @@ struct Stepper {
 };
 
 // The same pixels as the clipped walk below, without its divisions.
-void UnclippedLine(int x1, int y1, int x2, int y2, uint8_t color) {
-  const platform::SurfaceView& t = Target();
+void UnclippedLine(const platform::SurfaceView& t, int x1, int y1, int x2, int y2, uint8_t color) {
   if (y1 == y2) {
     const auto [left, right] = std::minmax(x1, x2);
     std::memset(t.Row(y1) + left, color, static_cast<std::size_t>(right - left + 1));
@@ -136,8 +135,8 @@ void UnclippedLine(int x1, int y1, int x2, int y2, uint8_t color) {
 }
 
 // The walk clipped to the area, for a line with an end outside it.
-void ClippedLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
-                 const Area& area) {
+void ClippedLine(const platform::SurfaceView& t, long long x1, long long y1, long long x2,
+                 long long y2, uint8_t color, const Area& area) {
   long long dx = x2 - x1, dy = y2 - y1;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   if (xMajor ? dx < 0 : dy < 0) {
@@ -168,7 +167,6 @@ void ClippedLine(long long x1, long long y1, long long x2, long long y2, uint8_t
   long long f = iLo == 0 ? 0 : walk.Remainder(iLo, q);
   const long long x = xMajor ? m0 + iLo : n0 + walk.SMinor * q;
   const long long y = xMajor ? n0 + walk.SMinor * q : m0 + iLo;
-  const platform::SurfaceView& t = Target();
   uint8_t* p = t.Row(static_cast<int>(y)) + x;
   const long long majorStep = xMajor ? 1 : t.Width;
   const long long minorStep = walk.SMinor * (xMajor ? t.Width : 1);
@@ -186,25 +184,25 @@ void ClippedLine(long long x1, long long y1, long long x2, long long y2, uint8_t
 
 // Most lines lie wholly inside; those are told apart where they are drawn,
 // so that the common case costs no further call.
-inline void Thin(long long x1, long long y1, long long x2, long long y2, uint8_t color,
-                 const Area& area) {
+inline void Thin(const platform::SurfaceView& t, long long x1, long long y1, long long x2,
+                 long long y2, uint8_t color, const Area& area) {
   if (area.Contains(x1, y1) && area.Contains(x2, y2)) {
-    UnclippedLine(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+    UnclippedLine(t, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
                   static_cast<int>(y2), color);
   } else {
-    ClippedLine(x1, y1, x2, y2, color, area);
+    ClippedLine(t, x1, y1, x2, y2, color, area);
   }
 }
 
 }  // namespace
 
-void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
-              const Area& area) {
-  Thin(x1, y1, x2, y2, color, area);
+void ThinLine(const platform::SurfaceView& t, long long x1, long long y1, long long x2,
+              long long y2, uint8_t color, const Area& area) {
+  Thin(t, x1, y1, x2, y2, color, area);
 }
 
-void StyledLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
-                int thickness, const Area& area) {
+void StyledLine(const platform::SurfaceView& t, long long x1, long long y1, long long x2,
+                long long y2, uint8_t color, int thickness, const Area& area) {
   const bool xMajor = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
   // Thickness 3 adds a line on each side; our thickness 2 adds the one below
   // (or right of) the line.
@@ -212,9 +210,9 @@ void StyledLine(long long x1, long long y1, long long x2, long long y2, uint8_t 
   const int last = thickness >= 2 ? 1 : 0;
   for (int k = first; k <= last; ++k) {
     if (xMajor) {
-      Thin(x1, y1 + k, x2, y2 + k, color, area);
+      Thin(t, x1, y1 + k, x2, y2 + k, color, area);
     } else {
-      Thin(x1 + k, y1, x2 + k, y2, color, area);
+      Thin(t, x1 + k, y1, x2 + k, y2, color, area);
     }
   }
 }
@@ -234,16 +232,17 @@ int GetLineThickness() {
 }
 
 void Line(int x1, int y1, int x2, int y2) {
-  const detail::State& s = Current();
+  const Context& c = detail::Ctx();
+  const detail::State& s = c.State;
   const long long ox = s.ViewPort.X1, oy = s.ViewPort.Y1;
   const auto color = static_cast<uint8_t>(s.Color);
-  const detail::Area area = detail::DrawArea();
+  const detail::Area area = detail::DrawArea(c);
   if (s.Thickness == NormWidth) {
-    detail::Thin(x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, area);
+    detail::Thin(c.Target, x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, area);
   } else {
-    detail::StyledLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, s.Thickness, area);
+    detail::StyledLine(c.Target, x1 + ox, y1 + oy, x2 + ox, y2 + oy, color, s.Thickness, area);
   }
-  detail::Touch();
+  detail::Touch(c);
 }
 
 void Rectangle(int x1, int y1, int x2, int y2) {

@@ -4,11 +4,17 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "graph/graph.h"
 #include "platform/framebuffer.h"
+#include "platform/random.h"
 
-namespace graph::detail {
+namespace graph {
+
+namespace detail {
 
 // A rectangle of screen pixels, both corners included.
 struct Area {
@@ -29,16 +35,73 @@ struct State {
   int JustifyV = TopText;
 };
 
-// The one state of the library; the hot drawing paths read it directly.
-extern State TheState;
-inline State& Current() {
-  return TheState;
-}
+// A run x1..x2 of row y, painted, whose neighbours in row y + dy are still to
+// be looked at by a flood fill.
+struct Segment {
+  int Y, X1, X2, Dy;
+};
 
-// The surface drawn on; a plain variable, since every drawing call reads it.
-extern platform::SurfaceView TheTarget;
+// The flood fill's stack of segments, kept from fill to fill; it grows only
+// when a fill needs more than any before it.
+struct SegmentStack {
+  std::vector<Segment> Store = std::vector<Segment>(256);
+  Segment* Top = Store.data();
+
+  void Reset() { Top = Store.data(); }
+  bool Empty() const { return Top == Store.data(); }
+  void Push(const Segment& s) {
+    if (Top == Store.data() + Store.size()) {
+      const std::size_t used = Store.size();
+      Store.resize(2 * used);
+      Top = Store.data() + used;
+    }
+    *Top++ = s;
+  }
+  Segment Pop() { return *--Top; }
+};
+
+struct Faces;
+class GlyphCache;
+
+}  // namespace detail
+
+// Everything one drawing thread changes as it draws: the target and the
+// library's state, and what it keeps from call to call for speed.  Nothing
+// in it is shared with another context, so two threads that draw each in
+// their own never touch the same bytes.
+class Context {
+ public:
+  explicit Context(const platform::SurfaceView& target);
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  detail::State State;
+  platform::SurfaceView Target;
+  // Above 0, no stamp copies anything (LineByLine).
+  int LineByLine = 0;
+  detail::SegmentStack Segments;
+  // The faces, never changed once loaded, so that contexts may share them,
+  // and the glyphs stamped from them, made on the first text.
+  std::shared_ptr<const detail::Faces> Fonts;
+  std::unique_ptr<detail::GlyphCache> Glyphs;
+  // The random numbers of a picture of its own; none: the machine's.
+  std::optional<platform::SplitMix64> Random;
+};
+
+namespace detail {
+
+// The context the calling thread draws in: the screen's unless a
+// ContextScope made another current.  Each drawing call reads it once.
+extern constinit thread_local Context* CurrentContext;
+inline Context& Ctx() {
+  return *CurrentContext;
+}
+inline State& Current() {
+  return Ctx().State;
+}
 inline const platform::SurfaceView& Target() {
-  return TheTarget;
+  return Ctx().Target;
 }
 
 inline Area Whole(const platform::SurfaceView& t) {
@@ -46,14 +109,14 @@ inline Area Whole(const platform::SurfaceView& t) {
 }
 
 // Where drawing may land: the viewport when clipping, else the whole target.
-inline Area DrawArea() {
-  if (TheState.Clip) return TheState.ViewPort;
-  return Whole(TheTarget);
+inline Area DrawArea(const Context& c) {
+  if (c.State.Clip) return c.State.ViewPort;
+  return Whole(c.Target);
 }
 
 // Marks the target as changed, so that a backend presents the screen again.
-inline void Touch() {
-  ++*TheTarget.Generation;
+inline void Touch(const Context& c) {
+  ++*c.Target.Generation;
 }
 
 inline bool IsSolid(const FillPatternType& p) {
@@ -64,16 +127,18 @@ inline bool IsSolid(const FillPatternType& p) {
 
 // The flood fill from seed (sx, sy), inside the area, up to the border colour
 // edge; the seed lies in the area and is not of the border colour.
-void Flood(int sx, int sy, uint8_t edge, const State& s, const Area& a);
+void Flood(Context& c, int sx, int sy, uint8_t edge, const Area& a);
 
-// A solid line of one pixel's thickness between two screen points, limited
-// to the area.
-void ThinLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
-              const Area& area);
+// A solid line of one pixel's thickness between two points of the target,
+// limited to the area.
+void ThinLine(const platform::SurfaceView& t, long long x1, long long y1, long long x2,
+              long long y2, uint8_t color, const Area& area);
 
 // The line in the current thickness: extra copies beside it, perpendicular to
 // its major axis.
-void StyledLine(long long x1, long long y1, long long x2, long long y2, uint8_t color,
-                int thickness, const Area& area);
+void StyledLine(const platform::SurfaceView& t, long long x1, long long y1, long long x2,
+                long long y2, uint8_t color, int thickness, const Area& area);
 
-}  // namespace graph::detail
+}  // namespace detail
+
+}  // namespace graph

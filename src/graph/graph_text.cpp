@@ -3,13 +3,14 @@
 
 #include "graph/graph_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "graph/graph.h"
@@ -25,13 +26,13 @@ namespace detail {
 
 namespace {
 
-struct Faces {
-  hershey::Font Triplex, Simplex;
-};
+// The faces loaded last; they are swapped whole, never changed.
+std::mutex facesLock;
 
-Faces& Loaded() {
-  static Faces faces{hershey::ParseJhf(hershey::EmbeddedTriplex()).value_or(hershey::Font{}),
-                     hershey::ParseJhf(hershey::EmbeddedSimplex()).value_or(hershey::Font{})};
+std::shared_ptr<const Faces>& Latest() {
+  static std::shared_ptr<const Faces> faces = std::make_shared<const Faces>(
+      Faces{hershey::ParseJhf(hershey::EmbeddedTriplex()).value_or(hershey::Font{}),
+            hershey::ParseJhf(hershey::EmbeddedSimplex()).value_or(hershey::Font{})});
   return faces;
 }
 
@@ -48,8 +49,8 @@ hershey::Font FaceFrom(std::string_view dir, std::string_view name, std::string_
   return hershey::ParseJhf(embedded).value_or(hershey::Font{});
 }
 
-const hershey::Font& Face(int font) {
-  return font == TriplexFont ? Loaded().Triplex : Loaded().Simplex;
+const hershey::Font& Face(const Faces& faces, int font) {
+  return font == TriplexFont ? faces.Triplex : faces.Simplex;
 }
 
 // Pixels per font unit.  The small font's steps are chosen so that an owner
@@ -80,16 +81,17 @@ long long UnitsWide(const hershey::Font& face, std::string_view text) {
 
 // The strokes of character c, pen font units into a text whose box has its
 // top left at (left, top).
-void StrokeGlyph(const hershey::Font& face, uint8_t c, long long pen, double scale, long long left,
-                 long long top, uint8_t color, const Area& area) {
+void StrokeGlyph(const platform::SurfaceView& t, const hershey::Font& face, uint8_t c,
+                 long long pen, double scale, long long left, long long top, uint8_t color,
+                 const Area& area) {
   const hershey::Glyph& g = face.Glyphs[c];
   for (const auto& stroke : g.Strokes) {
     auto px = [&](hershey::Point p) { return left + Round((pen + p.X - g.Left) * scale); };
     auto py = [&](hershey::Point p) { return top + Round((p.Y - hershey::BodyTop) * scale); };
     // A stroke of one point is a dot.
-    ThinLine(px(stroke[0]), py(stroke[0]), px(stroke[0]), py(stroke[0]), color, area);
+    ThinLine(t, px(stroke[0]), py(stroke[0]), px(stroke[0]), py(stroke[0]), color, area);
     for (std::size_t i = 1; i < stroke.size(); ++i) {
-      ThinLine(px(stroke[i - 1]), py(stroke[i - 1]), px(stroke[i]), py(stroke[i]), color, area);
+      ThinLine(t, px(stroke[i - 1]), py(stroke[i - 1]), px(stroke[i]), py(stroke[i]), color, area);
     }
   }
 }
@@ -99,63 +101,76 @@ long long PenPixels(long long pen, double scale) {
   return static_cast<long long>(std::floor(pen * scale));
 }
 
-// The glyphs as stroking them sets their pixels, per font, size, character
-// and pen position, so that a text drawn again is copied.  Loading faces
-// forgets them.
-class GlyphCache {
- public:
-  const Stamp& Glyph(int font, int size, uint8_t c, long long pen) {
-    const std::size_t index = (static_cast<std::size_t>(font) * 10 + size - 1) * 256 + c;
-    if (pen == 0) {
-      auto& first = letters_[index];
-      if (!first) first = std::make_unique<Stamp>(Record(font, size, c, 0));
-      return *first;
+// How far from the anchor the glyph's strokes go, and a margin: the
+// scratch picture of its recording is no larger than the glyph needs
+// (nothing for a character the face lacks).
+int GlyphReach(const hershey::Glyph& g, long long pen, double scale) {
+  const long long shift = PenPixels(pen, scale);
+  long long reach = 0;
+  for (const auto& stroke : g.Strokes)
+    for (const hershey::Point p : stroke) {
+      const long long x = Round((pen + p.X - g.Left) * scale) - shift;
+      const long long y = Round((p.Y - hershey::BodyTop) * scale);
+      reach = std::max({reach, x < 0 ? -x : x, y < 0 ? -y : y});
     }
-    // Texts on the screens are few and fixed; should something write ever
-    // new ones, the cache starts again rather than grow.
-    if (others_.size() > 4096) others_.clear();
-    const uint64_t key = static_cast<uint64_t>(pen) << 16 | index;
-    auto found = others_.find(key);
-    if (found == others_.end()) found = others_.emplace(key, Record(font, size, c, pen)).first;
-    return found->second;
-  }
+  return static_cast<int>(reach) + 2;
+}
 
-  void Forget() {
-    for (auto& s : letters_) s.reset();
-    others_.clear();
-  }
+Stamp RecordGlyph(const hershey::Font& face, int font, int size, uint8_t c, long long pen) {
+  const double scale = Scale(font, size);
+  return Stamp::Record(GlyphReach(face.Glyphs[c], pen, scale), [&] {
+    const Context& ctx = Ctx();
+    const State& s = ctx.State;
+    StrokeGlyph(ctx.Target, face, c, pen, scale, s.ViewPort.X1 - PenPixels(pen, scale),
+                s.ViewPort.Y1, 15, DrawArea(ctx));
+  });
+}
 
- private:
-  static Stamp Record(int font, int size, uint8_t c, long long pen) {
-    const hershey::Font& face = Face(font);
-    const double scale = Scale(font, size);
-    // A glyph stays within the font's body, two bodies wide.
-    const int reach = static_cast<int>(2 * hershey::BodyHeight * scale) + 4;
-    return Stamp::Record(reach, [&] {
-      const State& s = Current();
-      StrokeGlyph(face, c, pen, scale, s.ViewPort.X1 - PenPixels(pen, scale), s.ViewPort.Y1, 15,
-                  DrawArea());
-    });
-  }
-
-  std::array<std::unique_ptr<Stamp>, 3 * 10 * 256> letters_;
-  std::unordered_map<uint64_t, Stamp> others_;
-};
-
-GlyphCache& Glyphs() {
-  static GlyphCache cache;
-  return cache;
+GlyphCache& Glyphs(Context& c) {
+  if (!c.Glyphs) c.Glyphs = std::make_unique<GlyphCache>();
+  return *c.Glyphs;
 }
 
 }  // namespace
 
-void LoadFonts(std::string_view dir) {
-  Loaded().Triplex = FaceFrom(dir, TriplexFile, hershey::EmbeddedTriplex());
-  Loaded().Simplex = FaceFrom(dir, SmallFile, hershey::EmbeddedSimplex());
-  Glyphs().Forget();
+std::shared_ptr<const Faces> LatestFaces() {
+  const std::lock_guard lock(facesLock);
+  return Latest();
+}
+
+const Stamp& GlyphCache::Glyph(const Faces& faces, int font, int size, uint8_t c, long long pen) {
+  const std::size_t index = (static_cast<std::size_t>(font) * 10 + size - 1) * 256 + c;
+  if (pen == 0) {
+    auto& first = letters_[index];
+    if (!first) first = std::make_unique<Stamp>(RecordGlyph(Face(faces, font), font, size, c, 0));
+    return *first;
+  }
+  // Texts on the screens are few and fixed; should something write ever
+  // new ones, the cache starts again rather than grow.
+  if (others_.size() > 4096) others_.clear();
+  const uint64_t key = static_cast<uint64_t>(pen) << 16 | index;
+  auto found = others_.find(key);
+  if (found == others_.end()) {
+    found = others_.emplace(key, RecordGlyph(Face(faces, font), font, size, c, pen)).first;
+  }
+  return found->second;
 }
 
 }  // namespace detail
+
+void LoadFonts(std::string_view dir) {
+  auto faces = std::make_shared<const detail::Faces>(
+      detail::Faces{detail::FaceFrom(dir, detail::TriplexFile, hershey::EmbeddedTriplex()),
+                    detail::FaceFrom(dir, detail::SmallFile, hershey::EmbeddedSimplex())});
+  {
+    const std::lock_guard lock(detail::facesLock);
+    detail::Latest() = faces;
+  }
+  // The glyphs of the faces before go with them.
+  Context& c = detail::Ctx();
+  c.Fonts = std::move(faces);
+  c.Glyphs.reset();
+}
 
 using detail::Current;
 
@@ -173,22 +188,35 @@ void SetTextJustify(int horizontal, int vertical) {
   Current().JustifyV = vertical;
 }
 
-int TextWidth(std::string_view text) {
-  const detail::State& s = Current();
-  return static_cast<int>(detail::Round(detail::UnitsWide(detail::Face(s.Font), text) *
+namespace {
+
+int WidthOf(const Context& c, std::string_view text) {
+  const detail::State& s = c.State;
+  return static_cast<int>(detail::Round(detail::UnitsWide(detail::Face(*c.Fonts, s.Font), text) *
                                         detail::Scale(s.Font, s.TextSize)));
 }
 
-int TextHeight(std::string_view) {
-  const detail::State& s = Current();
+int HeightOf(const Context& c) {
+  const detail::State& s = c.State;
   return static_cast<int>(detail::Round(hershey::BodyHeight * detail::Scale(s.Font, s.TextSize)));
 }
 
+}  // namespace
+
+int TextWidth(std::string_view text) {
+  return WidthOf(detail::Ctx(), text);
+}
+
+int TextHeight(std::string_view) {
+  return HeightOf(detail::Ctx());
+}
+
 void OutTextXY(int x, int y, std::string_view text) {
-  const detail::State& s = Current();
-  const hershey::Font& face = detail::Face(s.Font);
+  Context& c = detail::Ctx();
+  const detail::State& s = c.State;
+  const hershey::Font& face = detail::Face(*c.Fonts, s.Font);
   const double scale = detail::Scale(s.Font, s.TextSize);
-  const int width = TextWidth(text), height = TextHeight(text);
+  const int width = WidthOf(c, text), height = HeightOf(c);
   // The text's box: its advance wide and the font's body high.
   long long left = x + 0LL + s.ViewPort.X1, top = y + 0LL + s.ViewPort.Y1;
   if (s.JustifyH == CenterText) left -= width / 2;
@@ -196,23 +224,47 @@ void OutTextXY(int x, int y, std::string_view text) {
   if (s.JustifyV == CenterText) top -= height / 2;
   if (s.JustifyV == BottomText) top -= height;
 
-  const detail::Area area = detail::DrawArea();
+  const detail::Area area = detail::DrawArea(c);
   const auto color = static_cast<uint8_t>(s.Color);
+  detail::GlyphCache& glyphs = detail::Glyphs(c);
   long long pen = 0;
   for (char ch : text) {
-    const auto c = static_cast<uint8_t>(ch);
-    const Stamp& glyph = detail::Glyphs().Glyph(s.Font, s.TextSize, c, pen);
+    const auto code = static_cast<uint8_t>(ch);
+    const Stamp& glyph = glyphs.Glyph(*c.Fonts, s.Font, s.TextSize, code, pen);
     const long long anchorX = left + detail::PenPixels(pen, scale) - s.ViewPort.X1;
     const long long anchorY = top - s.ViewPort.Y1;
     // Text far off the target is stroked, and clipped there.
     const bool near = anchorX >= INT32_MIN / 2 && anchorX <= INT32_MAX / 2 &&
                       anchorY >= INT32_MIN / 2 && anchorY <= INT32_MAX / 2;
     if (!near || !glyph.Put(static_cast<int>(anchorX), static_cast<int>(anchorY), color)) {
-      detail::StrokeGlyph(face, c, pen, scale, left, top, color, area);
+      detail::StrokeGlyph(c.Target, face, code, pen, scale, left, top, color, area);
     }
-    pen += face.Advance(c);
+    pen += face.Advance(code);
   }
-  detail::Touch();
+  detail::Touch(c);
+}
+
+void OutCharXY(int x, int y, char ch) {
+  Context& c = detail::Ctx();
+  const detail::State& s = c.State;
+  // Far off the target the text is stroked and clipped.
+  constexpr int far = INT32_MAX / 2;
+  const auto code = static_cast<uint8_t>(ch);
+  detail::GlyphCache& glyphs = detail::Glyphs(c);
+  detail::GlyphCache::Letter& letter =
+      glyphs.Letters({s.Font, s.TextSize, s.JustifyH, s.JustifyV})[code];
+  if (!letter.Glyph) {
+    // As OutTextXY places the box of a text of one character.
+    const int width = WidthOf(c, std::string_view(&ch, 1)), height = HeightOf(c);
+    letter.Dx = s.JustifyH == CenterText ? -(width / 2) : (s.JustifyH == RightText ? -width : 0);
+    letter.Dy = s.JustifyV == CenterText ? -(height / 2) : (s.JustifyV == BottomText ? -height : 0);
+    letter.Glyph = &glyphs.Glyph(*c.Fonts, s.Font, s.TextSize, code, 0);
+  }
+  if (x > -far && x < far && y > -far && y < far &&
+      letter.Glyph->Put(x + letter.Dx, y + letter.Dy, s.Color)) {
+    return;
+  }
+  OutTextXY(x, y, std::string_view(&ch, 1));
 }
 
 }  // namespace graph

@@ -14,10 +14,10 @@
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/panel_text.h"
+#include "render/labels.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
-#include "shell/graphics.h"
 #include "shell/mouse.h"
 
 namespace modes {
@@ -41,7 +41,7 @@ void WritePlaceAndMine(const model::World& w, uint16_t orte) {
     const model::Ort& o = w.Orte[place];
     if (const std::string_view tag = model::PlaceKindTag(o.OrtType); !tag.empty()) {
       const std::vector<std::string> rows =
-          PanelRows(shell::Strng(place, 3, 0).append(tag) + o.Name,
+          PanelRows(render::Strng(place, 3, 0).append(tag) + o.Name,
                     render::HexInfoStrip.X2 - render::PlaceLine.X);
       for (std::size_t i = 0; i < rows.size(); ++i)
         graph::OutTextXY(render::PlaceLine.X,
@@ -61,14 +61,14 @@ void WritePlaceAndMine(const model::World& w, uint16_t orte) {
 // the pointer: its place and mine go with its coordinates.
 void EraseHexInfo() {
   mouse::MouseOff();
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   render::FillArea(render::HexInfoStrip);
   mouse::MouseOn();
 }
 
 void ShowClickedHex(const model::World& w, const MapView& v, int mx, int my) {
   mouse::MouseOff();
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   render::FillArea(render::CoordinateLine);
   render::FillArea(render::HexInfoStrip);
   if (const HexHit hit = HitTest(w, v, mx, my)) {

@@ -11,6 +11,7 @@
 #include "modes/legend.h"
 #include "modes/notices.h"
 #include "platform/machine.h"
+#include "render/labels.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
@@ -274,7 +275,7 @@ std::string AskGreatHex() {
   EraseCoordinateLine();
   mouse::MouseOff();
   graph::SetColor(15);
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetTextJustify(graph::LeftText, graph::TopText);
   const geometry::Point at = render::CoordinateTextLeft;
@@ -308,12 +309,12 @@ bool NavigationKey(const model::World& w, MapView& v, char key) {
 }
 
 std::string CoordinateText(int gx, int gy, int gh) {
-  return shell::Strng(gx, 2, 0) + "/" + shell::Strng(gy, 2, 0) + ":" + shell::Strng(gh, 2, 0);
+  return render::Strng(gx, 2, 0) + "/" + render::Strng(gy, 2, 0) + ":" + render::Strng(gh, 2, 0);
 }
 
 void EraseCoordinateLine() {
   mouse::MouseOff();
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   render::FillArea(render::CoordinateLine);
   mouse::MouseOn();
 }

@@ -1,6 +1,7 @@
 #include "modes/refusals.h"
 
 #include <cerrno>
+#include <mutex>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -9,6 +10,8 @@ namespace modes {
 
 namespace {
 
+// Told by whatever thread gave up, taken by the menu's.
+std::mutex NoticeLock;
 std::string MenuNotice;
 
 // A row holds 80 characters; the 80th would move the cursor on.
@@ -17,10 +20,12 @@ constexpr std::size_t RowWidth = 79;
 }  // namespace
 
 void TellAtMenu(std::string line) {
+  const std::lock_guard lock(NoticeLock);
   MenuNotice = std::move(line);
 }
 
 std::string TakeMenuNotice() {
+  const std::lock_guard lock(NoticeLock);
   return std::exchange(MenuNotice, {});
 }
 

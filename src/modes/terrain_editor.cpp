@@ -144,11 +144,11 @@ class TerrainEditor {
     selection_ = s;
     const model::HexFeld sample = model::SampleHex(s);
     mouse::MouseOff();
-    shell::SetFillColor(0);
+    graph::SetFillColor(0);
     render::FillArea(render::SampleHexArea);
     render::DrawSmallHex(w_, render::SampleHexSize, render::SampleHexCentre.X,
                          render::SampleHexCentre.Y, sample, {});
-    shell::SetFillColor(0);  // the sample leaves its own fill colour
+    graph::SetFillColor(0);  // the sample leaves its own fill colour
     render::FillArea(render::SelectionName);
     graph::SetColor(15);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
@@ -244,13 +244,13 @@ class TerrainEditor {
     }
     mouse::MouseOff();
     graph::SetColor(15);
-    shell::SetFillColor(0);
+    graph::SetFillColor(0);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
     graph::SetTextJustify(graph::LeftText, graph::TopText);
     // The name is kept inside the panel: the end of a long one stays in view.
     w_.Orte[number].Name = shell::GetString(render::NameField.X1, render::NameField.Y1,
                                             model::MaxNameLength, graph::GetMaxX());
-    shell::SetFillColor(0);
+    graph::SetFillColor(0);
     render::FillArea(render::NameField);
     StandingTextSettings();
     RedrawVisible(w_, view_)(h);

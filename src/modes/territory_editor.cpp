@@ -22,7 +22,6 @@
 #include "rules/terrain_edits.h"
 #include "rules/undo.h"
 #include "shell/console.h"
-#include "shell/graphics.h"
 #include "shell/mouse.h"
 
 namespace modes {
@@ -40,7 +39,7 @@ void ChooseIdentifier(char& curSCut) {
 
   const char key = console::UpCase(console::ReadKey());
   if (key == ' ' || model::IsEmpire(key)) {
-    shell::SetFillColor(8);
+    graph::SetFillColor(8);
     render::FillArea(render::IdentifierBox);
     graph::SetColor(7);
     graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
@@ -53,7 +52,7 @@ void ChooseIdentifier(char& curSCut) {
     graph::OutTextXY(render::IdentifierLetter.X, render::IdentifierLetter.Y, std::string(1, key));
   }
 
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   render::FillArea(render::PromptLine);
   mouse::MouseOn();
 }

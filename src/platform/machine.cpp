@@ -20,7 +20,7 @@ class NoBackend final : public Backend {
 
 NoBackend no_backend;
 Backend* current = &no_backend;
-SplitMix64 generator{1};
+SplitMix64 generator{StartingSeed};
 
 }  // namespace
 

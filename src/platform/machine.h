@@ -55,6 +55,8 @@ void RequestClose(Machine& m);
 
 // Uniform pseudo-random integer 0..n-1 (0 for n = 0), from the program's
 // own generator (platform/random.h); SeedRandom starts its sequence anew.
+// Unseeded, it starts from StartingSeed.
+constexpr uint64_t StartingSeed = 1;
 uint32_t Random(uint32_t n);
 void SeedRandom(uint64_t seed);
 // The generator as it stands, and putting it back: what draws random

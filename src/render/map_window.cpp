@@ -10,7 +10,6 @@
 #include "render/screen_areas.h"
 #include "render/small_hex.h"
 #include "render/small_hex_stamps.h"
-#include "shell/graphics.h"
 
 namespace render {
 
@@ -49,13 +48,14 @@ int RowStep(int hexSize) {
 
 // Where the 48 small hexes lie in their great hex at one size; a map is
 // drawn at one size, so they are worked out again only when it changes.
+// Each thread keeps its own.
 struct SmallHexOffsets {
   int Size = -1;
   std::array<geometry::Point, model::SmallHexes> Of{};
 };
 
 const SmallHexOffsets& OffsetsOf(int hexSize) {
-  static SmallHexOffsets offsets;
+  thread_local SmallHexOffsets offsets;
   if (offsets.Size != hexSize) {
     for (int n = 1; n <= model::SmallHexes; ++n) {
       offsets.Of[n - 1] = geometry::SmallHexOffset(hexSize, n);
@@ -170,7 +170,7 @@ void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int h
   const SmallHexStamps& stamps = StampsOf(hexSize, graph::GetLineThickness());
   graph::SetColor(3);
   if (!stamps.Outline.Put(x, y, 3)) DrawHex(hexSize, x, y, 3);
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   if (!stamps.Inside.Fill(x, y, 3)) graph::FloodFill(x, y, 3);
   DrawSmallHex(w, hexSize, x, y, records[hexNr - 1], look);
 }

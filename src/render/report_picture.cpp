@@ -4,10 +4,8 @@
 
 #include "graph/graph.h"
 #include "platform/png_writer.h"
-#include "platform/screen_image.h"
 #include "render/map_window.h"
 #include "render/picture_legend.h"
-#include "shell/graphics.h"
 
 namespace render {
 
@@ -26,7 +24,7 @@ void DrawLabel(int x, int top, int gx, int gy) {
   const int half = graph::TextWidth(text) / 2 + 2, up = graph::TextHeight(text) / 2 + 1;
   const int y = top + up + 1;
   graph::SetColor(0);
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   graph::Bar(x - half, y - up, x + half, y + up);
   graph::SetColor(14);
   graph::OutTextXY(x, y, text);
@@ -59,8 +57,10 @@ platform::Surface ReportPicture(const model::World& w, const geometry::PictureFr
                                 const std::vector<AgeMark>& marks) {
   const ReportLayout l = ReportPictureLayout(f, hexSize);
   platform::Surface picture(l.Width, l.Height);
-  graph::TargetScope scope(picture.View());
-  shell::SetProgramPalette();
+  // A context of its own, so that any thread may draw a picture while
+  // others draw theirs.
+  graph::ContextScope scope(picture.View());
+  graph::SetProgramPalette();
   graph::SetColor(15);
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
   graph::SetTextJustify(graph::LeftText, graph::CenterText);
@@ -109,8 +109,7 @@ platform::Surface ReportPicture(const model::World& w, const geometry::PictureFr
 std::vector<uint8_t> ReportPng(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                                HexLook look, const std::string& caption,
                                const std::vector<AgeMark>& marks) {
-  return platform::EncodePng(
-      platform::SurfaceImage(ReportPicture(w, f, hexSize, look, caption, marks)));
+  return platform::EncodePng(ReportPicture(w, f, hexSize, look, caption, marks));
 }
 
 }  // namespace render

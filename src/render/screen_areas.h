@@ -5,14 +5,18 @@
 
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
-#include "shell/graphics.h"
 
 namespace render {
+
+// True when x1 <= mx <= x2 and y1 <= my <= y2.
+constexpr bool CheckMArea(int mx, int my, int x1, int y1, int x2, int y2) {
+  return x1 <= mx && mx <= x2 && y1 <= my && my <= y2;
+}
 
 struct Area {
   int X1, Y1, X2, Y2;
   constexpr bool Contains(int mx, int my) const {
-    return shell::CheckMArea(mx, my, X1, Y1, X2, Y2);
+    return render::CheckMArea(mx, my, X1, Y1, X2, Y2);
   }
 };
 

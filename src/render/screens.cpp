@@ -7,10 +7,10 @@
 #include "geometry/rounding.h"
 #include "graph/graph.h"
 #include "render/hex_outline.h"
+#include "render/labels.h"
 #include "render/map_window.h"
 #include "render/screen_areas.h"
 #include "render/small_hex.h"
-#include "shell/graphics.h"
 
 namespace render {
 
@@ -35,7 +35,7 @@ constexpr Button ExitFace{ExitButton, "Exit"};
 constexpr int LabelDrop = 12;
 
 void FillBox(const Box& b) {
-  shell::SetFillColor(DarkGrey);
+  graph::SetFillColor(DarkGrey);
   FillArea(b);
 }
 
@@ -71,7 +71,7 @@ void DrawCompass() {
     const int d3 = static_cast<int>(Round(10 * std::cos(a)));
     const int d4 = static_cast<int>(Round(10 * std::sin(a)));
     render::DrawGHex(36, cx, cy, Grey);
-    shell::SetFillColor(DarkGrey);
+    graph::SetFillColor(DarkGrey);
     graph::FloodFill(cx, cy, Grey);
     graph::SetColor(White);
     const int tipX = cx - d3, tipY = cy - d4;
@@ -88,7 +88,7 @@ void DrawCompass() {
 void DrawZoomCells(int current) {
   FillBox(ZoomBar);
   if (current >= 0 && current < ZoomCells) {
-    shell::SetFillColor(Grey);
+    graph::SetFillColor(Grey);
     FillArea(ZoomCell(current));
   }
   Outline(ZoomBar);
@@ -101,7 +101,7 @@ void DrawZoomCells(int current) {
   for (int k = 0; k < ZoomCells; ++k) {
     const Area cell = ZoomCell(k);
     graph::SetColor(k == current ? Black : White);
-    graph::OutTextXY((cell.X1 + cell.X2) / 2, ZoomLabelY, shell::Strng(k + 1, 1, 0));
+    graph::OutTextXY((cell.X1 + cell.X2) / 2, ZoomLabelY, render::Strng(k + 1, 1, 0));
   }
 }
 
@@ -189,7 +189,7 @@ void DrawToolButton(ToolButton which, bool pressed) {
     return;
   }
   // Lit: the face light grey under a white outline, the label black.
-  shell::SetFillColor(Grey);
+  graph::SetFillColor(Grey);
   FillArea(b.Area);
   graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
   graph::SetColor(White);

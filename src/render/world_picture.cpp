@@ -3,10 +3,8 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "platform/png_writer.h"
-#include "platform/screen_image.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "shell/graphics.h"
 
 namespace render {
 
@@ -19,8 +17,10 @@ platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLet
   const PictureSize size = WorldPictureSize(w, hexSize);
   platform::Surface picture(size.Width, size.Height);
   {
-    graph::TargetScope scope(picture.View());
-    shell::SetProgramPalette();
+    // A context of its own, so that any thread may draw a picture while
+    // others draw theirs.
+    graph::ContextScope scope(picture.View());
+    graph::SetProgramPalette();
     const HexLook look{.Reichskennungen = ownerLetters};
     // As the map window draws: solid thin lines, owner letters centred, the
     // small hexes of all great hexes column by column, then the outlines.
@@ -46,7 +46,7 @@ platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLet
 
 std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
                               const std::vector<AgeMark>& marks) {
-  return platform::EncodePng(platform::SurfaceImage(WorldPicture(w, hexSize, ownerLetters, marks)));
+  return platform::EncodePng(WorldPicture(w, hexSize, ownerLetters, marks));
 }
 
 }  // namespace render

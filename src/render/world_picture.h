@@ -12,9 +12,10 @@
 namespace render {
 
 // Drawn at small-hex size hexSize on a surface of its own in the program's
-// colours, with the owner letters when ownerLetters is true.  The graphics
-// library must be set up (shell::InitGraphics); its target and viewport
-// are given back as they were.
+// colours, with the owner letters when ownerLetters is true, in a graphics
+// context of its own (graph::ContextScope): in the faces last loaded
+// (graph::LoadFonts), on any thread, while other threads draw; the calling
+// thread's context is left as it was.
 platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
 // The same with each small hex's age mark drawn over it: marks holds one
 // per small hex in the visibility file's order (great hexes row by row,

@@ -70,8 +70,9 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
 
 // The picture of the player's map as the generator shows it, at small-hex
 // size pictureSize (the unexplored hatched over black, the remembered with
-// their age marks), into t.Picture.  One call per empire, independent of
-// the others.
+// their age marks), into t.Picture, in the faces graph::LoadFonts loaded
+// last.  One call per empire, independent of the others: any thread may
+// make one while others make theirs.
 void MakePicture(EmpireTurn& t, int pictureSize);
 
 // Adds L.map, L.png (when there is a picture), L.txt, L.vis and L.seen.

@@ -1,8 +1,6 @@
 #include "shell/graphics.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "graph/graph.h"
@@ -12,17 +10,8 @@
 namespace shell {
 
 void InitGraphics() {
-  const char* bgiPath = std::getenv("BGIPATH");
-  graph::InitGraph(graph::VGA, graph::VGAHi, bgiPath ? bgiPath : "");
-  SetProgramPalette();
-}
-
-void SetProgramPalette() {
-  // Our own colours: brown in place of light red, dark olive in place of
-  // brown, bright red in place of dark red.
-  graph::SetPalette(12, 20);
-  graph::SetPalette(6, 48);
-  graph::SetPalette(4, 36);
+  graph::InitGraph(graph::VGA, graph::VGAHi, graph::FontFolder());
+  graph::SetProgramPalette();
 }
 
 void DoneGraphics() {
@@ -32,21 +21,6 @@ void DoneGraphics() {
   platform::Machine& m = platform::TheMachine();
   m.Text.Clear();
   m.Mouse.ShowCount = -1;
-}
-
-void SetFillColor(int color) {
-  graph::FillPatternType pattern;
-  graph::GetFillPattern(pattern);
-  graph::SetFillPattern(pattern, color);
-}
-
-std::string Strng(double x, int w, int d) {
-  // Width and digits are bytes.
-  w = std::clamp(w, 0, 255);
-  d = std::clamp(d, 0, 255);
-  char text[600];  // room for the widest double at 255 digits
-  std::snprintf(text, sizeof text, "%*.*f", w, d, x);
-  return text;
 }
 
 namespace {

@@ -209,9 +209,9 @@ TEST(TerritoryEditor, ShowsTheIdentifierTheCoordinatesAndThePaintedHex) {
                                      screens::ReadPng(run.Run.Path("prompt.png"))),
             "");
 
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   graph::Bar(480, 320, 640, 340);
-  shell::SetFillColor(8);
+  graph::SetFillColor(8);
   graph::Bar(605, 285, 635, 315);
   graph::SetColor(7);
   graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
@@ -229,7 +229,7 @@ TEST(TerritoryEditor, ShowsTheIdentifierTheCoordinatesAndThePaintedHex) {
   EXPECT_EQ(screens::FirstDifference(painted, screens::ReadPng(run.Run.Path("painted.png"))), "");
 
   // On sea only the coordinate line changes: it says why nothing did.
-  shell::SetFillColor(0);
+  graph::SetFillColor(0);
   graph::Bar(480, 70, 640, 95);
   graph::SetColor(15);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);

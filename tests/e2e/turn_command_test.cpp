@@ -137,4 +137,86 @@ TEST(TurnCommand, EveryOwnerByDefaultAndMissingFilesMeanNothingExplored) {
   EXPECT_FALSE(run.Exists("nichts"));
 }
 
+// The files of a turn on several threads are those of one thread, byte for
+// byte, pictures included.
+TEST(TurnCommand, ThreadsWriteTheFilesOfOneThread) {
+  ScriptRun run;
+  ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--seed", "5", "--size", "8x5"}), 0)
+      << run.Stderr;
+  model::World w;
+  std::string reason;
+  ASSERT_TRUE(model::DecodeMap(run.ReadBytes("welt.map"), w, reason)) << reason;
+  // Twelve empires, great hex by great hex; in the second turn each has
+  // moved on by one column, so that the pictures show remembered land.
+  auto shareOut = [&w](int shift) {
+    for (int gx = 1; gx <= w.MapXSize; ++gx)
+      for (int gy = 1; gy <= w.MapYSize; ++gy)
+        for (int n = 1; n <= model::SmallHexes; ++n)
+          model::Cell(w, gx, gy, n).Besitzer = static_cast<char>('A' + (gx * 3 + gy + shift) % 12);
+  };
+  shareOut(0);
+  run.WriteFile("welt.map", model::EncodeMap(w));
+  std::filesystem::create_directory(run.Path("leer"));
+  for (const std::string& previous : {std::string("leer"), std::string("eins-leer")}) {
+    SCOPED_TRACE(previous);
+    if (previous != "leer") {
+      shareOut(3);
+      run.WriteFile("welt.map", model::EncodeMap(w));
+    }
+    const std::vector<std::string> turn{"turn",   "welt.map", "--previous", previous,
+                                        "--zoom", "1",        "--remember", "--out"};
+    auto args = turn;
+    args.insert(args.end(), {"eins-" + previous, "--jobs", "1"});
+    ASSERT_EQ(run.RunArguments(args), 0) << run.Stderr;
+    const std::string lines = run.Stderr;
+    const std::set<std::string> files = FilesIn(run.Path("eins-" + previous));
+    // Eight per empire, the summary, the game master's page, the manifest.
+    ASSERT_EQ(files.size(), 12u * 8 + 4);
+    for (const std::vector<std::string>& jobs :
+         {std::vector<std::string>{"--jobs", "4"}, std::vector<std::string>{"--jobs=30"},
+          std::vector<std::string>{}}) {
+      const std::string out = "viele" + std::to_string(jobs.size()) + "-" + previous;
+      args = turn;
+      args.push_back(out);
+      args.insert(args.end(), jobs.begin(), jobs.end());
+      ASSERT_EQ(run.RunArguments(args), 0) << run.Stderr;
+      EXPECT_EQ(run.Stderr, lines);
+      EXPECT_EQ(FilesIn(run.Path(out)), files);
+      for (const std::string& f : files)
+        EXPECT_EQ(run.ReadBytes(out + "/" + f), run.ReadBytes("eins-" + previous + "/" + f))
+            << out << "/" << f;
+    }
+  }
+}
+
+// A file that cannot be written is told as on one thread: the first in
+// the order of the files, with its line and exit code, and nothing written.
+TEST(TurnCommand, AFailedTurnIsToldAsOnOneThread) {
+  model::World w = fixture::BlankWorld(4, 2, 0x22);
+  const char owners[] = "ABCDE";
+  for (int i = 0; i < 5; ++i) model::Cell(w, i % 4 + 1, i / 4 + 1, 1).Besitzer = owners[i];
+  ScriptRun run;
+  run.WriteFile("welt.map", model::EncodeMap(w));
+  std::filesystem::create_directory(run.Path("leer"));
+  std::string told;
+  for (const char* jobs : {"1", "5"}) {
+    SCOPED_TRACE(jobs);
+    const std::string out = std::string("neu") + jobs;
+    // Folders where B's picture and D's statistics would go.
+    std::filesystem::create_directories(run.Path(out + "/B.png"));
+    std::filesystem::create_directories(run.Path(out + "/D.txt"));
+    EXPECT_EQ(
+        run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", out, "--jobs", jobs}),
+        2);
+    EXPECT_NE(run.Stderr.find("tarchart: " + out + "/B.png: cannot be written: "),
+              std::string::npos)
+        << run.Stderr;
+    EXPECT_EQ(FilesIn(run.Path(out)), (std::set<std::string>{"B.png", "D.txt"}));
+    std::string rest = run.Stderr;
+    rest.replace(rest.find(out), out.size(), "neu");
+    if (told.empty()) told = rest;
+    EXPECT_EQ(rest, told);
+  }
+}
+
 }  // namespace

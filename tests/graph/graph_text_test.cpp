@@ -15,6 +15,7 @@
 #include "graph/graph.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
+#include "platform/surface.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -298,6 +299,37 @@ TEST_F(GraphText, TextIsClippedAndDrawnThin) {
   EXPECT_LE(clipped.X2, 120);
 }
 
+// A letter written alone sets the pixels of a text of that one letter, in
+// every font, size and justification, inside, at the clip edge and off it,
+// and after the style changed between letters.
+TEST_F(GraphText, OneLetterIsTheTextOfThatLetter) {
+  struct Place {
+    int X, Y;
+  };
+  const Place places[] = {{320, 240}, {0, 0}, {639, 479}, {-3, 200}, {700, -40}};
+  const int justifications[] = {graph::LeftText, graph::CenterText, graph::RightText};
+  for (const int font : {graph::SmallFont, graph::TriplexFont, 0})
+    for (const int size : {1, 4, 10})
+      for (const int h : justifications)
+        for (const int v : {graph::BottomText, graph::CenterText, graph::TopText})
+          for (const char letter : {'A', 'W', 'g', ' '})
+            for (const Place& at : places) {
+              SCOPED_TRACE(std::to_string(font) + " " + std::to_string(size) + " " +
+                           std::to_string(h) + " " + std::to_string(v) + " " + letter + " " +
+                           std::to_string(at.X) + "," + std::to_string(at.Y));
+              graph::SetTextStyle(font, graph::HorizDir, size);
+              graph::SetTextJustify(h, v);
+              graph::ClearDevice();
+              graph::SetColor(13);
+              graph::OutTextXY(at.X, at.Y, std::string_view(&letter, 1));
+              const auto want = Screen().Pixels;
+              graph::ClearDevice();
+              graph::SetColor(13);
+              graph::OutCharXY(at.X, at.Y, letter);
+              ASSERT_TRUE(Screen().Pixels == want);
+            }
+}
+
 TEST_F(GraphText, StyleRequestsOutsideTheRangeAreMended) {
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 10);
   const int largest = graph::TextWidth("Wasser");
@@ -347,6 +379,24 @@ TEST_F(ReplacementFonts, AFontFileUnderTheFixedNameReplacesTheFace) {
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   EXPECT_GT(graph::TextWidth("A"), 0);
   EXPECT_GT(Draw(graph::TriplexFont, 1, graph::LeftText, graph::TopText, 100, 100, "A").Count, 0);
+}
+
+TEST_F(ReplacementFonts, PicturesOfTheirOwnTakeTheFacesLoadedLast) {
+  // The replacement "!" as above, 40 units wide.
+  Write("small.jhf",
+        "    1  1JZ\n    2  6"
+        "FnFFnF\nnjFjFF\n");
+  auto widthOnAPicture = [] {
+    platform::Surface picture(64, 64);
+    graph::ContextScope scope(picture.View());
+    graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
+    return graph::TextWidth("!");
+  };
+  const int carried = widthOnAPicture();
+  graph::LoadFonts(dir_.Path().string());
+  EXPECT_EQ(widthOnAPicture(), 18);
+  graph::LoadFonts("");
+  EXPECT_EQ(widthOnAPicture(), carried);
 }
 
 TEST_F(ReplacementFonts, BrokenFontFilesAreNotUsed) {

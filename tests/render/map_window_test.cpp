@@ -131,7 +131,7 @@ TEST_F(MapWindowTest, SmallWorldIsShownOnceAndTheRestStaysBlack) {
 
 TEST_F(MapWindowTest, MapClearsOnlyTheWindowAndLeavesTheWholeScreenViewport) {
   auto w = fixture::BlankWorld(4, 4, 0x22);
-  shell::SetFillColor(5);
+  graph::SetFillColor(5);
   graph::Bar(0, 0, 639, 479);
   render::DrawMap(w, 7, 1, 1, {});
   EXPECT_EQ(Pixel(9, 9), 5);

@@ -14,7 +14,6 @@
 #include "platform/machine.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
-#include "shell/graphics.h"
 #include "support/map_fixture.h"
 
 namespace {
@@ -58,7 +57,9 @@ const std::vector<NamedScreen>& Screens() {
 class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::InitGraphics();
+    // Graphics mode as the modes enter it.
+    graph::InitGraph(graph::VGA, graph::VGAHi, graph::FontFolder());
+    graph::SetProgramPalette();
     world_ = fixture::BlankWorld(6, 4);
     for (auto& block : world_.Map) {
       for (size_t i = 0; i < block.Map.size(); ++i) {
@@ -66,7 +67,7 @@ class ScreensTest : public ::testing::Test {
       }
     }
   }
-  void TearDown() override { shell::DoneGraphics(); }
+  void TearDown() override { graph::CloseGraph(); }
   model::World world_;
 };
 

@@ -395,7 +395,7 @@ TEST_F(SmallHexTest, WasteLandSpotGrowsWithTheSize) {
   // Black outlines of sizes 0, 2, ..., 2 * (H div 6): the spot reaches
   // exactly as far as the largest of them.  The screen around is not black.
   for (int size : {7, 9, 12, 20, 37, 64, 66}) {
-    shell::SetFillColor(5);
+    graph::SetFillColor(5);
     graph::Bar(0, 0, 639, 479);
     Draw(size, 300, 200, Hex(0x32));
     const int spot = 2 * (size / 6);

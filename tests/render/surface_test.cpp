@@ -198,6 +198,45 @@ void DrawWholeWorld(const model::World& w, int size) {
   }
 }
 
+TEST_F(SurfaceTest, AContextScopeStartsAfreshAndGivesTheThreadsContextBack) {
+  graph::SetViewPort(10, 10, 469, 469, false);
+  graph::SetColor(3);
+  graph::SetFillColor(5);
+  graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
+  const int smallWidth = graph::TextWidth("Wasser");
+  const uint64_t screenChanges = platform::TheMachine().Graphics.Generation;
+  platform::Surface surface(100, 50);
+  {
+    graph::ContextScope scope(surface.View());
+    // The starting state, on the whole surface with clipping.
+    EXPECT_EQ(graph::GetColor(), 15);
+    EXPECT_EQ(graph::GetLineThickness(), graph::NormWidth);
+    EXPECT_EQ(graph::GetMaxX(), 99);
+    graph::Bar(-5, -5, 200, 200);
+    EXPECT_EQ(std::count(surface.Pixels.begin(), surface.Pixels.end(), 15), 100 * 50);
+    EXPECT_NE(graph::TextWidth("Wasser"), smallWidth);
+    {
+      // Scopes nest.
+      platform::Surface inner(8, 8);
+      graph::ContextScope again(inner.View());
+      graph::PutPixel(1, 1, 7);
+      EXPECT_EQ(inner.At(1, 1), 7);
+    }
+    graph::PutPixel(0, 0, 9);
+    EXPECT_EQ(surface.At(0, 0), 9);
+  }
+  EXPECT_EQ(platform::TheMachine().Graphics.Generation, screenChanges);
+  // The screen's context is as it was.
+  EXPECT_EQ(graph::GetColor(), 3);
+  EXPECT_EQ(graph::GetLineThickness(), graph::ThickWidth);
+  EXPECT_EQ(graph::TextWidth("Wasser"), smallWidth);
+  graph::Bar(0, 0, 0, 0);
+  EXPECT_EQ(render_test::Pixel(10, 10), 5);
+  graph::PutPixel(-3, -4, 9);
+  EXPECT_EQ(render_test::Pixel(7, 6), 9);
+}
+
 TEST_F(SurfaceTest, AWorldPictureIsTheMapWindowWithoutItsEdges) {
   // A world that the window shows whole gives the window's pixels.
   const model::World small = fixture::PatternedWorld(4, 2);

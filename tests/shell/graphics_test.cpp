@@ -11,32 +11,6 @@
 
 namespace {
 
-TEST(Strng, RightAlignsToTheWidth) {
-  struct Case {
-    double X;
-    int W, D;
-    const char* Text;
-  };
-  for (const Case& c : {Case{5, 1, 0, "5"}, Case{5, 3, 0, "  5"}, Case{1000, 3, 0, "1000"},
-                        Case{7, 2, 0, " 7"}, Case{123, 2, 0, "123"}, Case{0, 0, 0, "0"},
-                        Case{-4, 3, 0, " -4"}, Case{2.5, 6, 2, "  2.50"}}) {
-    EXPECT_EQ(shell::Strng(c.X, c.W, c.D), c.Text) << c.X << " " << c.W << " " << c.D;
-  }
-}
-
-TEST(CheckMArea, BordersBelongToTheRectangle) {
-  struct Case {
-    int X, Y;
-    bool Inside;
-  };
-  // The rectangle (585, 405)-(635, 435).
-  for (const Case& c : {Case{585, 405, true}, Case{635, 435, true}, Case{585, 435, true},
-                        Case{635, 405, true}, Case{610, 420, true}, Case{584, 420, false},
-                        Case{636, 420, false}, Case{610, 404, false}, Case{610, 436, false}}) {
-    EXPECT_EQ(shell::CheckMArea(c.X, c.Y, 585, 405, 635, 435), c.Inside) << c.X << "," << c.Y;
-  }
-}
-
 class GraphicsTest : public ::testing::Test {
  protected:
   void SetUp() override { shell::InitGraphics(); }
@@ -85,7 +59,7 @@ TEST_F(GraphicsTest, LeavingGraphicsHidesThePointer) {
 }
 
 TEST_F(GraphicsTest, FillColourFillsBarsSolid) {
-  shell::SetFillColor(12);
+  graph::SetFillColor(12);
   graph::Bar(10, 10, 17, 17);
   for (int y = 10; y <= 17; ++y) {
     for (int x = 10; x <= 17; ++x) EXPECT_EQ(M().Graphics.At(x, y), 12);
@@ -98,7 +72,7 @@ class GetStringTest : public GraphicsTest {
   void SetUp() override {
     GraphicsTest::SetUp();
     graph::SetColor(15);
-    shell::SetFillColor(0);
+    graph::SetFillColor(0);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
     graph::SetTextJustify(graph::LeftText, graph::TopText);
   }

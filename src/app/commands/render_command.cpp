@@ -1,7 +1,8 @@
-// tarchart render MAP -o FILE.png [--zoom 0..7] [--owners]
+// tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]
 //                [--empire L --visibility FILE [--whole]]: the whole world as
 // one picture, or the picture a player receives.
 
+#include <cctype>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -9,27 +10,28 @@
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "platform/files.h"
 #include "render/report_picture.h"
 #include "render/world_picture.h"
 #include "rules/player_map_file.h"
 #include "rules/player_picture.h"
 #include "rules/visibility.h"
-#include "shell/graphics.h"
 
 namespace app::commands {
 
 namespace {
 
 constexpr std::string_view Help =
-    "Usage: tarchart render MAP -o FILE.png [--zoom 0..7] [--owners]\n"
+    "Usage: tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]\n"
     "                      [--empire L --visibility FILE [--whole]]\n"
     "The whole world as one indexed PNG in the program's colours: every great\n"
     "hex once, its small hexes as the map window draws them at zoom step N\n"
-    "(default 2), the great-hex outlines over them.\n"
+    "(default 3), the great-hex outlines over them.\n"
     "\n"
-    "  -o, --output FILE  the picture to write\n"
-    "  --zoom N           zoom step 0..7 (small hexes 7 to 66 pixels high)\n"
+    "  -o, --output FILE  the picture to write, a name ending in .png\n"
+    "  --zoom N           zoom step 1..8 as the zoom bar numbers them (small\n"
+    "                     hexes 7 to 66 pixels high)\n"
     "  --owners           each small hex with its owner's letter\n"
     "  --empire L         with --visibility: the player map of empire L for\n"
     "  --visibility FILE  that visibility file, as its player may see it:\n"
@@ -44,6 +46,16 @@ constexpr OptionSpec Options[] = {{"--output", true}, {"--zoom", true},       {"
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
+// A name that ends in ".png", in any case: the one format written.
+bool IsPngName(std::string_view name) {
+  constexpr std::string_view Suffix = ".png";
+  if (name.size() < Suffix.size()) return false;
+  const std::string_view end = name.substr(name.size() - Suffix.size());
+  for (std::size_t i = 0; i < Suffix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(end[i])) != Suffix[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 int Render(std::span<const char* const> args) {
@@ -51,8 +63,10 @@ int Render(std::span<const char* const> args) {
   if (!a) return BadUsage;
   if (a->Help) return Success;
   if (!a->Has("--output")) return UsageError(Line.Command, "-o FILE.png is missing");
-  const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
-  if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
+  if (!IsPngName(a->Get("--output")))
+    return UsageError(Line.Command, "-o must name a .png file: render writes PNG only");
+  const auto zoom = ParseZoom(*a, Line.Command);
+  if (!zoom) return BadUsage;
   if (a->Has("--empire") != a->Has("--visibility"))
     return UsageError(Line.Command, "--empire and --visibility go together");
   if (a->Has("--whole") && !a->Has("--empire"))
@@ -84,14 +98,14 @@ int Render(std::span<const char* const> args) {
     const rules::PlayerMapState s = rules::StartPlayerMap(*w, std::move(bits), *empire);
     const model::World shown = rules::PlayerPictureWorld(s);
     const geometry::PictureFrame frame = rules::PlayerFrame(shown, s.VisibMap, a->Has("--whole"));
-    shell::InitGraphics();
+    graph::LoadFonts(graph::FontFolder());
     return WriteOutput(out, render::ReportPng(shown, frame, geometry::HexSize[*zoom],
                                               {.Reichskennungen = a->Has("--owners")},
                                               rules::PictureCaption(*empire, 0, shown)))
                ? Success
                : BadUsage;
   }
-  shell::InitGraphics();
+  graph::LoadFonts(graph::FontFolder());
   return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))
              ? Success
              : BadUsage;

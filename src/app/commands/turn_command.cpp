@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -18,8 +19,10 @@
 #include "app/commands/commands.h"
 #include "app/commands/turn_mail.h"
 #include "geometry/hex_layout.h"
+#include "graph/graph.h"
 #include "model/map_image.h"
 #include "platform/files.h"
+#include "platform/thread_pool.h"
 #include "render/map_window.h"
 #include "render/world_picture.h"
 #include "report/changes.h"
@@ -34,9 +37,9 @@
 #include "rules/player_map_file.h"
 #include "rules/sightings.h"
 #include "rules/turn_folder.h"
+#include "rules/turn_jobs.h"
 #include "rules/turn_number.h"
 #include "rules/turn_outputs.h"
-#include "shell/graphics.h"
 
 namespace app::commands {
 
@@ -47,7 +50,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view Help =
     "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F]\n"
     "                    [--turn N] [--sightings FILE] [--remember] [--share A:B]...\n"
-    "                    [--zoom N] [--no-pictures] [--game NAME]\n"
+    "                    [--zoom N] [--no-pictures] [--jobs N] [--game NAME]\n"
     "                    [--players FILE --from ADDRESS]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
     "letter that owns a small hex, reads what DIR of --previous holds of last\n"
@@ -55,8 +58,9 @@ constexpr std::string_view Help =
     "explored yet), puts in sight everything within two small hexes of what the\n"
     "empire owns now and what the sightings name, and writes into --out:\n"
     "  L.map          the player map, as menu item 5 saves it\n"
-    "  L.png          its picture (zoom step N, 0..7, default 2; none with\n"
-    "                 --no-pictures), the unexplored hatched over black\n"
+    "  L.png          its picture (zoom step N, 1..8 as on the zoom bar, default\n"
+    "                 3; none with --no-pictures), the unexplored hatched over\n"
+    "                 black\n"
     "  L.txt          the empire's statistics\n"
     "  L.vis          this turn's exploration, the --previous of the next turn\n"
     "  L.seen         the ledger: the turn each small hex was last in sight\n"
@@ -77,6 +81,8 @@ constexpr std::string_view Help =
     "--remember       explored small hexes out of sight show last turn's map,\n"
     "                 marked in the picture by age (one dot: 1-2 turns, two: 3+)\n"
     "--share A:B      B's map also shows what A's shows (repeatable)\n"
+    "--jobs N         the empires on N threads at once (default: one per core),\n"
+    "                 the files the same as with --jobs 1\n"
     "--players FILE   with --from ADDRESS (\"Name <address>\" or a bare address):\n"
     "                 outbox/L.eml per empire listed in FILE (lines \"L Name\n"
     "                 <address>\", # comments), a mail message with L.html, L.png\n"
@@ -91,7 +97,8 @@ constexpr std::string_view Help =
 constexpr OptionSpec Options[] = {
     {"--previous", true},     {"--out", true},  {"--empires", true},   {"--zoom", true},
     {"--no-pictures", false}, {"--turn", true}, {"--sightings", true}, {"--remember", false},
-    {"--share", true, true},  {"--game", true}, {"--players", true},   {"--from", true}};
+    {"--share", true, true},  {"--jobs", true}, {"--game", true},      {"--players", true},
+    {"--from", true}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -230,8 +237,11 @@ int Turn(std::span<const char* const> args) {
     if (empires.empty())
       return UsageError(Line.Command, "--empires must be letters A..Z separated by commas");
   }
-  const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
-  if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
+  const auto zoom = ParseZoom(*a, Line.Command);
+  if (!zoom) return BadUsage;
+  const auto jobs = ParseNumber(a->Get("--jobs", std::to_string(platform::CoreCount())), 1,
+                                std::numeric_limits<int>::max());
+  if (!jobs) return UsageError(Line.Command, "--jobs must be a number of threads, 1 or more");
   std::optional<int> givenTurn;
   if (a->Has("--turn")) {
     givenTurn = ParseNumber(a->Get("--turn"), 1, rules::MaxTurn);
@@ -345,7 +355,7 @@ int Turn(std::span<const char* const> args) {
   }
 
   const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
-  if (pictureSize > 0) shell::InitGraphics();
+  if (pictureSize > 0) graph::LoadFonts(graph::FontFolder());
   const std::size_t smallHexes = std::size_t{full->MapXSize} * full->MapYSize * model::SmallHexes;
   const std::string owners = rules::Owners(*full);
   rules::TurnOutputs outputs;
@@ -353,13 +363,13 @@ int Turn(std::span<const char* const> args) {
   std::vector<report::ReportSummary> reports;
   std::string told;  // told once the folder holds the turn
   const rules::TurnRules turnRules{static_cast<uint16_t>(turn), a->Has("--remember")};
-  std::vector<rules::EmpireTurn> played;
-  for (std::size_t i = 0; i < empires.size(); ++i)
-    played.push_back(rules::PlayEmpireTurn(*full, empires[i], turnRules,
-                                           std::move(brought[i].History), sightings.Sightings));
+  std::vector<rules::EmpireHistory> histories;
+  for (Brought& b : brought) histories.push_back(std::move(b.History));
+  std::vector<rules::EmpireTurn> played = rules::PlayEmpireTurns(
+      *full, empires, turnRules, std::move(histories), sightings.Sightings, *jobs);
   rules::ShareMaps(played, shares);
+  rules::MakePictures(played, pictureSize, *jobs);
   for (rules::EmpireTurn& t : played) {
-    if (pictureSize > 0) rules::MakePicture(t, pictureSize);
     if (!t.PictureFailure.empty())
       return FileError(InFolder(out, t.Kennung, ".png"), "cannot be made: " + t.PictureFailure);
   }

@@ -1,0 +1,27 @@
+#pragma once
+// The empires of a game master's turn on several threads: each empire's
+// turn, and each picture drawn and encoded in a graphics context of its
+// own, exactly as one thread makes them, in the order of the empires.
+
+#include <string_view>
+#include <vector>
+
+#include "model/world.h"
+#include "rules/game_turn.h"
+#include "rules/sightings.h"
+
+namespace rules {
+
+// PlayEmpireTurn for empires[i] with histories[i], on up to jobs threads;
+// the turns stand in the order of the empires.  What a turn throws (no
+// memory) is thrown on, that of the first empire in the order.
+std::vector<EmpireTurn> PlayEmpireTurns(const model::World& full, std::string_view empires,
+                                        const TurnRules& how, std::vector<EmpireHistory> histories,
+                                        const std::vector<Sighting>& sightings, int jobs);
+
+// MakePicture for every turn, on up to jobs threads, fewer where that many
+// pictures would not fit into half the machine's memory at once; thrown on
+// as above.
+void MakePictures(std::vector<EmpireTurn>& turns, int pictureSize, int jobs);
+
+}  // namespace rules
