@@ -159,9 +159,11 @@ void BM_Turn26(benchmark::State& state) {
 }
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The same turn at the default zoom with the outbox: a message for each of
-// the 26 empires, its page, picture and map attached.
+// The same turn at the default zoom step 3 with the outbox: a message for
+// each of the 26 empires, its page, picture and map attached; on one
+// thread, and on one per core (0).
 void BM_Turn26Outbox(benchmark::State& state) {
+  const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
   const std::string folder = TurnFolder();
   std::string list;
   for (char k = 'A'; k <= 'Z'; ++k)
@@ -169,10 +171,17 @@ void BM_Turn26Outbox(benchmark::State& state) {
             "@example.org>\n";
   const std::string players = folder + "/spieler.txt";
   platform::WriteFileAtomically(players, {list.begin(), list.end()});
-  RunTurn(state, {"--zoom", "2", "--players", players, "--from", "sl@example.org"});
+  RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs), "--players", players, "--from",
+                  "sl@example.org"});
   std::filesystem::remove_all(folder);
+  state.counters["threads"] = jobs;
 }
-BENCHMARK(BM_Turn26Outbox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Turn26Outbox)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The player's memory on top: remembered small hexes and a sighting and a
 // conceal per empire.

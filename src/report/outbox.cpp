@@ -10,8 +10,8 @@ std::string OutboxFile(char kennung) {
   return "outbox/" + rules::EmpireFile(kennung, ".eml");
 }
 
-void AddMessage(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
-                const ReportSummary& summary, rules::TurnOutputs& outputs) {
+std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                        const ReportSummary& summary) {
   const std::string k(1, t.Kennung);
   MailMessage m;
   m.FromName = s.From.Name;
@@ -41,7 +41,7 @@ void AddMessage(const OutboxSender& s, const PlayerEntry& p, const rules::Empire
                            std::vector<uint8_t>(summary.Page.begin(), summary.Page.end())});
   if (!t.Picture.empty()) m.Attachments.push_back({k + ".png", "image/png", t.Picture});
   m.Attachments.push_back({k + ".map", "application/octet-stream", model::EncodeMap(t.PlayerMap)});
-  outputs.Add(OutboxFile(t.Kennung), MailText(m));
+  return MailText(m);
 }
 
 }  // namespace report

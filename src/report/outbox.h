@@ -7,7 +7,6 @@
 #include "report/players_file.h"
 #include "report/turn_reports.h"
 #include "rules/game_turn.h"
-#include "rules/turn_outputs.h"
 
 namespace report {
 
@@ -21,9 +20,9 @@ struct OutboxSender {
 // "outbox/L.eml".
 std::string OutboxFile(char kennung);
 
-// Adds outbox/L.eml for player p: t's L.html (the page of summary), L.png
-// when there is one, and L.map attached.
-void AddMessage(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
-                const ReportSummary& summary, rules::TurnOutputs& outputs);
+// The message of outbox/L.eml for player p: t's L.html (the page of
+// summary), L.png when there is one, and L.map attached.
+std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                        const ReportSummary& summary);
 
 }  // namespace report

@@ -8,8 +8,8 @@
 
 namespace report {
 
-ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int pictureSize,
-                              rules::TurnOutputs& outputs) {
+PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const std::string& game,
+                                   int pictureSize) {
   PictureGeometry picture;
   if (pictureSize > 0 && !t.Picture.empty()) {
     const render::ReportLayout l = render::ReportPictureLayout(t.Frame, pictureSize);
@@ -20,9 +20,9 @@ ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& gam
   r.ChangesText = ChangesText(t.Changes, t.Kennung, t.Turn);
   r.ChangeCount = t.Changes.Count();
   r.FirstMap = t.Changes.FirstMap;
-  const std::string json = ReportJson(t, r);
-  outputs.Add(rules::EmpireFile(t.Kennung, ".json"), json);
-  ReportSummary summary;
+  PlayerReportFiles files;
+  files.Json = ReportJson(t, r);
+  ReportSummary& summary = files.Summary;
   summary.Kennung = t.Kennung;
   summary.Explored = r.Explored;
   summary.SmallHexes = static_cast<std::size_t>(r.MapXSize) * r.MapYSize * model::SmallHexes;
@@ -32,9 +32,21 @@ ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& gam
   summary.Changes = t.Changes.Count();
   summary.FirstMap = t.Changes.FirstMap;
   for (const Holding& h : r.OwnMines) summary.OwnMines += h.Count;
-  summary.Page = PlayerPage(r, picture.HexSize > 0 ? t.Picture : std::vector<uint8_t>{}, json);
-  outputs.Add(rules::EmpireFile(t.Kennung, ".html"), summary.Page);
-  return summary;
+  summary.Page =
+      PlayerPage(r, picture.HexSize > 0 ? t.Picture : std::vector<uint8_t>{}, files.Json);
+  return files;
+}
+
+void AddPlayerReport(const PlayerReportFiles& f, rules::TurnOutputs& outputs) {
+  outputs.Add(rules::EmpireFile(f.Summary.Kennung, ".json"), f.Json);
+  outputs.Add(rules::EmpireFile(f.Summary.Kennung, ".html"), f.Summary.Page);
+}
+
+ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int pictureSize,
+                              rules::TurnOutputs& outputs) {
+  PlayerReportFiles f = MakePlayerReport(t, game, pictureSize);
+  AddPlayerReport(f, outputs);
+  return std::move(f.Summary);
 }
 
 }  // namespace report

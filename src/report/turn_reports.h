@@ -22,8 +22,18 @@ struct ReportSummary {
   std::string Page;  // L.html
 };
 
-// Adds L.json and L.html of empire turn t; pictureSize is the small-hex
-// size its picture was drawn at (0: none).
+// L.json and L.html of empire turn t, made apart from adding them, so that
+// the empires' reports can be made on several threads; pictureSize is the
+// small-hex size its picture was drawn at (0: none).
+struct PlayerReportFiles {
+  std::string Json;
+  ReportSummary Summary;  // its Page is L.html
+};
+PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const std::string& game,
+                                   int pictureSize);
+void AddPlayerReport(const PlayerReportFiles& f, rules::TurnOutputs& outputs);
+
+// Both at once.
 ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int pictureSize,
                               rules::TurnOutputs& outputs);
 

@@ -373,7 +373,16 @@ int Turn(std::span<const char* const> args) {
     if (!t.PictureFailure.empty())
       return FileError(InFolder(out, t.Kennung, ".png"), "cannot be made: " + t.PictureFailure);
   }
-  for (const rules::EmpireTurn& t : played) {
+  // The reports and messages, each empire's apart from the others.
+  std::vector<report::PlayerReportFiles> pages(played.size());
+  std::vector<std::string> messages(played.size());
+  platform::RunJobs(played.size(), *jobs, [&](std::size_t i) {
+    pages[i] = report::MakePlayerReport(played[i], game, pictureSize);
+    if (const report::PlayerEntry* p = mail ? ListedPlayer(*mail, played[i].Kennung) : nullptr)
+      messages[i] = report::MessageText(mail->Sender, *p, played[i], pages[i].Summary);
+  });
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    const rules::EmpireTurn& t = played[i];
     const char kennung = t.Kennung;
     rules::AddEmpireFiles(t, outputs);
     outputs.Add(rules::EmpireFile(kennung, ".changes.txt"),
@@ -382,14 +391,13 @@ int Turn(std::span<const char* const> args) {
     summaries.push_back(report::SummaryOf(t, ownsNothing));
     if (ownsNothing)
       told += "tarchart: turn: empire " + std::string(1, kennung) + " owns nothing\n";
-    reports.push_back(report::AddPlayerReport(t, game, pictureSize, outputs));
-    if (mail) {
-      if (const report::PlayerEntry* p = ListedPlayer(*mail, kennung))
-        report::AddMessage(mail->Sender, *p, t, reports.back(), outputs);
-      else
-        told += "tarchart: turn: empire " + std::string(1, kennung) + ": not in " + mail->File +
-                ", no message\n";
-    }
+    report::AddPlayerReport(pages[i], outputs);
+    if (mail && ListedPlayer(*mail, kennung))
+      outputs.Add(report::OutboxFile(kennung), std::move(messages[i]));
+    else if (mail)
+      told += "tarchart: turn: empire " + std::string(1, kennung) + ": not in " + mail->File +
+              ", no message\n";
+    reports.push_back(std::move(pages[i].Summary));
     told += "tarchart: turn: empire " + std::string(1, kennung) + ": " +
             std::to_string(t.Explored) + " of " + std::to_string(smallHexes) +
             " small hexes explored\n";
