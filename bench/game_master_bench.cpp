@@ -140,12 +140,13 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   std::filesystem::remove_all(folder);
 }
 
-// Argument 0 without pictures, else the zoom step + 1 of the pictures.
+// Argument 0 without pictures, else the zoom step of the pictures as the
+// zoom bar and --zoom number it (1..8).
 void BM_Turn26(benchmark::State& state) {
   if (state.range(0) == 0)
     RunTurn(state, {"--no-pictures"});
   else
-    RunTurn(state, {"--zoom", std::to_string(state.range(0) - 1)});
+    RunTurn(state, {"--zoom", std::to_string(state.range(0))});
 }
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -156,12 +157,12 @@ void BM_Turn26Remember(benchmark::State& state) {
 }
 BENCHMARK(BM_Turn26Remember)->Unit(benchmark::kMillisecond);
 
-// The turn with pictures at zoom step 2 on the given number of threads, 0
-// for one per core this process may use (so that under taskset -c 0,1 it
-// is two).
+// The turn with pictures at zoom step 3 (the default) on the given number
+// of threads, 0 for one per core this process may use (so that under
+// taskset -c 0,1 it is two).
 void BM_Turn26OnThreads(benchmark::State& state) {
   const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
-  RunTurn(state, {"--zoom", "2", "--jobs", std::to_string(jobs)});
+  RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs)});
   state.counters["threads"] = jobs;
 }
 BENCHMARK(BM_Turn26OnThreads)

@@ -3,6 +3,7 @@
 
 #include "graph/graph_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -100,11 +101,24 @@ long long PenPixels(long long pen, double scale) {
   return static_cast<long long>(std::floor(pen * scale));
 }
 
+// How far from the anchor the glyph's strokes go, and a margin: the
+// scratch picture of its recording is no larger than the glyph needs
+// (nothing for a character the face lacks).
+int Reach(const hershey::Glyph& g, long long pen, double scale) {
+  const long long shift = PenPixels(pen, scale);
+  long long reach = 0;
+  for (const auto& stroke : g.Strokes)
+    for (const hershey::Point p : stroke) {
+      const long long x = Round((pen + p.X - g.Left) * scale) - shift;
+      const long long y = Round((p.Y - hershey::BodyTop) * scale);
+      reach = std::max({reach, x < 0 ? -x : x, y < 0 ? -y : y});
+    }
+  return static_cast<int>(reach) + 2;
+}
+
 Stamp RecordGlyph(const hershey::Font& face, int font, int size, uint8_t c, long long pen) {
   const double scale = Scale(font, size);
-  // A glyph stays within the font's body, two bodies wide.
-  const int reach = static_cast<int>(2 * hershey::BodyHeight * scale) + 4;
-  return Stamp::Record(reach, [&] {
+  return Stamp::Record(Reach(face.Glyphs[c], pen, scale), [&] {
     const Context& ctx = Ctx();
     const State& s = ctx.State;
     StrokeGlyph(ctx.Target, face, c, pen, scale, s.ViewPort.X1 - PenPixels(pen, scale),

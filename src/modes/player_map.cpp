@@ -202,17 +202,20 @@ void RunScreen(rules::PlayerMapState& s, const std::string& fileName, bool thisT
     }
     if (render::MapFrame.Contains(mx, my)) Toggle(s, v, mx, my, journal);
   };
-  RunGraphicalMode(render::ExitButton,
-                   {.DrawScreen = [&] { render::InitPlayerScreen(s.Map, v.Size(), v.Look); },
-                    .Click = click,
-                    .Key = [&](char key) { NavigationKey(s.Map, v, key); },
-                    .Undo = [&] { UndoToggle(s, v, journal, false); },
-                    .Redo = [&] { UndoToggle(s, v, journal, true); },
-                    .Unsaved = [&] { return thisTurnPending || journal.Unsaved(); },
-                    // Leaving writes this turn's file: only toggles since
-                    // the last "Save" would be lost.
-                    .LeaveUnsaved = [&] { return journal.Unsaved(); },
-                    .LegendKeys = {"Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
+  RunGraphicalMode(
+      render::ExitButton,
+      {.DrawScreen = [&] { render::InitPlayerScreen(s.Map, v.Size(), v.Look); },
+       .Click = click,
+       .Key = [&](char key) { NavigationKey(s.Map, v, key); },
+       .Undo = [&] { UndoToggle(s, v, journal, false); },
+       .Redo = [&] { UndoToggle(s, v, journal, true); },
+       .Unsaved = [&] { return thisTurnPending || journal.Unsaved(); },
+       // Leaving writes this turn's file: only toggles since the last
+       // "Save" would be lost.
+       .LeaveUnsaved = [&] { return journal.Unsaved(); },
+       .LegendKeys = {"Schraffiert : unerkundet, der Spieler sieht es nicht"_cp.str(),
+                      "Klick auf ein kleines Hex : aufdecken oder wieder verbergen"_cp.str(),
+                      "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }
 
 // This turn's visibility file.  A failed write leaves any old file as it

@@ -128,8 +128,16 @@ consteval Bytes<N> Convert(const char (&s)[N]) {
 
 }  // namespace cp437
 
-// "Größe"_cp is the code page 437 text as a std::string_view-convertible value.
+namespace cp437::detail {
+// One converted text per literal, for the whole run: a string_view taken
+// from a "..."_cp stays valid wherever it is passed or returned.
+template <Literal L>
+inline constexpr auto Converted = Convert(L.Utf8);
+}  // namespace cp437::detail
+
+// "Größe"_cp is the code page 437 text as a std::string_view-convertible
+// value, one static object per literal (never a temporary).
 template <cp437::detail::Literal L>
-consteval auto operator""_cp() {
-  return cp437::detail::Convert(L.Utf8);
+consteval const auto& operator""_cp() {
+  return cp437::detail::Converted<L>;
 }

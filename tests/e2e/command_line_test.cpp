@@ -49,6 +49,13 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
   std::filesystem::create_directories(
       run.Path("ordner/A.vis"));  // a folder where the file would be
   const std::string see = " (see tarchart ";
+  const auto zoomSteps = [&](const std::string& command) {
+    return "tarchart: " + command +
+           ": --zoom must be a zoom step 1..8, as the zoom bar numbers them" + see + command +
+           " --help)\n";
+  };
+  const std::string notPng = "tarchart: render: -o must name a .png file: render writes PNG only" +
+                             see + "render --help)\n";
   const Refusal refusals[] = {
       {{"stats"}, "tarchart: stats: a file name is missing" + see + "stats --help)\n"},
       {{"stats", "a", "b"}, "tarchart: stats: unexpected argument \"b\"" + see + "stats --help)\n"},
@@ -78,10 +85,18 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: check: unknown option --owners" + see + "check --help)\n"},
       {{"render", "welt.map"},
        "tarchart: render: -o FILE.png is missing" + see + "render --help)\n"},
-      {{"render", "welt.map", "-o", "w.png", "--zoom", "8"},
-       "tarchart: render: --zoom must be a zoom step 0..7" + see + "render --help)\n"},
-      {{"render", "welt.map", "-o", "w.png", "--zoom", "+1"},
-       "tarchart: render: --zoom must be a zoom step 0..7" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "w.png", "--zoom", "0"}, zoomSteps("render")},
+      {{"render", "welt.map", "-o", "w.png", "--zoom", "9"}, zoomSteps("render")},
+      {{"render", "welt.map", "-o", "w.png", "--zoom", "+1"}, zoomSteps("render")},
+      {{"render", "welt.map", "-o", "w.jpg"}, notPng},
+      {{"render", "welt.map", "-o=w.png.jpg"}, notPng},
+      {{"render", "welt.map", "--output", "png"}, notPng},
+      {{"render", "welt.map", "-o", ".pn"}, notPng},
+      {{"render", "welt.map", "-o="},
+       "tarchart: render: -o needs a value" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o=w.png", "-o", "v.png"},
+       "tarchart: render: -o is given twice" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o=w.png", "--zoom=0"}, zoomSteps("render")},
       {{"render", "welt.map", "-o", "w.png", "--owners=yes"},
        "tarchart: render: --owners takes no value" + see + "render --help)\n"},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A"},
@@ -90,16 +105,16 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: fehlt.vis: cannot be opened as a visibility file\n"},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "fremd.vis"},
        "tarchart: fremd.vis: is not a visibility file of a 4 x 2 map\n"},
-      {{"render", "welt.map", "-o", "./welt.map"},
-       "tarchart: ./welt.map: is the map itself, which the picture would replace\n"},
+      {{"render", "karte.PNG", "-o", "./karte.PNG"},
+       "tarchart: ./karte.PNG: is the map itself, which the picture would replace\n"},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "v.vis", "-o"},
        "tarchart: render: -o is given twice" + see + "render --help)\n"},
       {{"render", "welt.map", "--empire", "A", "--visibility", "v.vis", "-o"},
        "tarchart: render: -o needs a value" + see + "render --help)\n"},
       {{"render", "welt.map", "--output="},
        "tarchart: render: --output needs a value" + see + "render --help)\n"},
-      {{"render", "welt.map", "-o", "./v.vis", "--empire", "A", "--visibility", "v.vis"},
-       "tarchart: ./v.vis: is the visibility file, which the picture would replace\n"},
+      {{"render", "welt.map", "-o", "./v.png", "--empire", "A", "--visibility", "v.png"},
+       "tarchart: ./v.png: is the visibility file, which the picture would replace\n"},
       {{"render", "welt.map", "-o", "fehlt/w.png"},
        "tarchart: fehlt/w.png: cannot be written: No such file or directory\n"},
       {{"turn", "welt.map", "--out", "neu", "--turn", "0"},
@@ -116,7 +131,9 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: turn: --empires must be letters A..Z separated by commas" + see +
            "turn --help)\n"},
       {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--zoom", "x"},
-       "tarchart: turn: --zoom must be a zoom step 0..7" + see + "turn --help)\n"},
+       zoomSteps("turn")},
+      {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--zoom", "0"},
+       zoomSteps("turn")},
       {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--jobs", "0"},
        "tarchart: turn: --jobs must be a number of threads, 1 or more" + see + "turn --help)\n"},
       {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--jobs", "-2"},
@@ -155,8 +172,9 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
       {{"demo", "leer", "--force"}, "tarchart: leer: cannot be written: Is a directory\n"},
   };
   const std::vector<uint8_t> map = run.ReadBytes("welt.map");
-  run.WriteFile("v.vis", "\x04\x02" + std::string(6 * 8, '\0'));  // the 4 x 2 map's
-  const std::vector<uint8_t> visibility = run.ReadBytes("v.vis");
+  run.WriteFile("v.png", "\x04\x02" + std::string(6 * 8, '\0'));  // the 4 x 2 map's
+  run.WriteFile("karte.PNG", run.ReadFile("welt.map"));
+  const std::vector<uint8_t> visibility = run.ReadBytes("v.png");
   for (const Refusal& r : refusals) {
     std::string line;
     for (const std::string& a : r.Arguments) line += a + " ";
@@ -167,8 +185,10 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
   }
   // Nothing was written by any of them.
   EXPECT_EQ(run.ReadBytes("welt.map"), map);
-  EXPECT_EQ(run.ReadBytes("v.vis"), visibility);
-  for (const char* name : {"w.png", "neu", "d.map"}) EXPECT_FALSE(run.Exists(name)) << name;
+  EXPECT_EQ(run.ReadBytes("v.png"), visibility);
+  EXPECT_EQ(run.ReadBytes("karte.PNG"), map);
+  for (const char* name : {"w.png", "w.jpg", "w.png.jpg", "png", ".pn", "neu", "d.map"})
+    EXPECT_FALSE(run.Exists(name)) << name;
 }
 
 // The largest picture needs some hundred megabytes; without them render
@@ -181,7 +201,7 @@ TEST(CommandLine, APictureThatFindsNoMemoryFailsWithItsLine) {
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
     if (run.RunArguments({"check", "welt.map"}) != 0)
       testing_support::SkipChild("the program does not start under a memory limit here");
-    EXPECT_EQ(run.RunArguments({"render", "welt.map", "-o", "w.png", "--zoom", "7"}), 2);
+    EXPECT_EQ(run.RunArguments({"render", "welt.map", "-o", "w.png", "--zoom", "8"}), 2);
     EXPECT_EQ(run.Stderr, "tarchart: render: not enough memory\n");
   });
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(run.Dir()), {}), 1)
@@ -204,7 +224,7 @@ TEST(CommandLine, ATurnWhosePicturesFindNoMemoryFailsWithItsLine) {
       testing_support::SkipChild("the program does not start under a memory limit here");
     for (const char* jobs : {"1", "2"}) {
       EXPECT_EQ(run.RunArguments({"turn", "welt.map", "--previous", "leer", "--out", "neu",
-                                  "--zoom", "7", "--jobs", jobs}),
+                                  "--zoom", "8", "--jobs", jobs}),
                 2)
           << jobs;
       EXPECT_EQ(run.Stderr, "tarchart: turn: not enough memory\n") << jobs;

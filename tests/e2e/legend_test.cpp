@@ -13,6 +13,7 @@
 #include "e2e/editor_session.h"
 #include "model/map_image.h"
 #include "model/terrain_catalogue.h"
+#include "platform/cp437.h"
 #include "shell/graphics.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
@@ -92,6 +93,20 @@ TEST(Legend, TheViewersLegendShowsTheSamplesAndTheCommonKeys) {
   RunMode(run, Modes[0], "key F1\nscreenshot legend.png\nkey Esc\n");
   shell::InitGraphics();
   modes::DrawLegend({});
+  EXPECT_EQ(
+      screens::FirstDifference(screens::CurrentScreen(), screens::ReadPng(run.Path("legend.png"))),
+      "");
+}
+
+// The player-map generator's legend says what the hatching means and what a
+// click on the map does there.
+TEST(Legend, ThePlayerMapsLegendExplainsTheHatchingAndTheClick) {
+  scriptrun::ScriptRun run;
+  RunMode(run, Modes[3], "key F1\nscreenshot legend.png\nkey Esc\n");
+  shell::InitGraphics();
+  modes::DrawLegend({"Schraffiert : unerkundet, der Spieler sieht es nicht"_cp.str(),
+                     "Klick auf ein kleines Hex : aufdecken oder wieder verbergen"_cp.str(),
+                     "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()});
   EXPECT_EQ(
       screens::FirstDifference(screens::CurrentScreen(), screens::ReadPng(run.Path("legend.png"))),
       "");

@@ -168,6 +168,16 @@ TEST(Refusal, AWrongLastTurnsFileIsAskedForAgainKeepingTheAnswersBefore) {
   }
 }
 
+// Menu 5 with name given first as the player map's, then as this turn's
+// file: each time refused with why on the next row and asked for again.
+std::string NameAskedForAgain(const std::string& name, const std::string& why) {
+  const std::string player = "Name der Spielerkarte :";
+  const std::string turn = "Dateiname für Daten des jetztigen Zuges (<ENTER> : keiner) :";
+  return "type 5\nline w.map\nline k\nline " + name + "\nexpect 23 " + why + "\nexpect 24 " +
+         player + "\nline s.map\nline\nline " + name + "\nexpect 24 " + why + "\nexpect 25 " +
+         turn + "\nline\nclick 600 440\nmove 600 440\ntype 9\n";
+}
+
 // A name under which nothing may be written is refused as it is typed, with
 // its reason on the next row, and the question comes again.
 TEST(Refusal, PlayerMapNamesThatCannotBeWrittenAreAskedForAgain) {
@@ -176,8 +186,6 @@ TEST(Refusal, PlayerMapNamesThatCannotBeWrittenAreAskedForAgain) {
       {"rohr", "  rohr: keine Datei"},
       {"null", "  null: keine Datei"},
   };
-  const std::string player = "Name der Spielerkarte :";
-  const std::string turn = "Dateiname für Daten des jetztigen Zuges (<ENTER> : keiner) :";
   for (const auto& [name, why] : names) {
     SCOPED_TRACE(name);
     ScriptRun run;
@@ -185,17 +193,25 @@ TEST(Refusal, PlayerMapNamesThatCannotBeWrittenAreAskedForAgain) {
     fs::create_directory(run.Path("ordner"));
     ASSERT_EQ(::mkfifo(run.Path("rohr").c_str(), 0600), 0);
     fs::create_symlink("/dev/null", run.Path("null"));
-    ASSERT_EQ(
-        run.Run("type 5\nline w.map\nline k\nline " + name + "\nexpect 23 " + why + "\nexpect 24 " +
-                player + "\nline s.map\nline\nline " + name + "\nexpect 24 " + why +
-                "\nexpect 25 " + turn + "\nline\nclick 600 440\nmove 600 440\ntype 9\n"),
-        0)
-        << run.Stderr;
+    ASSERT_EQ(run.Run(NameAskedForAgain(name, why)), 0) << run.Stderr;
     EXPECT_TRUE(fs::is_directory(run.Path("ordner")));
     EXPECT_TRUE(fs::is_fifo(run.Path("rohr")));
     EXPECT_TRUE(fs::is_symlink(run.Path("null")));
   }
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// A file the user may not write (root may write any) is refused as
+// write-protected, spelled out whole.
+TEST(Refusal, AWriteProtectedPlayerMapNameIsAskedForAgain) {
+  ScriptRun run;
+  run.WriteFile("w.map", MapBytes());
+  run.WriteFile("fest", std::string("bleibt"));
+  testing_support::RunUnprivileged(run.Dir().parent_path(), [&] {
+    fs::permissions(run.Path("fest"), fs::perms::owner_read);
+    EXPECT_EQ(run.Run(NameAskedForAgain("fest", "  fest: schreibgeschützt")), 0) << run.Stderr;
+    EXPECT_EQ(run.ReadFile("fest"), "bleibt");
+  });
 }
 
 // Menu 1 asks whether to overwrite only a plain file; anything else at the

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "geometry/hex_layout.h"
 #include "model/map_image.h"
@@ -84,10 +85,11 @@ TEST(RenderCommand, TheViewerShowsThePictureAtEveryZoomStep) {
   for (int z = 0; z <= 7; ++z) script += Zoom(z) + "screenshot v" + std::to_string(z) + ".png\n";
   ASSERT_EQ(run.Run(script + "type x\nmove 1 1\ntype 9\n"), 0) << run.Stderr;
   for (int z = 0; z <= 7; ++z) {
-    SCOPED_TRACE("zoom step " + std::to_string(z));
+    // The command line numbers the steps as the zoom bar does, from 1.
+    SCOPED_TRACE("zoom bar cell " + std::to_string(z + 1));
     const std::string name = "r" + std::to_string(z) + ".png";
     ASSERT_EQ(run.RunArguments(
-                  {"render", "welt.map", "-o", name, "--zoom", std::to_string(z), "--owners"}),
+                  {"render", "welt.map", "-o", name, "--zoom", std::to_string(z + 1), "--owners"}),
               0)
         << run.Stderr;
     const screens::Image picture = screens::ReadPng(run.Path(name));
@@ -106,7 +108,10 @@ TEST(RenderCommand, ThePlayerMapIsThePictureOfTheGeneratorWithoutTheUnexplored) 
   ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--size", "6x4", "--seed", "11"}), 0);
   std::filesystem::create_directory(run.Path("t0"));
   ASSERT_EQ(
-      run.RunArguments({"turn", "welt.map", "--previous", "t0", "--out", "t1", "--zoom", "3"}), 0)
+      run.RunArguments({"turn", "welt.map", "--previous", "t0", "--out", "t1", "--zoom", "4"}), 0)
+      << run.Stderr;
+  // Without --zoom, the picture of the zoom bar's cell 3.
+  ASSERT_EQ(run.RunArguments({"turn", "welt.map", "--previous", "t0", "--out", "t2"}), 0)
       << run.Stderr;
   // The turn's own picture, and one of the next turn from this turn's file.
   ASSERT_EQ(run.Run("type 5\nline welt.map\nline a\nline a.map\nline t1/A.vis\nline\n" + Zoom(3) +
@@ -125,6 +130,32 @@ TEST(RenderCommand, ThePlayerMapIsThePictureOfTheGeneratorWithoutTheUnexplored) 
   EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[2], screens::ReadPng(run.Path("g2.png")),
                                  screens::ReadPng(run.Path("p.png")), &player),
             "");
+  EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[2], screens::ReadPng(run.Path("g2.png")),
+                                 screens::ReadPng(run.Path("t2/A.png")), &player),
+            "");
+  EXPECT_EQ(run.ReadBytes("t2/A.png"), run.ReadBytes("p.png"));
+}
+
+// "-o FILE", "-o=FILE", "--output FILE" and "--output=FILE" name the same
+// picture, whose ".png" may be written in any case; without --zoom it is the
+// zoom bar's cell 3.
+TEST(RenderCommand, EveryFormOfTheOutputNameWritesTheSamePicture) {
+  ScriptRun run;
+  ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--size", "4x2"}), 0);
+  const std::vector<std::vector<std::string>> lines = {
+      {"render", "welt.map", "-o", "a.png", "--zoom", "3"},
+      {"render", "welt.map", "-o=b.PNG"},
+      {"render", "welt.map", "--output", "c.Png"},
+      {"render", "--output=d.png", "welt.map", "--zoom=3"},
+  };
+  for (const auto& line : lines) ASSERT_EQ(run.RunArguments(line), 0) << run.Stderr;
+  const screens::Image a = screens::ReadPng(run.Path("a.png"));
+  const render::PictureSize expected =
+      render::WorldPictureSize(Load(run, "welt.map"), geometry::HexSize[2]);
+  EXPECT_EQ(a.Width, expected.Width);
+  EXPECT_EQ(a.Height, expected.Height);
+  for (const char* name : {"b.PNG", "c.Png", "d.png"})
+    EXPECT_EQ(run.ReadBytes(name), run.ReadBytes("a.png")) << name;
 }
 
 }  // namespace

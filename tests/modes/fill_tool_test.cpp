@@ -195,8 +195,14 @@ TEST(FloodOwner, GivesTheOwnerToTheConnectedLandOfThePressedOwner) {
     }
     const model::HexRef start{uint8_t(1 + random() % 16), uint8_t(1 + random() % 10),
                               uint8_t(1 + random() % 48)};
+    // The expected world is written by hand: the small hex and the place
+    // it names change owner, nothing else.
     model::World expected = w;
-    for (const model::HexRef& h : OwnerArea(w, start)) rules::SetOwner(expected, h, 'C');
+    for (const model::HexRef& h : OwnerArea(w, start)) {
+      model::HexFeld& cell = At(expected, h);
+      cell.Besitzer = 'C';
+      if (const uint16_t n = model::PlaceNumber(cell.Orte); n != 0) expected.Orte[n].Besitzer = 'C';
+    }
 
     std::vector<model::HexRef> redraws;
     FloodOwner(w, start, 'C', [&](const model::HexRef& h) { redraws.push_back(h); });

@@ -6,6 +6,10 @@
 
 namespace {
 
+std::string_view Protected() {
+  return "schreibgeschützt"_cp;
+}
+
 TEST(Cp437, EveryByteRoundTripsThroughUnicode) {
   for (int b = 0; b < 256; ++b) {
     char32_t c = cp437::ToUnicode(static_cast<uint8_t>(b));
@@ -70,6 +74,15 @@ TEST(Cp437, BadUtf8AndMissingCharactersBecomeQuestionMarks) {
       {"\xC3\xA4\xC3", "\x84?"},
   };
   for (const Case& c : cases) EXPECT_EQ(cp437::FromUtf8(c.Utf8), c.Bytes) << c.Utf8;
+}
+
+// A view of a literal outlives the function that made it: each literal is
+// one object for the whole run, not a temporary of the expression.
+TEST(Cp437, AViewOfALiteralOutlivesItsFunction) {
+  const std::string_view view = Protected();
+  EXPECT_EQ(std::string(view), "schreibgesch\x81tzt");
+  EXPECT_EQ(view.data(), std::string_view("schreibgeschützt"_cp).data());
+  EXPECT_NE(view.data(), std::string_view("schreibgeschützt?"_cp).data());
 }
 
 }  // namespace

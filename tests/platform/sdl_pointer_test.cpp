@@ -130,6 +130,28 @@ TEST_F(SdlWindowInput, AButtonActsWhereItIsPressedAndReleased) {
   EXPECT_EQ(Mouse().Buttons, 0);
 }
 
+// A click and a move away, all taken at once: the program sees the button
+// down with the pointer where it was released, and the move only once the
+// release is seen.
+TEST_F(SdlWindowInput, AQuickClickCountsWhereItWasReleasedThoughThePointerMovedOn) {
+  Feed(sdl_events::Button(true, 10 + 2 * 100, 20 + 2 * 120));
+  Feed(sdl_events::Button(false, 10 + 2 * 101, 20 + 2 * 121));
+  Feed(sdl_events::Motion(10 + 2 * 300, 20 + 2 * 5));
+  Feed(sdl_events::Motion(0, 0));
+  input_.AnswerButtonQuery();
+  EXPECT_EQ(Mouse().Buttons, platform::MouseDriver::Left);
+  EXPECT_EQ(Mouse().X, 101);
+  EXPECT_EQ(Mouse().Y, 121);
+  input_.AnswerButtonQuery();
+  EXPECT_EQ(Mouse().Buttons, 0);
+  EXPECT_EQ(Mouse().X, 0);
+  EXPECT_EQ(Mouse().Y, 0);
+  // Without a held-back release the pointer follows at once.
+  Feed(sdl_events::Motion(10 + 2 * 7, 20 + 2 * 8));
+  EXPECT_EQ(Mouse().X, 7);
+  EXPECT_EQ(Mouse().Y, 8);
+}
+
 TEST_F(SdlWindowInput, InputIsTimedAndOtherEventsAreNotInput) {
   EXPECT_TRUE(input_.Handle(sdl_events::Key(SDL_SCANCODE_UP), size_, 50));
   EXPECT_EQ(input_.LastInput(), 50u);

@@ -167,6 +167,41 @@ TEST_F(EditWorld, WallsAreAddedOnTheClickedHexOnly) {
   EXPECT_EQ(At(w, middle).Waelle, (1 << geometry::NE) | (1 << geometry::SW));
 }
 
+// An owner goes to every small hex of a land kind (height class and the
+// waste-land mark aside) and to its place; sea, pack ice and waste-marked
+// sea (0x10, 0x11, which a file may hold) keep theirs.
+TEST_F(EditWorld, AnOwnerGoesToLandKindsOnlyAndToThePlaceOnThem) {
+  struct Case {
+    uint8_t Terrain;
+    bool Owned;
+  };
+  const Case cases[] = {
+      {0x00, false}, {0x01, false}, {0x10, false}, {0x11, false}, {0x02, true},
+      {0x12, true},  {0x22, true},  {0x27, true},  {0x37, true},  {0x42, true},
+      {0x62, true},  {0x88, true},  {0x89, true},  {0x8A, true},  {0x9A, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "terrain 0x" << std::hex << int(c.Terrain));
+    SetUp();
+    At(w, middle) = {c.Terrain, model::OrteWord(7, 3), 0x01, 0x02, 0x04, 'A'};
+    w.Orte[7] = {1, 'A', "Burg", 3, 2, 23};
+    const model::World before = w;
+    EXPECT_EQ(SetOwner(w, middle, 'K'), c.Owned);
+    model::World expected = before;
+    if (c.Owned) {
+      At(expected, middle).Besitzer = 'K';
+      expected.Orte[7].Besitzer = 'K';
+    }
+    EXPECT_EQ(w, expected);
+    // A blank takes the owner away again.
+    if (c.Owned) {
+      EXPECT_TRUE(SetOwner(w, middle, ' '));
+      EXPECT_EQ(At(w, middle).Besitzer, ' ');
+      EXPECT_EQ(w.Orte[7].Besitzer, ' ');
+    }
+  }
+}
+
 TEST_F(EditWorld, RoadsAndRiversGoOnBothHexesOfTheSideBetweenLandOnly) {
   struct Case {
     SideFeature feature;

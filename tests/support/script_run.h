@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/program.h"
 #include "support/scratch_dir.h"
 
 namespace scriptrun {
@@ -77,7 +78,7 @@ class ScriptRun {
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
       std::vector<char*> argv;
-      std::string binary = TARCHART_BINARY;
+      std::string binary = testing_support::ProgramPath();
       argv.push_back(binary.data());
       std::vector<std::string> copies = arguments;
       for (auto& a : copies) argv.push_back(a.data());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "geometry/hex_layout.h"
 #include "model/map_image.h"
 #include "platform/files.h"
 
@@ -33,8 +34,13 @@ std::optional<Arguments> ParseArguments(const CommandLine& line,
       out.Help = true;
       return out;
     }
-    // "-o" is the one short option, the output file; a lone "-" is a name.
-    if (arg == "-o") arg = "--output";
+    // "-o" is the one short option, the output file, also as "-o=FILE"; a
+    // lone "-" is a name.
+    std::string expanded;
+    if (arg == "-o" || arg.starts_with("-o=")) {
+      expanded = "--output" + std::string(arg.substr(2));
+      arg = expanded;
+    }
     if (arg.size() < 2 || arg[0] != '-') {
       out.Positional.emplace_back(arg);
       continue;
@@ -103,6 +109,17 @@ std::optional<int> ParseNumber(std::string_view text, int lo, int hi) {
   auto [ptr, ec] = std::from_chars(text.data(), end, n);
   if (ec != std::errc{} || ptr != end || n < lo || n > hi) return std::nullopt;
   return n;
+}
+
+std::optional<std::size_t> ParseZoom(const Arguments& a, std::string_view command) {
+  const int steps = static_cast<int>(geometry::HexSize.size());
+  const auto step = ParseNumber(a.Get("--zoom", std::to_string(DefaultZoomStep)), 1, steps);
+  if (!step) {
+    UsageError(command, "--zoom must be a zoom step 1.." + std::to_string(steps) +
+                            ", as the zoom bar numbers them");
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(*step - 1);
 }
 
 std::optional<char> ParseEmpire(std::string_view text) {

@@ -65,6 +65,13 @@ int FileError(const std::string& file, const std::string& reason);
 
 // A whole number lo..hi written as plain digits, or nothing.
 std::optional<int> ParseNumber(std::string_view text, int lo, int hi);
+// The zoom step a picture is drawn at when --zoom is not given, numbered as
+// the zoom bar numbers it.
+constexpr int DefaultZoomStep = 3;
+// "--zoom N" with N numbered as on the zoom bar, 1..8 (DefaultZoomStep when
+// not given), as an index into geometry::HexSize; on a wrong N says why and
+// gives nothing.
+std::optional<std::size_t> ParseZoom(const Arguments& a, std::string_view command);
 // An empire letter, a-z taken as A-Z, or nothing.
 std::optional<char> ParseEmpire(std::string_view text);
 

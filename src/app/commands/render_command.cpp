@@ -1,6 +1,7 @@
-// tarchart render MAP -o FILE.png [--zoom 0..7] [--owners]
+// tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]
 //                [--empire L --visibility FILE]: the whole world as one picture.
 
+#include <cctype>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -19,14 +20,15 @@ namespace app::commands {
 namespace {
 
 constexpr std::string_view Help =
-    "Usage: tarchart render MAP -o FILE.png [--zoom 0..7] [--owners]\n"
+    "Usage: tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]\n"
     "                      [--empire L --visibility FILE]\n"
     "The whole world as one indexed PNG in the program's colours: every great\n"
     "hex once, its small hexes as the map window draws them at zoom step N\n"
-    "(default 2), the great-hex outlines over them.\n"
+    "(default 3), the great-hex outlines over them.\n"
     "\n"
-    "  -o, --output FILE  the picture to write\n"
-    "  --zoom N           zoom step 0..7 (small hexes 7 to 66 pixels high)\n"
+    "  -o, --output FILE  the picture to write, a name ending in .png\n"
+    "  --zoom N           zoom step 1..8 as the zoom bar numbers them (small\n"
+    "                     hexes 7 to 66 pixels high)\n"
     "  --owners           each small hex with its owner's letter\n"
     "  --empire L         with --visibility: the player map of empire L for\n"
     "  --visibility FILE  that visibility file, as its player may see it:\n"
@@ -40,6 +42,16 @@ constexpr OptionSpec Options[] = {{"--output", true},
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
+// A name that ends in ".png", in any case: the one format written.
+bool IsPngName(std::string_view name) {
+  constexpr std::string_view Suffix = ".png";
+  if (name.size() < Suffix.size()) return false;
+  const std::string_view end = name.substr(name.size() - Suffix.size());
+  for (std::size_t i = 0; i < Suffix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(end[i])) != Suffix[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 int Render(std::span<const char* const> args) {
@@ -47,8 +59,10 @@ int Render(std::span<const char* const> args) {
   if (!a) return BadUsage;
   if (a->Help) return Success;
   if (!a->Has("--output")) return UsageError(Line.Command, "-o FILE.png is missing");
-  const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
-  if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
+  if (!IsPngName(a->Get("--output")))
+    return UsageError(Line.Command, "-o must name a .png file: render writes PNG only");
+  const auto zoom = ParseZoom(*a, Line.Command);
+  if (!zoom) return BadUsage;
   if (a->Has("--empire") != a->Has("--visibility"))
     return UsageError(Line.Command, "--empire and --visibility go together");
   std::optional<char> empire;

@@ -51,8 +51,9 @@ constexpr std::string_view Help =
     "explored yet), puts in sight everything within two small hexes of what the\n"
     "empire owns now and what the sightings name, and writes into --out:\n"
     "  L.map          the player map, as menu item 5 saves it\n"
-    "  L.png          its picture (zoom step N, 0..7, default 2; none with\n"
-    "                 --no-pictures), the unexplored hatched over black\n"
+    "  L.png          its picture (zoom step N, 1..8 as on the zoom bar, default\n"
+    "                 3; none with --no-pictures), the unexplored hatched over\n"
+    "                 black\n"
     "  L.txt          the empire's statistics\n"
     "  L.vis          this turn's exploration, the --previous of the next turn\n"
     "  L.seen         the ledger: the turn each small hex was last in sight\n"
@@ -217,8 +218,8 @@ int Turn(std::span<const char* const> args) {
     if (empires.empty())
       return UsageError(Line.Command, "--empires must be letters A..Z separated by commas");
   }
-  const auto zoom = ParseNumber(a->Get("--zoom", "2"), 0, 7);
-  if (!zoom) return UsageError(Line.Command, "--zoom must be a zoom step 0..7");
+  const auto zoom = ParseZoom(*a, Line.Command);
+  if (!zoom) return BadUsage;
   const auto jobs = ParseNumber(a->Get("--jobs", std::to_string(platform::CoreCount())), 1,
                                 std::numeric_limits<int>::max());
   if (!jobs) return UsageError(Line.Command, "--jobs must be a number of threads, 1 or more");

@@ -18,6 +18,8 @@ class Buttons {
   void Release(uint16_t bit, MouseDriver& mouse);
   // Called at every question for the buttons, before it is answered.
   void AnswerQuery(MouseDriver& mouse);
+  // Whether a release waits for a query to see its button down first.
+  bool HoldsRelease() const { return heldBack_ != 0; }
 
  private:
   uint16_t unseen_ = 0;    // buttons pressed since the last button query

@@ -13,6 +13,7 @@
 #include "platform/sdl/pointer_arrow.h"
 #include "platform/sdl/video_driver.h"
 #include "platform/sdl/window_input.h"
+#include "platform/sdl/x_errors.h"
 #include "platform/text_render.h"
 
 namespace platform::sdl {
@@ -51,6 +52,9 @@ struct PointerBasis {
 class Window final : public Backend {
  public:
   ~Window() override {
+    // The program has ended; what X still reports about the window going
+    // away must not change how it ended.
+    PassOverXErrors();
     if (pointer_) SDL_DestroyTexture(pointer_);
     if (screen_) SDL_DestroyTexture(screen_);
     if (renderer_) SDL_DestroyRenderer(renderer_);

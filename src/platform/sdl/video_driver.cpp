@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/sdl/x_errors.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -39,6 +41,7 @@ std::vector<std::string> VideoDrivers(const std::vector<std::string>& built,
 
 bool StartVideo(std::string& error) {
   Environment env = [](const char* name) { return std::getenv(name); };
+  if (Set(env, "DISPLAY")) WatchXErrors();
   if (Set(env, "SDL_VIDEODRIVER")) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     error = SDL_GetError();

@@ -11,10 +11,14 @@ bool WindowInput::Handle(const SDL_Event& event, const WindowSize& size, uint32_
       keyboard_.TextInput(event.text.text, machine_.Keys);
       break;
     case SDL_MOUSEMOTION:
-      MovePointer(event.motion.x, event.motion.y, size);
+      if (buttons_.HoldsRelease())
+        movedAfterRelease_ = Move{event.motion.x, event.motion.y, size};
+      else
+        MovePointer(event.motion.x, event.motion.y, size);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      movedAfterRelease_.reset();
       MovePointer(event.button.x, event.button.y, size);
       uint16_t bit = DriverButton(event.button.button);
       if (event.type == SDL_MOUSEBUTTONDOWN)
@@ -32,6 +36,13 @@ bool WindowInput::Handle(const SDL_Event& event, const WindowSize& size, uint32_
   }
   lastInput_ = now;
   return true;
+}
+
+void WindowInput::AnswerButtonQuery() {
+  buttons_.AnswerQuery(machine_.Mouse);
+  if (buttons_.HoldsRelease() || !movedAfterRelease_) return;
+  MovePointer(movedAfterRelease_->WindowX, movedAfterRelease_->WindowY, movedAfterRelease_->Size);
+  movedAfterRelease_.reset();
 }
 
 void WindowInput::FollowRealPointer(bool inWindow, int windowX, int windowY,

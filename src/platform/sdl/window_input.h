@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/machine.h"
 #include "platform/sdl/buttons.h"
@@ -21,7 +22,9 @@ class WindowInput {
   // False for events that are not input (the window's own are the
   // window's business).  `now`: SDL's milliseconds at the event.
   bool Handle(const SDL_Event& event, const WindowSize& size, uint32_t now);
-  void AnswerButtonQuery() { buttons_.AnswerQuery(machine_.Mouse); }
+  // Applies a held-back release, and then the pointer's moves that came
+  // after it.
+  void AnswerButtonQuery();
 
   // Puts the pointer where the real one is, when that is over the window
   // (after the driver's reset, which puts it in the middle, for instance);
@@ -35,6 +38,14 @@ class WindowInput {
 
  private:
   void MovePointer(int windowX, int windowY, const WindowSize& size);
+
+  // A move that came while a release was held back: the click counts where
+  // its button was released, so the pointer goes on only with the release.
+  struct Move {
+    int WindowX, WindowY;
+    WindowSize Size;
+  };
+  std::optional<Move> movedAfterRelease_;
 
   Machine& machine_;
   Keyboard keyboard_;
