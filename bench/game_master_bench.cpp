@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/commands/commands.h"
@@ -19,7 +20,6 @@
 #include "model/world.h"
 #include "platform/files.h"
 #include "platform/png_writer.h"
-#include "platform/screen_image.h"
 #include "platform/thread_pool.h"
 #include "render/world_picture.h"
 #include "rules/demo_world.h"
@@ -55,12 +55,21 @@ void BM_RenderDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDraw)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// Each encode uses up a copy of the picture, made with the clock stopped.
 void BM_RenderEncode(benchmark::State& state) {
   SetUp();
-  const platform::IndexedImage image = platform::SurfaceImage(
-      render::WorldPicture(TurnWorld(), geometry::HexSize[state.range(0)], true));
-  for (auto _ : state) benchmark::DoNotOptimize(platform::EncodePng(image));
-  state.counters["pixels"] = static_cast<double>(image.Pixels.size());
+  const platform::Surface picture =
+      render::WorldPicture(TurnWorld(), geometry::HexSize[state.range(0)], true);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::Surface copy = picture;
+    state.ResumeTiming();
+    bytes = platform::EncodePng(std::move(copy)).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["pixels"] = static_cast<double>(picture.Pixels.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_RenderEncode)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 

@@ -1,21 +1,23 @@
 #pragma once
-// The simplest rasteriser that draws the map window: plain Bresenham lines
-// with a clip test per pixel, a 4-connected fill that visits pixel by pixel,
-// midpoint circles, and the owner letters stroked with the same lines.  It
-// draws the same small hexes at the same places as the program, step by
-// step, with none of the program's shortcuts, so that the program's drawing
-// can be timed against it.  Its pixels are close to the program's, not the
-// same: it is a yardstick, not a reference picture.
+// The map window as a careful C programmer would draw it without the
+// program's shortcuts: every small hex drawn step by step with plain
+// primitives (Bresenham lines, a scanline flood fill, midpoint circles, the
+// owner letters stroked with the same lines), the window cleared with
+// memset, raw pointers kept in locals, one clip test per line, circle, bar
+// or span instead of one per pixel.  It sets the same pixels as the
+// program, so that the program's drawing can be timed against it (the
+// benchmark checks that both pictures agree).
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "geometry/hex_layout.h"
+#include "geometry/rounding.h"
 #include "graph/hershey_embedded.h"
 #include "graph/hershey_font.h"
 #include "model/world.h"
@@ -27,33 +29,39 @@ class Raster {
   static constexpr int Width = 640, Height = 480;
   // The map window, where everything is clipped; coordinates count from
   // its top left.
-  static constexpr int Left = 10, Top = 10, Right = 469, Bottom = 469;
+  static constexpr int Left = geometry::MapWindowLeft, Top = geometry::MapWindowTop;
+  static constexpr int Size = geometry::MapWindowSize;
 
   std::vector<uint8_t> Pixels = std::vector<uint8_t>(Width * Height);
 
   void Clear() {
-    for (int y = Top; y <= Bottom; ++y) {
-      for (int x = Left; x <= Right; ++x) Pixels[y * Width + x] = 0;
-    }
+    uint8_t* row = At(0, 0);
+    for (int y = 0; y < Size; ++y, row += Width) std::memset(row, 0, Size);
   }
+
+  static bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < Size && y < Size; }
+  uint8_t* At(int x, int y) { return Pixels.data() + (y + Top) * Width + x + Left; }
 
   void Plot(int x, int y, uint8_t c) {
-    x += Left, y += Top;
-    if (x < Left || x > Right || y < Top || y > Bottom) return;
-    Pixels[y * Width + x] = c;
+    if (Inside(x, y)) *At(x, y) = c;
   }
-  uint8_t At(int x, int y) const { return Pixels[(y + Top) * Width + x + Left]; }
 
+  // Bresenham from the end with the smaller major coordinate.  A step that
+  // lands exactly half-way rounds towards the nearer end; at the very middle
+  // a mostly horizontal line takes the upper pixel, a mostly vertical one
+  // the pixel towards its upper end, so that the pixels do not depend on the
+  // direction.  A line with both ends inside is not clipped.
   void Line(int x1, int y1, int x2, int y2, uint8_t c) {
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-      Plot(x1, y1, c);
-      if (x1 == x2 && y1 == y2) return;
-      const int e2 = 2 * err;
-      if (e2 >= dy) err += dy, x1 += sx;
-      if (e2 <= dx) err += dx, y1 += sy;
+    int dx = x2 - x1, dy = y2 - y1;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    if (xMajor ? dx < 0 : dy < 0) {
+      std::swap(x1, x2), std::swap(y1, y2);
+      dx = -dx, dy = -dy;
+    }
+    if (Inside(x1, y1) && Inside(x2, y2)) {
+      Walk<false>(x1, y1, dx, dy, xMajor, c);
+    } else {
+      Walk<true>(x1, y1, dx, dy, xMajor, c);
     }
   }
 
@@ -70,46 +78,50 @@ class Raster {
   }
 
   void Circle(int cx, int cy, int r, uint8_t c) {
-    int dx = 0, dy = r, d = 1 - r;
-    while (dx <= dy) {
-      Plot(cx + dx, cy + dy, c), Plot(cx - dx, cy + dy, c), Plot(cx + dx, cy - dy, c);
-      Plot(cx - dx, cy - dy, c), Plot(cx + dy, cy + dx, c), Plot(cx - dy, cy + dx, c);
-      Plot(cx + dy, cy - dx, c), Plot(cx - dy, cy - dx, c);
-      ++dx;
-      if (d < 0) {
-        d += 2 * dx + 1;
-      } else {
-        --dy;
-        d += 2 * (dx - dy) + 1;
-      }
+    if (Inside(cx - r, cy - r) && Inside(cx + r, cy + r)) {
+      CircleOctants<false>(cx, cy, r, c);
+    } else {
+      CircleOctants<true>(cx, cy, r, c);
     }
   }
 
   void Bar(int x1, int y1, int x2, int y2, uint8_t c) {
-    for (int y = y1; y <= y2; ++y) {
-      for (int x = x1; x <= x2; ++x) Plot(x, y, c);
-    }
+    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+    x2 = std::min(x2, Size - 1), y2 = std::min(y2, Size - 1);
+    if (x1 > x2) return;
+    for (int y = y1; y <= y2; ++y) std::memset(At(x1, y), c, static_cast<std::size_t>(x2 - x1 + 1));
   }
 
   // Every pixel reached through its four neighbours that is neither of the
-  // border colour nor already of the fill colour: each is painted when it
-  // is found and waits on a stack to look at its own neighbours.
+  // border colour nor already of the fill colour.  A seed's run is found to
+  // both sides and painted at once; it pushes the first pixel of each open
+  // run above and below it.
   void Fill(int x, int y, uint8_t c, uint8_t border) {
+    auto open = [border, c](uint8_t p) { return p != border && p != c; };
+    if (!Inside(x, y) || !open(*At(x, y))) return;
+    Point* const stack = stack_.data();
     int top = 0;
-    auto visit = [&](int px, int py) {
-      if (px < 0 || py < 0 || px > Right - Left || py > Bottom - Top) return;
-      uint8_t& pixel = Pixels[(py + Top) * Width + px + Left];
-      if (pixel == border || pixel == c) return;
-      pixel = c;
-      stack_[top++] = {px, py};
+    stack[top++] = {x, y};
+    // Pushes the first pixel of each open run of row ny within l..r.
+    auto seeds = [&](int ny, int l, int r) {
+      const uint8_t* const next = At(0, ny);
+      bool inRun = false;
+      for (int i = l; i <= r; ++i) {
+        const bool o = open(next[i]);
+        if (o && !inRun) stack[top++] = {i, ny};
+        inRun = o;
+      }
     };
-    visit(x, y);
     while (top > 0) {
-      const Point p = stack_[--top];
-      visit(p.X + 1, p.Y);
-      visit(p.X - 1, p.Y);
-      visit(p.X, p.Y + 1);
-      visit(p.X, p.Y - 1);
+      const Point s = stack[--top];
+      uint8_t* const row = At(0, s.Y);
+      if (!open(row[s.X])) continue;
+      int l = s.X, r = s.X;
+      while (l > 0 && open(row[l - 1])) --l;
+      while (r < Size - 1 && open(row[r + 1])) ++r;
+      for (int i = l; i <= r; ++i) row[i] = c;
+      if (s.Y > 0) seeds(s.Y - 1, l, r);
+      if (s.Y < Size - 1) seeds(s.Y + 1, l, r);
     }
   }
 
@@ -145,8 +157,71 @@ class Raster {
   struct Point {
     int X, Y;
   };
-  // Each pixel waits there at most once.
-  std::vector<Point> stack_ = std::vector<Point>(Width * Height);
+
+  // The doubled error 2 * (i * |minor| - q * major) - major moves the minor
+  // axis when it passes zero, or reaches it on a step that rounds up.
+  template <bool Clip>
+  void Walk(int x, int y, int dx, int dy, bool xMajor, uint8_t c) {
+    const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const int sign = minor < 0 ? -1 : 1;
+    const int rise = 2 * std::abs(minor), run = 2 * major;
+    const bool middleUp = xMajor && minor < 0;
+    int error = -major;
+    if constexpr (Clip) {
+      // Only the coordinates move: the pointer of a pixel off the window
+      // may lie outside the picture.
+      Plot(x, y, c);
+      for (int i = 1; i <= major; ++i) {
+        error += rise;
+        const int bias = 2 * i > major || (2 * i == major && middleUp);
+        if (error + bias > 0) {
+          error -= run;
+          (xMajor ? y : x) += sign;
+        }
+        ++(xMajor ? x : y);
+        Plot(x, y, c);
+      }
+    } else {
+      uint8_t* p = At(x, y);
+      const std::ptrdiff_t majorStep = xMajor ? 1 : Width;
+      const std::ptrdiff_t minorStep = sign * (xMajor ? Width : 1);
+      *p = c;
+      for (int i = 1; i <= major; ++i) {
+        error += rise;
+        const int bias = 2 * i > major || (2 * i == major && middleUp);
+        if (error + bias > 0) {
+          p += minorStep;
+          error -= run;
+        }
+        p += majorStep;
+        *p = c;
+      }
+    }
+  }
+
+  template <bool Clip>
+  void CircleOctants(int cx, int cy, int r, uint8_t c) {
+    auto plot = [this, c](int x, int y) {
+      if (!Clip || Inside(x, y)) *At(x, y) = c;
+    };
+    int dx = 0, dy = r, d = 1 - r;
+    while (dx <= dy) {
+      plot(cx + dx, cy + dy), plot(cx - dx, cy + dy), plot(cx + dx, cy - dy);
+      plot(cx - dx, cy - dy), plot(cx + dy, cy + dx), plot(cx - dy, cy + dx);
+      plot(cx + dy, cy - dx), plot(cx - dy, cy - dx);
+      ++dx;
+      if (d < 0) {
+        d += 2 * dx + 1;
+      } else {
+        --dy;
+        d += 2 * (dx - dy) + 1;
+      }
+    }
+  }
+
+  // Each painted run pushes at most one pixel per pixel of it into each
+  // neighbouring row.
+  std::vector<Point> stack_ = std::vector<Point>(2 * Size * Size + 2);
 };
 
 // The colours of the terrains the benchmark's worlds hold: a plain fill, or
@@ -211,30 +286,52 @@ inline Look LookOf(uint8_t code) {
 // terrain (the yardstick of every scene), or every step the program draws.
 enum class Detail { OutlineAndFill, Everything };
 
+// What one drawing of the window works out once for its size: the metrics
+// of every smaller size (rings and bands), the mine's spoke ends and where
+// the 48 small hexes lie in their great hex.
+struct SizeTables {
+  explicit SizeTables(int h) {
+    for (int s = 0; s <= h; ++s) Metrics[s] = geometry::SmallMetrics(s);
+    for (int i = 0; i < 6; ++i) {
+      const long double angle = i * geometry::Pi / 3;
+      Spokes[i] = {static_cast<int>(geometry::RoundHalfEven(std::sin(angle) * h / 7)),
+                   static_cast<int>(geometry::RoundHalfEven(std::cos(angle) * h / 7))};
+    }
+    for (int n = 1; n <= model::SmallHexes; ++n) Offsets[n - 1] = geometry::SmallHexOffset(h, n);
+  }
+  std::array<geometry::SmallHexMetrics, 256> Metrics{};
+  std::array<geometry::Point, 6> Spokes{};
+  std::array<geometry::Point, model::SmallHexes> Offsets{};
+};
+
 // One small hex, in the program's order of steps.
-inline void SmallHex(Raster& r, const model::World& w, int h, int x, int y, const model::HexFeld& f,
-                     Detail detail, bool letters) {
+inline void SmallHex(Raster& r, const model::World& w, const SizeTables& tables, int h, int x,
+                     int y, const model::HexFeld& f, Detail detail, bool letters) {
+  struct Corners {
+    int Left, Right, Top, Upper, Lower, Bottom;
+  };
+  auto corners = [&](int size) {
+    const geometry::SmallHexMetrics& m = tables.Metrics[size];
+    const int top = y - m.HS5;
+    return Corners{x - m.HS2, x - m.HS2 + m.HS1, top, y - m.HS4, top + m.HS3, top + m.HS0};
+  };
   auto outline = [&](int size, uint8_t c) {
-    const geometry::SmallHexMetrics m = geometry::SmallMetrics(size);
-    const int left = x - m.HS2, right = x - m.HS2 + m.HS1, top = y - m.HS5;
-    const int upper = y - m.HS4, lower = top + m.HS3, bottom = top + m.HS0;
-    r.Line(x, top, left, upper, c), r.Line(x, top, right, upper, c);
-    r.Line(left, upper, left, lower, c), r.Line(right, upper, right, lower, c);
-    r.Line(left, lower, x, bottom, c), r.Line(right, lower, x, bottom, c);
+    const Corners k = corners(size);
+    r.Line(x, k.Top, k.Left, k.Upper, c), r.Line(x, k.Top, k.Right, k.Upper, c);
+    r.Line(k.Left, k.Upper, k.Left, k.Lower, c), r.Line(k.Right, k.Upper, k.Right, k.Lower, c);
+    r.Line(k.Left, k.Lower, x, k.Bottom, c), r.Line(k.Right, k.Lower, x, k.Bottom, c);
   };
-  auto side = [&](int size, int k, uint8_t c) {
-    const geometry::SmallHexMetrics m = geometry::SmallMetrics(size);
-    const int left = x - m.HS2, right = x - m.HS2 + m.HS1, top = y - m.HS5;
-    const int upper = y - m.HS4, lower = top + m.HS3, bottom = top + m.HS0;
-    const std::array<std::array<int, 4>, 6> sides{{{left, lower, x, bottom},
-                                                   {left, upper, left, lower},
-                                                   {x, top, left, upper},
-                                                   {x, top, right, upper},
-                                                   {right, upper, right, lower},
-                                                   {right, lower, x, bottom}}};
-    r.Line(sides[k][0], sides[k][1], sides[k][2], sides[k][3], c);
+  auto side = [&](int size, int s, uint8_t c) {
+    const Corners k = corners(size);
+    const std::array<std::array<int, 4>, 6> sides{{{k.Left, k.Lower, x, k.Bottom},
+                                                   {k.Left, k.Upper, k.Left, k.Lower},
+                                                   {x, k.Top, k.Left, k.Upper},
+                                                   {x, k.Top, k.Right, k.Upper},
+                                                   {k.Right, k.Upper, k.Right, k.Lower},
+                                                   {k.Right, k.Lower, x, k.Bottom}}};
+    r.Line(sides[s][0], sides[s][1], sides[s][2], sides[s][3], c);
   };
-  const geometry::SmallHexMetrics m = geometry::SmallMetrics(h);
+  const geometry::SmallHexMetrics& m = tables.Metrics[h];
   outline(h, 15);
   const Look look = LookOf(f.Terrain);
   if (detail == Detail::OutlineAndFill) {
@@ -254,10 +351,12 @@ inline void SmallHex(Raster& r, const model::World& w, int h, int x, int y, cons
   }
   if (f.Besitzer == '#') {
     for (int i = 0; i <= m.HS1; i += 3) {
-      const int d =
-          m.HS2 ? static_cast<int>(std::lround(m.HS4 * (1.0 - std::abs(i - m.HS2) / double(m.HS2))))
+      const long d =
+          m.HS2 ? geometry::RoundHalfEven(
+                      m.HS4 * (1.0L - std::fabs(static_cast<long double>(i - m.HS2)) / m.HS2))
                 : 0;
-      r.Line(x - m.HS2 + i, y - m.HS4 - d, x - m.HS2 + i, y + m.HS4 + d, 7);
+      r.Line(x - m.HS2 + i, y - m.HS4 - static_cast<int>(d), x - m.HS2 + i,
+             y + m.HS4 + static_cast<int>(d), 7);
     }
     return;
   }
@@ -299,10 +398,8 @@ inline void SmallHex(Raster& r, const model::World& w, int h, int x, int y, cons
   }
   if (f.Orte >= 1024) {
     const int mx = x - a, my = y - a;
-    for (int i = 0; i < 6; ++i) {
-      const double angle = i * 3.14159265358979323846 / 3;
-      r.StyledLine(mx, my, mx + static_cast<int>(std::lround(std::sin(angle) * h / 7)),
-                   my + static_cast<int>(std::lround(std::cos(angle) * h / 7)), 0, h > 30 ? 3 : 1);
+    for (const geometry::Point& end : tables.Spokes) {
+      r.StyledLine(mx, my, mx + end.X, my + end.Y, 0, h > 30 ? 3 : 1);
     }
     constexpr std::array<uint8_t, 8> colors{0, 10, 14, 7, 8, 6, 0, 0};
     const uint8_t c = colors[f.Orte >> 13];
@@ -348,8 +445,10 @@ inline void SmallHex(Raster& r, const model::World& w, int h, int x, int y, cons
 inline void MapWindow(Raster& r, const model::World& w, int h, int topX, int topY, Detail detail,
                       bool letters) {
   r.Clear();
+  const SizeTables tables(h);
   const geometry::GreatHexMetrics g = geometry::GreatMetrics(h);
-  const int xm = std::min(460 / g.HS3, w.MapXSize - 1), ym = std::min(460 / g.HS1, w.MapYSize - 1);
+  const int xm = std::min(geometry::MapWindowSize / g.HS3, w.MapXSize - 1);
+  const int ym = std::min(geometry::MapWindowSize / g.HS1, w.MapYSize - 1);
   for (int c = 0; c <= xm; ++c) {
     const int f = (topX % 2 == 0 && c % 2 == 1) ? 1 : 0;
     for (int row = 0; row <= ym; ++row) {
@@ -358,23 +457,25 @@ inline void MapWindow(Raster& r, const model::World& w, int h, int topX, int top
       const int gy = (row + topY - 1 + f + w.MapYSize) % w.MapYSize + 1;
       const geometry::Point centre = geometry::GreatHexCentre(w, h, topX, topY, gx, gy);
       for (int n = 1; n <= model::SmallHexes; ++n) {
-        const geometry::Point o = geometry::SmallHexOffset(h, n);
-        SmallHex(r, w, h, centre.X + o.X, centre.Y + o.Y, model::Cell(w, gx, gy, n), detail,
+        const geometry::Point o = tables.Offsets[n - 1];
+        SmallHex(r, w, tables, h, centre.X + o.X, centre.Y + o.Y, model::Cell(w, gx, gy, n), detail,
                  letters);
       }
     }
   }
-  for (int c = 0; c <= std::min(460 / g.HS3 + 1, static_cast<int>(w.MapXSize)) - 1; ++c) {
-    for (int row = 0; row <= std::min(460 / g.HS1 + 1, static_cast<int>(w.MapYSize)) - 1; ++row) {
+  const int columns = std::min(geometry::MapWindowSize / g.HS3 + 1, static_cast<int>(w.MapXSize));
+  const int rows = std::min(geometry::MapWindowSize / g.HS1 + 1, static_cast<int>(w.MapYSize));
+  for (int c = 0; c < columns; ++c) {
+    for (int row = 0; row < rows; ++row) {
       if (!geometry::CellInWindow(h, c, row)) continue;
       const int x = c * g.HS3 + g.HS5;
       const int y = row * g.HS1 + g.HS2 + (h >> 2) + ((c & 1) ? g.HS2 : 0);
-      r.Line(x - g.HS5, y, x - g.HS4, y + g.HS2, 15),
-          r.Line(x - g.HS5, y, x - g.HS4, y - g.HS2, 15);
+      r.Line(x - g.HS5, y, x - g.HS4, y + g.HS2, 15);
+      r.Line(x - g.HS5, y, x - g.HS4, y - g.HS2, 15);
       r.Line(x - g.HS4, y + g.HS2, x + g.HS4, y + g.HS2, 15);
       r.Line(x - g.HS4, y - g.HS2, x + g.HS4, y - g.HS2, 15);
-      r.Line(x + g.HS4, y + g.HS2, x + g.HS5, y, 15),
-          r.Line(x + g.HS4, y - g.HS2, x + g.HS5, y, 15);
+      r.Line(x + g.HS4, y + g.HS2, x + g.HS5, y, 15);
+      r.Line(x + g.HS4, y - g.HS2, x + g.HS5, y, 15);
     }
   }
 }

@@ -2,18 +2,21 @@
 // draws the scene with the program and twice with the naive rasteriser, one
 // after the other, so that all meet the same machine state.  The yardstick
 // draws every small hex as its outline and its terrain's fill; the naive
-// rasteriser also draws everything the program draws.  The counters give
-// the mean time of each and the program's time as a share of either.  Pin
-// the run to one core (taskset -c N) in a Release build.
+// rasteriser also draws everything the program draws, and before the timing
+// its picture must equal the program's.  The counters give the mean time of
+// each and the program's time as a share of either.  Pin the run to one core
+// (taskset -c N) in a Release build.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "bench_worlds.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "naive_raster.h"
+#include "platform/machine.h"
 #include "render/map_window.h"
 
 namespace {
@@ -27,6 +30,14 @@ void SideBySide(benchmark::State& state, const model::World& w, bool letters) {
   naive::Raster raster;
   const int size = geometry::HexSize[state.range(0)];
   const render::HexLook look{.Reichskennungen = letters};
+  render::DrawMapWindow(w, size, 2, 3, look);
+  naive::MapWindow(raster, w, size, 2, 3, naive::Detail::Everything, letters);
+  const auto& screen = platform::TheMachine().Graphics.Pixels;
+  if (!std::equal(screen.begin(), screen.end(), raster.Pixels.begin(), raster.Pixels.end())) {
+    state.SkipWithError("the naive picture differs from the program's");
+    graph::CloseGraph();
+    return;
+  }
   Clock::duration ours{}, yardstick{}, everything{};
   for (auto _ : state) {
     const auto t0 = Clock::now();

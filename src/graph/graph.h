@@ -122,6 +122,8 @@ void Circle(int x, int y, int radius);
 void Bar(int x1, int y1, int x2, int y2);
 void FloodFill(int x, int y, int border);
 void GetFillPattern(FillPatternType& pattern);
+// Whether the pattern in force sets every pixel.
+bool SolidFill();
 void SetFillPattern(const FillPatternType& pattern, int color);
 // Bar and FloodFill fill in color from now on, in the current pattern.
 void SetFillColor(int color);
@@ -131,6 +133,9 @@ int GetPixel(int x, int y);
 void SetTextStyle(int font, int direction, int size);
 void SetTextJustify(int horizontal, int vertical);
 void OutTextXY(int x, int y, std::string_view text);  // code page 437
+// The same as OutTextXY of the one character, for a letter written many
+// times in one style: its glyph's place is worked out once.
+void OutCharXY(int x, int y, char c);
 int TextWidth(std::string_view text);
 int TextHeight(std::string_view text);
 

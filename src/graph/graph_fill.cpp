@@ -39,6 +39,10 @@ void SetFillPattern(const FillPatternType& pattern, int color) {
   Current().FillColor = color & 15;
 }
 
+bool SolidFill() {
+  return detail::IsSolid(detail::Current().FillPattern);
+}
+
 void SetFillColor(int color) {
   FillPatternType pattern;
   GetFillPattern(pattern);

@@ -86,8 +86,24 @@ Stamp Stamp::RecordFill(int reach, const std::function<void()>& outline) {
   return stamp;
 }
 
+Stamp Stamp::RecordColours(int reach, const std::function<void()>& draw) {
+  Stamp stamp;
+  const platform::Surface scratch = Scratch(reach, draw);
+  stamp.TakeRuns(scratch, reach, [](uint8_t p) { return p != 0; });
+  for (const Run& r : stamp.runs_) {
+    const uint8_t* const row = scratch.Pixels.data() +
+                               static_cast<std::size_t>(r.Dy + reach) * scratch.Width + r.Dx +
+                               reach;
+    stamp.colours_.insert(stamp.colours_.end(), row, row + r.Length);
+  }
+  stamp.usable_ = !stamp.runs_.empty() && stamp.left_ > -reach && stamp.right_ < reach &&
+                  stamp.top_ > -reach && stamp.bottom_ < reach;
+  return stamp;
+}
+
 Stamp::Stamp(Stamp&& other) noexcept
     : runs_(std::move(other.runs_)),
+      colours_(std::move(other.colours_)),
       left_(other.left_),
       top_(other.top_),
       right_(other.right_),
@@ -100,6 +116,7 @@ Stamp& Stamp::operator=(Stamp&& other) noexcept {
   if (this == &other) return *this;
   delete layouts_.exchange(other.layouts_.exchange(nullptr));
   runs_ = std::move(other.runs_);
+  colours_ = std::move(other.colours_);
   left_ = other.left_, top_ = other.top_, right_ = other.right_, bottom_ = other.bottom_;
   usable_ = other.usable_, fills_ = other.fills_;
   return *this;
@@ -161,6 +178,23 @@ void Stamp::SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c) {
 
 bool Stamp::Holds(const uint8_t* anchor, const Layout& layout, uint8_t c) {
   bool found = false;
+  if (layout.Checked) {
+    constexpr uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
+    const uint64_t colour = c * ones;
+    // A byte of the run that equals c is a zero byte of the word xor c; a
+    // borrow marks bytes only above a zero byte, so the run's own bytes
+    // tell the truth.
+    for (const Layout::Masked& m : layout.Checks) {
+      uint64_t v;
+      std::memcpy(&v, anchor + m.Offset, 8);
+      v ^= colour;
+      found |= ((v - ones) & ~v & high & m.Bytes) != 0;
+    }
+    for (const Layout::Span& r : layout.LongChecks) {
+      found |= std::memchr(anchor + r.Offset, c, static_cast<std::size_t>(r.Length)) != nullptr;
+    }
+    return found;
+  }
   const std::ptrdiff_t* const pixelsEnd = layout.Pixels.data() + layout.Pixels.size();
   for (const std::ptrdiff_t* o = layout.Pixels.data(); o != pixelsEnd; ++o)
     found |= anchor[*o] == c;
@@ -184,6 +218,26 @@ inline bool Stamp::Fits(const Context& c, long long ax, long long ay) const {
   return a.X1 <= ax + left_ && ax + right_ <= a.X2 && a.Y1 <= ay + top_ && ay + bottom_ <= a.Y2;
 }
 
+void Stamp::LayOutColours(Layout& layout, std::ptrdiff_t offset, int length,
+                          std::size_t colours) const {
+  const uint8_t* const from = colours_.data() + colours;
+  auto word = [from](int at, auto value) {
+    std::memcpy(&value, from + at, sizeof value);
+    return value;
+  };
+  if (length > 16) {
+    layout.Copies.push_back({offset, length, colours});
+  } else if (length >= 8) {
+    layout.Octets.push_back({offset, word(0, uint64_t{})});
+    layout.Octets.push_back({offset + length - 8, word(length - 8, uint64_t{})});
+  } else if (length >= 4) {
+    layout.Quads.push_back({offset, word(0, uint32_t{})});
+    layout.Quads.push_back({offset + length - 4, word(length - 4, uint32_t{})});
+  } else {
+    for (int i = 0; i < length; ++i) layout.Bytes.push_back({offset + i, from[i]});
+  }
+}
+
 const Stamp::Layout& Stamp::LayOut(int width) const {
   // Runs of a small hex are a few pixels long: the shortest are set pixel
   // by pixel, the others word by word.  The lines of an outline make short
@@ -200,12 +254,23 @@ const Stamp::Layout& Stamp::LayOut(int width) const {
   if (const Layout* found = find()) return *found;
   auto layout = std::make_unique<Layout>();
   layout->Width = width;
+  std::size_t colours = 0;
   for (const Run& r : runs_) {
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
-    if (r.Length >= shortRun) {
+    if (!colours_.empty()) {
+      LayOutColours(*layout, offset, r.Length, colours);
+      colours += static_cast<std::size_t>(r.Length);
+    } else if (r.Length >= shortRun) {
       layout->Long.push_back({offset, r.Length});
     } else {
       for (int i = 0; i < r.Length; ++i) layout->Pixels.push_back(offset + i);
+    }
+    if (!fills_ || width < 16) continue;
+    layout->Checked = true;
+    if (r.Length <= 8) {
+      layout->Checks.push_back({offset, ~uint64_t{0} >> (64 - 8 * r.Length)});
+    } else {
+      layout->LongChecks.push_back({offset, r.Length});
     }
   }
   layout->Older.reset(layouts_.load(std::memory_order_relaxed));
@@ -231,6 +296,45 @@ bool Stamp::Put(int x, int y, int color) const {
   if (!anchor.Pixel) return false;
   SetPixels(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(color & 15));
   detail::Touch(c);
+  return true;
+}
+
+StampSpot::StampSpot(int x, int y, int reach) : x_(x), y_(y), reach_(reach) {
+  const Context& c = detail::Ctx();
+  const detail::State& s = c.State;
+  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
+  const detail::Area a = detail::DrawArea(c);
+  if (c.LineByLine > 0 || reach < 0 || ax - reach < a.X1 || ax + reach > a.X2 ||
+      ay - reach < a.Y1 || ay + reach > a.Y2) {
+    return;
+  }
+  width_ = c.Target.Width;
+  pixel_ = c.Target.Pixels + ay * width_ + ax;
+  generation_ = c.Target.Generation;
+}
+
+bool Stamp::Put(const StampSpot& at, int color) const {
+  if (!Within(at)) return Put(at.x_, at.y_, color);
+  SetPixels(at.pixel_, LaidOut(at.width_), static_cast<uint8_t>(color & 15));
+  ++*at.generation_;
+  return true;
+}
+
+bool Stamp::PutColours(const StampSpot& at, const Stamp& fill, int border) const {
+  if (!Within(at) || !fill.Within(at) ||
+      Holds(at.pixel_, fill.LaidOut(at.width_), static_cast<uint8_t>(border & 15))) {
+    return false;
+  }
+  // Each kind of store in a loop of its own, from locals.
+  const Layout& layout = LaidOut(at.width_);
+  uint8_t* const p = at.pixel_;
+  for (const auto& b : layout.Bytes) p[b.Offset] = b.Value;
+  for (const auto& q : layout.Quads) std::memcpy(p + q.Offset, &q.Value, sizeof q.Value);
+  for (const auto& o : layout.Octets) std::memcpy(p + o.Offset, &o.Value, sizeof o.Value);
+  for (const auto& r : layout.Copies) {
+    std::memcpy(p + r.Offset, colours_.data() + r.Colours, static_cast<std::size_t>(r.Length));
+  }
+  ++*at.generation_;
   return true;
 }
 

@@ -18,6 +18,25 @@
 namespace graph {
 
 class Context;
+class Stamp;
+
+// A point of the viewport where several stamps are put, found and tested
+// against the drawing area once for all stamps whose pixels lie within
+// `reach` of it.  It holds while the target, the viewport and the clipping
+// stay as they were.
+class StampSpot {
+ public:
+  StampSpot(int x, int y, int reach);
+
+ private:
+  friend class Stamp;
+  int x_, y_, reach_;
+  // Null when something within reach of the point may be clipped, or
+  // stamps copy nothing.
+  uint8_t* pixel_ = nullptr;
+  int width_ = 0;
+  uint64_t* generation_ = nullptr;
+};
 
 // A recorded stamp never changes but for the offsets it lays out for each
 // target width it is put on, which it adds under a lock and reads without
@@ -38,23 +57,41 @@ class Stamp {
   // outline in colour 15 around the anchor.  When the anchor lies on the
   // outline the stamp fills nothing and always leaves the fill to the caller.
   static Stamp RecordFill(int reach, const std::function<void()>& outline);
+  // What draw() sets, as Record, each pixel keeping the colour it was drawn
+  // in; a pixel drawn in colour 0 cannot be told from one not drawn.
+  static Stamp RecordColours(int reach, const std::function<void()>& draw);
+
+  // Whether anything was recorded that can be copied.
+  bool Usable() const { return usable_; }
 
   // Sets the pixels in the colour with the anchor at (x, y) of the viewport
   // and returns true, when every one of them lies in the drawing area;
   // otherwise sets none and returns false.
   bool Put(int x, int y, int color) const;
+  // The same at a spot, without a test of its own when the stamp lies
+  // within the spot's reach.
+  bool Put(const StampSpot& at, int color) const;
   // For a fill stamp, when its outline has just been drawn with the anchor
   // at (x, y) in the border colour: paints what FloodFill(x, y, border)
   // would and returns true, when the outline and all inside it lie in the
   // drawing area and nothing inside is of the border colour; otherwise
   // paints nothing and returns false.
   bool Fill(int x, int y, int border) const;
+  // For a stamp of colours: sets its pixels in their own colours with the
+  // anchor at the spot and returns true, when every one of
+  // them lies in the drawing area and the fill stamp `fill` would paint
+  // there up to the border colour (Fill); otherwise sets none and returns
+  // false.  A small hex's outline and the fill inside it come at once.
+  bool PutColours(const StampSpot& at, const Stamp& fill, int border) const;
 
  private:
   struct Run {
     int Dy, Dx, Length;
   };
   std::vector<Run> runs_;
+  // For a stamp of colours, the colours of the runs' pixels one after the
+  // other.
+  std::vector<uint8_t> colours_;
   // The box of the pixels relative to the anchor; for a fill, of the
   // outline around them.
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
@@ -75,6 +112,35 @@ class Stamp {
       int Length;
     };
     std::vector<Span> Long;
+    // For a stamp of colours, its runs as stores of their colours: runs of
+    // up to three pixels byte by byte, those of 4..16 as two overlapping
+    // words of 4 or 8 pixels, longer ones copied from the colours.
+    template <typename Word>
+    struct Store {
+      std::ptrdiff_t Offset;
+      Word Value;
+    };
+    std::vector<Store<uint8_t>> Bytes;
+    std::vector<Store<uint32_t>> Quads;
+    std::vector<Store<uint64_t>> Octets;
+    struct Copy {
+      std::ptrdiff_t Offset;
+      int Length;
+      std::size_t Colours;
+    };
+    std::vector<Copy> Copies;
+    // For a fill stamp on a target at least 16 wide, its runs as they are
+    // looked at for the border colour: those of up to 8 pixels as one word
+    // each with a mask of their bytes (a word may reach past the run: the
+    // fill lies a row above the bottom of its box and a pixel inside its
+    // sides), the longer ones as spans.
+    struct Masked {
+      std::ptrdiff_t Offset;
+      uint64_t Bytes;
+    };
+    std::vector<Masked> Checks;
+    std::vector<Span> LongChecks;
+    bool Checked = false;
     std::unique_ptr<const Layout> Older;
   };
   mutable std::atomic<const Layout*> layouts_{nullptr};
@@ -82,6 +148,10 @@ class Stamp {
   // The runs of the scratch picture's pixels that are taken, and their box.
   void TakeRuns(const platform::Surface& scratch, int reach, bool (*taken)(uint8_t));
   bool Fits(const Context& c, long long ax, long long ay) const;
+  bool Within(const StampSpot& at) const {
+    return at.pixel_ && usable_ && left_ >= -at.reach_ && right_ <= at.reach_ &&
+           top_ >= -at.reach_ && bottom_ <= at.reach_;
+  }
   // The target's pixel under the anchor at (x, y) of the viewport, null
   // when the stamp does not fit there.
   struct Anchor {
@@ -97,6 +167,7 @@ class Stamp {
     return newest && newest->Width == width ? *newest : LayOut(width);
   }
   const Layout& LayOut(int width) const;
+  void LayOutColours(Layout& layout, std::ptrdiff_t offset, int length, std::size_t colours) const;
 };
 
 // While one lives, no stamp copies anything in the calling thread's

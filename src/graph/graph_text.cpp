@@ -104,7 +104,7 @@ long long PenPixels(long long pen, double scale) {
 // How far from the anchor the glyph's strokes go, and a margin: the
 // scratch picture of its recording is no larger than the glyph needs
 // (nothing for a character the face lacks).
-int Reach(const hershey::Glyph& g, long long pen, double scale) {
+int GlyphReach(const hershey::Glyph& g, long long pen, double scale) {
   const long long shift = PenPixels(pen, scale);
   long long reach = 0;
   for (const auto& stroke : g.Strokes)
@@ -118,7 +118,7 @@ int Reach(const hershey::Glyph& g, long long pen, double scale) {
 
 Stamp RecordGlyph(const hershey::Font& face, int font, int size, uint8_t c, long long pen) {
   const double scale = Scale(font, size);
-  return Stamp::Record(Reach(face.Glyphs[c], pen, scale), [&] {
+  return Stamp::Record(GlyphReach(face.Glyphs[c], pen, scale), [&] {
     const Context& ctx = Ctx();
     const State& s = ctx.State;
     StrokeGlyph(ctx.Target, face, c, pen, scale, s.ViewPort.X1 - PenPixels(pen, scale),
@@ -242,6 +242,29 @@ void OutTextXY(int x, int y, std::string_view text) {
     pen += face.Advance(code);
   }
   detail::Touch(c);
+}
+
+void OutCharXY(int x, int y, char ch) {
+  Context& c = detail::Ctx();
+  const detail::State& s = c.State;
+  // Far off the target the text is stroked and clipped.
+  constexpr int far = INT32_MAX / 2;
+  const auto code = static_cast<uint8_t>(ch);
+  detail::GlyphCache& glyphs = detail::Glyphs(c);
+  detail::GlyphCache::Letter& letter =
+      glyphs.Letters({s.Font, s.TextSize, s.JustifyH, s.JustifyV})[code];
+  if (!letter.Glyph) {
+    // As OutTextXY places the box of a text of one character.
+    const int width = WidthOf(c, std::string_view(&ch, 1)), height = HeightOf(c);
+    letter.Dx = s.JustifyH == CenterText ? -(width / 2) : (s.JustifyH == RightText ? -width : 0);
+    letter.Dy = s.JustifyV == CenterText ? -(height / 2) : (s.JustifyV == BottomText ? -height : 0);
+    letter.Glyph = &glyphs.Glyph(*c.Fonts, s.Font, s.TextSize, code, 0);
+  }
+  if (x > -far && x < far && y > -far && y < far &&
+      letter.Glyph->Put(x + letter.Dx, y + letter.Dy, s.Color)) {
+    return;
+  }
+  OutTextXY(x, y, std::string_view(&ch, 1));
 }
 
 }  // namespace graph

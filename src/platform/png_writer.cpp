@@ -1,6 +1,11 @@
 #include "platform/png_writer.h"
 
-#include <png.h>
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
 
 #include "platform/files.h"
 
@@ -8,47 +13,100 @@ namespace platform {
 
 namespace {
 
+// Two pixels to a byte, and a filter byte (0: none) before each row.
+std::size_t RowBytes(int width) {
+  return 1 + (static_cast<std::size_t>(width) + 1) / 2;
+}
+
+// Packs the rows of an image width x height into PNG rows at out, which may
+// be the image itself as long as a PNG row is shorter than an image row:
+// then every row but the first lands before the pixels still to be read,
+// and the first is packed aside and copied.
+void PackRows(const uint8_t* pixels, int width, int height, uint8_t* out) {
+  const std::size_t stride = RowBytes(width);
+  std::vector<uint8_t> first(stride);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* p = pixels + static_cast<std::size_t>(y) * width;
+    uint8_t* const row = y == 0 && out == pixels ? first.data() : out + y * stride;
+    uint8_t* r = row;
+    *r++ = 0;
+    int x = 0;
+    for (; x + 1 < width; x += 2) *r++ = static_cast<uint8_t>((p[x] & 15) << 4 | (p[x + 1] & 15));
+    if (x < width) *r = static_cast<uint8_t>((p[x] & 15) << 4);
+    if (row == first.data()) std::memcpy(out, first.data(), stride);
+  }
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// A chunk: length, type, data and the CRC of type and data.
+void Chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, std::size_t size) {
+  Put32(out, static_cast<uint32_t>(size));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  Put32(out, static_cast<uint32_t>(libdeflate_crc32(0, out.data() + start, size + 4)));
+}
+
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+// The file around rows packed by PackRows.
+std::vector<uint8_t> Assemble(int width, int height, const std::array<Rgb, 16>& palette,
+                              const uint8_t* rows) {
+  const std::size_t size = RowBytes(width) * static_cast<std::size_t>(height);
+  // The fastest level: pictures of whole worlds are millions of pixels,
+  // mostly runs of one colour, which it packs nearly as well.
+  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+      libdeflate_alloc_compressor(1));
+  if (!compressor) return {};
+  // Only the part written is ever touched, however large the bound.
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
+  const std::unique_ptr<uint8_t[]> deflated(new uint8_t[bound]);
+  const std::size_t length =
+      libdeflate_zlib_compress(compressor.get(), rows, size, deflated.get(), bound);
+  if (length == 0) return {};
+
+  std::vector<uint8_t> out = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+  out.reserve(length + 1024);
+  const uint8_t header[13] = {static_cast<uint8_t>(width >> 24),
+                              static_cast<uint8_t>(width >> 16),
+                              static_cast<uint8_t>(width >> 8),
+                              static_cast<uint8_t>(width),
+                              static_cast<uint8_t>(height >> 24),
+                              static_cast<uint8_t>(height >> 16),
+                              static_cast<uint8_t>(height >> 8),
+                              static_cast<uint8_t>(height),
+                              4,  // bit depth
+                              3,  // colour type: indexed
+                              0,
+                              0,
+                              0};  // deflate, adaptive filtering, no interlace
+  Chunk(out, "IHDR", header, sizeof header);
+  std::array<uint8_t, 48> colours;
+  for (int i = 0; i < 16; ++i) {
+    colours[3 * i] = palette[i].R;
+    colours[3 * i + 1] = palette[i].G;
+    colours[3 * i + 2] = palette[i].B;
+  }
+  Chunk(out, "PLTE", colours.data(), colours.size());
+  // Chunks of a megabyte, far below the largest a chunk may be.
+  constexpr std::size_t ChunkBytes = 1 << 20;
+  for (std::size_t at = 0; at < length; at += ChunkBytes) {
+    Chunk(out, "IDAT", deflated.get() + at, std::min(ChunkBytes, length - at));
+  }
+  Chunk(out, "IEND", nullptr, 0);
+  return out;
+}
+
 bool Fits(const IndexedImage& image) {
   if (image.Width <= 0 || image.Height <= 0 ||
       image.Pixels.size() != static_cast<std::size_t>(image.Width) * image.Height)
     return false;
-  for (uint8_t p : image.Pixels)
-    if (p > 15) return false;
-  return true;
-}
-
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-
-void NoFlush(png_structp) {}
-
-// Kept free of objects with destructors: libpng reports errors by longjmp.
-bool Encode(std::vector<uint8_t>* memory, const IndexedImage& image) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, memory, AppendBytes, NoFlush);
-  // The fastest deflate: pictures of whole worlds are millions of pixels,
-  // mostly runs of one colour, which it packs nearly as well.
-  png_set_compression_level(png, 1);
-  png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i)
-    palette[i] = {image.Palette[i].R, image.Palette[i].G, image.Palette[i].B};
-  png_set_PLTE(png, info, palette, 16);
-  png_write_info(png, info);
-  for (int y = 0; y < image.Height; ++y)
-    png_write_row(png, &image.Pixels[static_cast<std::size_t>(y) * image.Width]);
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  return std::all_of(image.Pixels.begin(), image.Pixels.end(), [](uint8_t p) { return p <= 15; });
 }
 
 }  // namespace
@@ -59,9 +117,25 @@ bool WritePng(const std::string& path, const IndexedImage& image) {
 }
 
 std::vector<uint8_t> EncodePng(const IndexedImage& image) {
-  std::vector<uint8_t> bytes;
-  if (!Fits(image) || !Encode(&bytes, image)) return {};
-  return bytes;
+  if (!Fits(image)) return {};
+  std::vector<uint8_t> rows(RowBytes(image.Width) * image.Height);
+  PackRows(image.Pixels.data(), image.Width, image.Height, rows.data());
+  return Assemble(image.Width, image.Height, image.Palette, rows.data());
+}
+
+std::vector<uint8_t> EncodePng(Surface&& picture) {
+  Surface taken = std::move(picture);
+  if (taken.Width <= 0 || taken.Height <= 0) return {};
+  uint8_t* rows = taken.Pixels.data();
+  // A picture up to three pixels wide has rows no longer than the PNG's;
+  // it is small.
+  std::vector<uint8_t> narrow;
+  if (RowBytes(taken.Width) >= static_cast<std::size_t>(taken.Width)) {
+    narrow.resize(RowBytes(taken.Width) * taken.Height);
+    rows = narrow.data();
+  }
+  PackRows(taken.Pixels.data(), taken.Width, taken.Height, rows);
+  return Assemble(taken.Width, taken.Height, PaletteRgb(taken.Palette), rows);
 }
 
 }  // namespace platform

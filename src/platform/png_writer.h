@@ -1,12 +1,14 @@
 #pragma once
-// Screenshots: an 8-bit indexed PNG (colour type 3) whose palette holds the
-// image's 16 colours, so that each pixel's value is its colour number.
+// Screenshots and pictures of worlds: a 4-bit indexed PNG (colour type 3,
+// bit depth 4) whose palette holds the image's 16 colours, so that each
+// pixel's value is its colour number, deflated with libdeflate.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/screen_image.h"
+#include "platform/surface.h"
 
 namespace platform {
 
@@ -16,5 +18,11 @@ bool WritePng(const std::string& path, const IndexedImage& image);
 // The PNG file's bytes; empty when the image has no pixels or colour numbers
 // above 15.
 std::vector<uint8_t> EncodePng(const IndexedImage& image);
+
+// The PNG file's bytes of a surface with its palette, each pixel's low four
+// bits its colour number; empty when it has no pixels.  The picture's rows
+// are packed into the PNG's rows where they lie, so that the largest
+// pictures are never held twice: it is used up.
+std::vector<uint8_t> EncodePng(Surface&& picture);
 
 }  // namespace platform

@@ -29,10 +29,4 @@ IndexedImage CaptureScreen(const Machine& machine) {
   return image;
 }
 
-IndexedImage SurfaceImage(const Surface& surface) {
-  IndexedImage image{surface.Width, surface.Height, surface.Pixels, PaletteRgb(surface.Palette)};
-  for (uint8_t& p : image.Pixels) p &= 0x0F;
-  return image;
-}
-
 }  // namespace platform

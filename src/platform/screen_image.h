@@ -9,7 +9,6 @@
 
 #include "platform/framebuffer.h"
 #include "platform/machine.h"
-#include "platform/surface.h"
 
 namespace platform {
 
@@ -24,8 +23,5 @@ std::array<Rgb, 16> PaletteRgb(const std::array<uint8_t, 16>& ega);
 
 // The text screen is taken with its cursor showing.
 IndexedImage CaptureScreen(const Machine& machine);
-
-// A surface's colour numbers (4-bit) with its palette.
-IndexedImage SurfaceImage(const Surface& surface);
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <optional>
-#include <string_view>
 
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
@@ -12,62 +11,13 @@
 #include "render/small_hex_stamps.h"
 #include "render/small_hex_strokes.h"
 #include "render/small_metrics.h"
+#include "render/terrain_looks.h"
 
 namespace render {
 
 namespace {
 
 constexpr int White = 15;
-
-// How a terrain code is coloured: a plain fill, or rings with a fill inside
-// the innermost one; the sample codes of the side features add a band.
-struct TerrainLook {
-  enum Kind : uint8_t { None, Plain, Rings } Drawing = None;
-  uint8_t Ring = 0;
-  uint8_t Fill = 0;
-  int8_t Band = -1;  // colour of the band, -1 for none
-  bool Speckles = false;
-};
-
-constexpr std::array<TerrainLook, 256> MakeLooks() {
-  std::array<TerrainLook, 256> looks{};
-  auto plain = [&](int code, int fill) { looks[code] = {TerrainLook::Plain, 0, uint8_t(fill)}; };
-  auto rings = [&](int code, int ring, int fill) {
-    looks[code] = {TerrainLook::Rings, uint8_t(ring), uint8_t(fill)};
-  };
-  plain(0x00, 9);
-  plain(0x01, 1);
-  plain(0x06, 15);
-  plain(0x22, 10);
-  plain(0x23, 2);
-  plain(0x24, 14);
-  plain(0x25, 5);
-  rings(0x26, 10, 15);
-  rings(0x27, 2, 5);
-  plain(0x42, 12);
-  rings(0x43, 12, 2);
-  rings(0x44, 12, 14);
-  rings(0x45, 12, 5);
-  rings(0x46, 12, 15);
-  plain(0x62, 6);
-  rings(0x63, 6, 2);
-  rings(0x64, 6, 14);
-  rings(0x65, 6, 5);
-  rings(0x66, 6, 15);
-  plain(0x88, 8);
-  rings(0x89, 8, 15);
-  plain(0x8A, 4);
-  // The terrain editor's samples of the other categories.
-  plain(model::SampleCode(model::CatWaste), 0);
-  plain(model::SampleCode(model::CatPlace), 10);
-  plain(model::SampleCode(model::CatMine), 10);
-  looks[model::SampleCode(model::CatWall)] = {TerrainLook::Plain, 0, 10, 4};
-  looks[model::SampleCode(model::CatRoad)] = {TerrainLook::Plain, 0, 10, 0};
-  looks[model::SampleCode(model::CatRiver)] = {TerrainLook::Plain, 0, 10, 1, true};
-  return looks;
-}
-
-constexpr std::array<TerrainLook, 256> Looks = MakeLooks();
 
 // The current line thickness's stamps of size h.
 const SmallHexStamps& Stamps(int h) {
@@ -76,13 +26,31 @@ const SmallHexStamps& Stamps(int h) {
 
 // Each part is copied from its stamp where the stamp fits the clip area, and
 // drawn line by line where it does not.
-void Outline(int h, int x, int y, int color, const SmallHexStamps& stamps) {
+void Outline(int h, int x, int y, int color, const SmallHexStamps& stamps,
+             const graph::StampSpot& spot) {
   graph::SetColor(color);
-  if (!stamps.Outline.Put(x, y, color)) DrawHex(h, x, y, color);
+  if (!stamps.Outline.Put(spot, color)) DrawHex(h, x, y, color);
+}
+
+// The outline and a terrain without a band copied at once, in their
+// colours, where the steps one by one would copy their stamps: the hex
+// fits, and the fill would not stop at a pixel of its border colour.
+bool StampTerrain(int h, uint8_t code, const SmallHexStamps& stamps, const graph::StampSpot& spot) {
+  const TerrainLook& look = Looks[code & ~model::WasteMark];
+  const graph::Stamp& whole = stamps.Terrains[code & ~model::WasteMark];
+  if (!whole.Usable() || !graph::SolidFill()) return false;
+  const bool ringed = look.Drawing == TerrainLook::Rings && h / 6 > 0;
+  const int border = ringed ? look.Ring : White;
+  const graph::Stamp& inside = ringed ? stamps.InsideRings : stamps.Inside;
+  if (!whole.PutColours(spot, inside, border)) return false;
+  // The colours the steps leave in force.
+  graph::SetColor(border);
+  graph::SetFillColor(look.Fill);
+  return true;
 }
 
 void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetrics& m,
-                 const SmallHexStamps& stamps) {
+                 const SmallHexStamps& stamps, const graph::StampSpot& spot) {
   // The waste-land mark plays no part in the colours.
   const TerrainLook& look = Looks[code & ~model::WasteMark];
   if (look.Drawing == TerrainLook::None) return;
@@ -90,7 +58,7 @@ void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetr
   // Without a ring the white outline is the innermost one.
   if (look.Drawing == TerrainLook::Rings && h / 6 > 0) {
     graph::SetColor(look.Ring);
-    if (!stamps.Rings.Put(x, y, look.Ring)) StrokeRings(h, x, y);
+    if (!stamps.Rings.Put(spot, look.Ring)) StrokeRings(h, x, y);
     border = look.Ring;
   }
   graph::SetFillColor(look.Fill);
@@ -109,15 +77,16 @@ void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetr
   }
 }
 
-void DrawWasteMark(int h, int x, int y, const SmallHexStamps& stamps) {
+void DrawWasteMark(int h, int x, int y, const SmallHexStamps& stamps,
+                   const graph::StampSpot& spot) {
   graph::SetColor(0);
-  if (!stamps.WasteMark.Put(x, y, 0)) StrokeWasteMark(h, x, y);
+  if (!stamps.WasteMark.Put(spot, 0)) StrokeWasteMark(h, x, y);
 }
 
-void DrawHiddenMark(int h, int x, int y) {
+void DrawHiddenMark(int h, int x, int y, const graph::StampSpot& spot) {
   graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
   graph::SetColor(7);
-  if (!Stamps(h).Hatching.Put(x, y, 7)) StrokeHatching(h, x, y);
+  if (!Stamps(h).Hatching.Put(spot, 7)) StrokeHatching(h, x, y);
 }
 
 int PlaceKind(const model::World& w, const model::HexFeld& t) {
@@ -128,12 +97,12 @@ int PlaceKind(const model::World& w, const model::HexFeld& t) {
   return w.Orte[number].OrtType;
 }
 
-void DrawPlace(int kind, int h, int x, int y) {
+void DrawPlace(int kind, int h, int x, int y, const SmallHexStamps& stamps,
+               const graph::StampSpot& spot) {
   graph::SetColor(4);
   graph::SetFillColor(4);
   if (kind < model::Burg || kind > model::Ruine) return;
-  const SmallHexStamps& stamps = Stamps(h);
-  if (!stamps.Places[kind - 1].Put(x, y, 4)) StrokePlace(kind, h, x, y);
+  if (!stamps.Places[kind - 1].Put(spot, 4)) StrokePlace(kind, h, x, y);
   if (const std::optional<geometry::Point> seed = PlaceFillSeed(kind, h)) {
     const int sx = x + seed->X, sy = y + seed->Y;
     if (!stamps.PlaceFills[kind - 1].Fill(sx, sy, 4)) graph::FloodFill(sx, sy, 4);
@@ -172,26 +141,29 @@ void ForEachSide(uint8_t sides, Draw draw) {
 
 // A band along the inside of each side in the set: side k of the hexagons of
 // the band's sizes.
-void DrawSideBands(uint8_t sides, int h, int x, int y, int color, bool rivers) {
+void DrawSideBands(uint8_t sides, int h, int x, int y, int color, bool rivers,
+                   const graph::StampSpot& spot) {
   if ((sides & 0x3F) == 0) return;
   const SmallHexStamps& stamps = Stamps(h);
   const BandSizes band = rivers ? RiverBand(h) : WallBand(h);
+  graph::SetColor(color);
   ForEachSide(sides, [&](int k) {
-    graph::SetColor(color);
     const graph::Stamp& stamp = rivers ? stamps.Rivers[k] : stamps.Walls[k];
-    if (!stamp.Put(x, y, color)) StrokeBand(band.From, band.To, x, y, k);
+    if (!stamp.Put(spot, color)) StrokeBand(band.From, band.To, x, y, k);
   });
 }
 
-void DrawRoads(uint8_t sides, int h, int x, int y) {
+void DrawRoads(uint8_t sides, int h, int x, int y, const graph::StampSpot& spot) {
+  if ((sides & 0x3F) == 0) return;
+  // Above 3 the library keeps the style in force: roads at the two largest
+  // sizes come out thin.
+  graph::SetLineStyle(graph::SolidLn, 0, h / 10 + 1);
+  graph::SetColor(0);
+  const SmallHexStamps& stamps = Stamps(h);
   ForEachSide(sides, [&](int k) {
-    // Above 3 the library keeps the style in force: roads at the two largest
-    // sizes come out thin.
-    graph::SetLineStyle(graph::SolidLn, 0, h / 10 + 1);
-    graph::SetColor(0);
-    if (!Stamps(h).Roads[k].Put(x, y, 0)) StrokeRoad(h, x, y, k);
-    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+    if (!stamps.Roads[k].Put(spot, 0)) StrokeRoad(h, x, y, k);
   });
+  graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
 }
 
 void DrawOwner(char owner, int h, int x, int y) {
@@ -201,7 +173,7 @@ void DrawOwner(char owner, int h, int x, int y) {
     graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   }
   graph::SetColor(1);
-  graph::OutTextXY(x, y, std::string_view(&owner, 1));
+  graph::OutCharXY(x, y, owner);
 }
 
 }  // namespace
@@ -211,18 +183,23 @@ void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model:
   const int h = hexSize;
   const geometry::SmallHexMetrics& m = MetricsOf(h);
   const SmallHexStamps& stamps = Stamps(h);
-  Outline(h, x, y, White, stamps);
-  DrawTerrain(h, x, y, terrain.Terrain, m, stamps);
-  if (terrain.Terrain & model::WasteMark) DrawWasteMark(h, x, y, stamps);
+  // Every part of a small hex but the mine lies within its stamps' reach of
+  // its centre: one test against the clip area serves them all.
+  const graph::StampSpot spot(x, y, StampReach(h));
+  if (!StampTerrain(h, terrain.Terrain, stamps, spot)) {
+    Outline(h, x, y, White, stamps, spot);
+    DrawTerrain(h, x, y, terrain.Terrain, m, stamps, spot);
+  }
+  if (terrain.Terrain & model::WasteMark) DrawWasteMark(h, x, y, stamps, spot);
   if (terrain.Besitzer == model::HiddenMark) {
-    DrawHiddenMark(h, x, y);
+    DrawHiddenMark(h, x, y, spot);
     return;
   }
-  if (terrain.Orte != 0) DrawPlace(PlaceKind(w, terrain), h, x, y);
+  if (terrain.Orte != 0) DrawPlace(PlaceKind(w, terrain), h, x, y, stamps, spot);
   if (model::HasMine(terrain.Orte)) DrawMine(model::MineCode(terrain.Orte), h, x, y);
-  DrawSideBands(terrain.Fluesse, h, x, y, 1, true);
-  DrawSideBands(terrain.Waelle, h, x, y, 4, false);
-  DrawRoads(terrain.Strassen, h, x, y);
+  DrawSideBands(terrain.Fluesse, h, x, y, 1, true, spot);
+  DrawSideBands(terrain.Waelle, h, x, y, 4, false, spot);
+  DrawRoads(terrain.Strassen, h, x, y, spot);
   if (look.Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
 }
 

@@ -11,6 +11,7 @@
 #include "model/terrain_catalogue.h"
 #include "render/hex_outline.h"
 #include "render/small_hex_strokes.h"
+#include "render/terrain_looks.h"
 
 namespace render {
 
@@ -18,7 +19,7 @@ namespace {
 
 SmallHexStamps Record(int h) {
   // Every part stays within the small hex, thick lines one pixel beyond.
-  const int reach = h + 4;
+  const int reach = StampReach(h);
   auto record = [reach](auto draw) {
     return graph::Stamp::Record(reach, [&] {
       graph::SetColor(15);
@@ -43,6 +44,21 @@ SmallHexStamps Record(int h) {
         StrokePlace(kind, h, -seed->X, -seed->Y);
       });
     }
+  }
+  for (int code = 0; code < 256; ++code) {
+    const TerrainLook& look = Looks[code];
+    if (look.Drawing == TerrainLook::None || look.Fill == 0 || look.Band >= 0) continue;
+    s.Terrains[code] = graph::Stamp::RecordColours(reach, [h, look] {
+      DrawHex(h, 0, 0, 15);
+      int border = 15;
+      if (look.Drawing == TerrainLook::Rings && h / 6 > 0) {
+        graph::SetColor(look.Ring);
+        StrokeRings(h, 0, 0);
+        border = look.Ring;
+      }
+      graph::SetFillPattern({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, look.Fill);
+      graph::FloodFill(0, 0, border);
+    });
   }
   for (int k = 0; k < 6; ++k) {
     s.Rivers[k] = record([h, k] { StrokeBand(RiverBand(h).From, RiverBand(h).To, 0, 0, k); });

@@ -18,7 +18,17 @@ struct SmallHexStamps {
   // - 1) around the centre, and the fills inside them around the points
   // they are filled from.
   std::array<graph::Stamp, 6> Places, PlaceFills;
+  // Per terrain code without the waste-land mark: the outline, the rings
+  // and the fill of its look at once, in their colours, for a small hex
+  // whose inside holds no pixel of its border colour; unusable for codes
+  // without a look, with a band or filled in colour 0.
+  std::array<graph::Stamp, 256> Terrains;
 };
+
+// How far from their anchor the stamps of size h may reach.
+constexpr int StampReach(int h) {
+  return static_cast<uint8_t>(h) + 4;
+}
 
 // The stamps of size h (taken as a byte) in line thickness 1..3, recorded
 // the first time any thread asks for them; shared by all threads.

@@ -3,7 +3,6 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "platform/png_writer.h"
-#include "platform/screen_image.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
 
@@ -47,7 +46,7 @@ platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLet
 
 std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
                               const std::vector<AgeMark>& marks) {
-  return platform::EncodePng(platform::SurfaceImage(WorldPicture(w, hexSize, ownerLetters, marks)));
+  return platform::EncodePng(WorldPicture(w, hexSize, ownerLetters, marks));
 }
 
 }  // namespace render

@@ -11,8 +11,8 @@ namespace rules {
 
 namespace {
 
-// A thread holds its picture about twice over while it encodes it (three
-// bytes a pixel allowed for): no more threads than half the machine's
+// A thread holds its picture once while it encodes it, about a byte a
+// pixel (three allowed for): no more threads than half the machine's
 // memory has room for, so that the largest pictures on many cores do not
 // run the machine out of memory.
 int ThreadsFor(const model::World& w, int pictureSize, int jobs) {

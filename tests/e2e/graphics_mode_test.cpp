@@ -28,7 +28,7 @@ TEST(GraphicsMode, ScreenshotIsIndexedWithTheProgramsPalette) {
   EXPECT_EQ(shot.Width, 640);
   EXPECT_EQ(shot.Height, 480);
   EXPECT_EQ(shot.ColourType, PNG_COLOR_TYPE_PALETTE);
-  EXPECT_EQ(shot.BitDepth, 8);
+  EXPECT_EQ(shot.BitDepth, 4);
   const int expected[16][3] = {
       {0, 0, 0},    {0, 0, 170},     {0, 170, 0},    {0, 170, 170},   {255, 0, 0},   {170, 0, 170},
       {85, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},   {85, 255, 85}, {85, 255, 255},

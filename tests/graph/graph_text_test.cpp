@@ -299,6 +299,37 @@ TEST_F(GraphText, TextIsClippedAndDrawnThin) {
   EXPECT_LE(clipped.X2, 120);
 }
 
+// A letter written alone sets the pixels of a text of that one letter, in
+// every font, size and justification, inside, at the clip edge and off it,
+// and after the style changed between letters.
+TEST_F(GraphText, OneLetterIsTheTextOfThatLetter) {
+  struct Place {
+    int X, Y;
+  };
+  const Place places[] = {{320, 240}, {0, 0}, {639, 479}, {-3, 200}, {700, -40}};
+  const int justifications[] = {graph::LeftText, graph::CenterText, graph::RightText};
+  for (const int font : {graph::SmallFont, graph::TriplexFont, 0})
+    for (const int size : {1, 4, 10})
+      for (const int h : justifications)
+        for (const int v : {graph::BottomText, graph::CenterText, graph::TopText})
+          for (const char letter : {'A', 'W', 'g', ' '})
+            for (const Place& at : places) {
+              SCOPED_TRACE(std::to_string(font) + " " + std::to_string(size) + " " +
+                           std::to_string(h) + " " + std::to_string(v) + " " + letter + " " +
+                           std::to_string(at.X) + "," + std::to_string(at.Y));
+              graph::SetTextStyle(font, graph::HorizDir, size);
+              graph::SetTextJustify(h, v);
+              graph::ClearDevice();
+              graph::SetColor(13);
+              graph::OutTextXY(at.X, at.Y, std::string_view(&letter, 1));
+              const auto want = Screen().Pixels;
+              graph::ClearDevice();
+              graph::SetColor(13);
+              graph::OutCharXY(at.X, at.Y, letter);
+              ASSERT_TRUE(Screen().Pixels == want);
+            }
+}
+
 TEST_F(GraphText, StyleRequestsOutsideTheRangeAreMended) {
   graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 10);
   const int largest = graph::TextWidth("Wasser");

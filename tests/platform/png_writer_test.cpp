@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include "platform/machine.h"
 #include "platform/screen_image.h"
@@ -14,6 +16,28 @@
 namespace {
 
 using screens::ReadPngFile;
+
+// A surface whose pixels follow a pattern of all 16 colours, with runs and
+// noise, and stray high bits that are no part of a colour number.
+platform::Surface Patterned(int width, int height, bool noise) {
+  platform::Surface s(width, height);
+  uint32_t state = 12345;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      const uint8_t colour = noise ? static_cast<uint8_t>(state >> 24) : (x / 3 + y) % 16;
+      s.At(x, y) = static_cast<uint8_t>(colour | (x == y ? 0x30 : 0));
+    }
+  s.Palette[3] = 20;
+  return s;
+}
+
+// The pixels a surface shows: its colour numbers.
+screens::Image ColourNumbers(const platform::Surface& s) {
+  screens::Image image{s.Width, s.Height, s.Pixels};
+  for (uint8_t& p : image.Pixels) p &= 0x0F;
+  return image;
+}
 
 class PngWriter : public ::testing::Test {
  protected:
@@ -35,7 +59,7 @@ TEST_F(PngWriter, GraphicsScreenKeepsColourNumbersAndPalette) {
   const screens::PngFile r = ReadPngFile(path);
   ASSERT_TRUE(r.Read);
   ASSERT_EQ(r.ColourType, PNG_COLOR_TYPE_PALETTE);
-  ASSERT_EQ(r.BitDepth, 8);
+  ASSERT_EQ(r.BitDepth, 4);
   EXPECT_EQ(r.Width, 640);
   EXPECT_EQ(r.Height, 480);
   ASSERT_EQ(r.Palette.size(), 16u);
@@ -68,7 +92,7 @@ TEST_F(PngWriter, TextScreenIsRenderedWithTheConsoleFont) {
   ASSERT_TRUE(r.Read);
   EXPECT_EQ(r.Width, 640);
   EXPECT_EQ(r.Height, 400);
-  ASSERT_EQ(r.Picture.Pixels.size(), 640u * 400u) << "an 8-bit indexed image";
+  ASSERT_EQ(r.Picture.Pixels.size(), 640u * 400u) << "an indexed image";
   EXPECT_EQ(r.Picture.At(0, 0), platform::TextForeground);
   EXPECT_EQ(r.Picture.At(7, 15), platform::TextForeground);
   EXPECT_EQ(r.Picture.At(8, 0), platform::TextBackground);
@@ -89,6 +113,49 @@ TEST_F(PngWriter, RefusesWhatItCannotWrite) {
   platform::IndexedImage cut = image;
   cut.Pixels.pop_back();
   EXPECT_FALSE(platform::WritePng((dir_.Path() / "cut.png").string(), cut));
+}
+
+// Odd and even widths, a single column or row, and a noisy picture whose
+// deflated rows fill more than one IDAT chunk: libpng reads each back with
+// the surface's colour numbers and palette.
+TEST_F(PngWriter, SurfacesAreReadBackPixelForPixel) {
+  const std::tuple<int, int, bool> cases[] = {
+      {7, 5, false}, {8, 3, false}, {1, 9, false}, {2, 6, false},    {3, 4, false},
+      {4, 4, false}, {9, 1, false}, {1, 1, false}, {641, 17, false}, {2000, 1200, true}};
+  for (const auto& [width, height, noise] : cases) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    platform::Surface surface = Patterned(width, height, noise);
+    const screens::Image want = ColourNumbers(surface);
+    const std::array<platform::Rgb, 16> palette = platform::PaletteRgb(surface.Palette);
+    const std::vector<uint8_t> bytes = platform::EncodePng(std::move(surface));
+    ASSERT_FALSE(bytes.empty());
+    const auto path = dir_.Path() / "surface.png";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+    const screens::PngFile r = ReadPngFile(path);
+    ASSERT_TRUE(r.Read);
+    EXPECT_EQ(r.BitDepth, 4);
+    EXPECT_EQ(r.Picture, want);
+    ASSERT_EQ(r.Palette.size(), 16u);
+    EXPECT_EQ(r.Palette[3].G, palette[3].G);
+    EXPECT_EQ(r.Palette[3].R, palette[3].R);
+  }
+}
+
+TEST_F(PngWriter, AnEmptySurfaceHasNoFile) {
+  EXPECT_TRUE(platform::EncodePng(platform::Surface(0, 5)).empty());
+  EXPECT_TRUE(platform::EncodePng(platform::Surface(5, 0)).empty());
+}
+
+// A screenshot of the same pixels as a surface gives the same file.
+TEST_F(PngWriter, AnImageAndASurfaceOfTheSamePixelsGiveTheSameBytes) {
+  platform::Surface surface = Patterned(33, 20, false);
+  for (uint8_t& p : surface.Pixels) p &= 0x0F;
+  const platform::IndexedImage image{surface.Width, surface.Height, surface.Pixels,
+                                     platform::PaletteRgb(surface.Palette)};
+  EXPECT_EQ(platform::EncodePng(image), platform::EncodePng(std::move(surface)));
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ struct Image {
   bool operator==(const Image&) const = default;
 };
 
-// What a test asks of a PNG file: its header, its palette and, for an 8-bit
-// indexed image, its pixels as palette indices.  Nothing is read (Read
-// false) when the file is missing or not a PNG.
+// What a test asks of a PNG file: its header, its palette and, for an
+// indexed image of 1 to 8 bits a pixel, its pixels as palette indices.
+// Nothing is read (Read false) when the file is missing or not a PNG.
 struct PngFile {
   bool Read = false;
   int Width = 0, Height = 0, ColourType = -1, BitDepth = 0;
   std::vector<platform::Rgb> Palette;
-  Image Picture;  // empty unless the image is 8-bit indexed
+  Image Picture;  // empty unless the image is indexed
 };
 
 inline PngFile ReadPngFile(const std::filesystem::path& path) {
@@ -61,7 +61,9 @@ inline PngFile ReadPngFile(const std::filesystem::path& path) {
   if (png_get_PLTE(png, info, &palette, &count) != 0)
     for (int i = 0; i < count; ++i)
       out.Palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
-  if (out.ColourType == PNG_COLOR_TYPE_PALETTE && out.BitDepth == 8) {
+  if (out.ColourType == PNG_COLOR_TYPE_PALETTE) {
+    // One byte per pixel, however many bits the file packs it into.
+    png_set_packing(png);
     Image& image = out.Picture;
     image.Width = out.Width;
     image.Height = out.Height;
@@ -76,7 +78,7 @@ inline PngFile ReadPngFile(const std::filesystem::path& path) {
 }
 
 // An indexed PNG as its palette indices; an empty image when the file is
-// missing or not an 8-bit indexed PNG.
+// missing or not an indexed PNG.
 inline Image ReadPng(const std::filesystem::path& path) {
   return ReadPngFile(path).Picture;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // How long an empty poll may wait for the next event.  The modes poll in
 // loops that never wait themselves; while the user is at work a poll waits
-// a millisecond, and once nothing has come for a while, longer.  The wait
-// ends as soon as an event arrives, so no key or click comes late.
+// a millisecond, and once nothing has come for a while, 50 milliseconds:
+// about twenty wake-ups a second, a small share of a core.  The wait ends
+// as soon as an event arrives, so no key or click comes late; a frame due
+// or the cursor's blink shortens it.
 
 #include <cstdint>
 
 namespace platform::sdl {
 
 inline constexpr uint32_t BusyWaitMs = 1;
-inline constexpr uint32_t IdleWaitMs = 10;
+inline constexpr uint32_t IdleWaitMs = 50;
 inline constexpr uint32_t IdleAfterMs = 100;
 
 constexpr uint32_t PollWaitMs(uint32_t sinceInputMs) {

@@ -195,9 +195,18 @@ class Window final : public Backend {
     int outputWidth = 1, outputHeight = 1;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     Placement p = Place(outputWidth, outputHeight, height);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_FRect target{p.X, p.Y, FrameBuffer::Width * p.Scale, height * p.Scale};
+    // Black bars around the picture, reaching a pixel into it so that no
+    // seam is left; the picture covers the rest.  Clearing the whole
+    // window first cost as much again as the picture.
+    const float w = static_cast<float>(outputWidth), h = static_cast<float>(outputHeight);
+    const float right = target.x + target.w, bottom = target.y + target.h;
+    const SDL_FRect bars[4] = {{0, 0, w, target.y + 1},
+                               {0, bottom - 1, w, h - bottom + 1},
+                               {0, 0, target.x + 1, h},
+                               {right - 1, 0, w - right + 1, h}};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRectsF(renderer_, bars, 4);
     SDL_RenderCopyF(renderer_, screen_, &source, &target);
     if (what.Pointer) {
       float y = static_cast<float>(what.PointerY) * height / FrameBuffer::Height;
