@@ -190,10 +190,9 @@ void BM_Turn26Remember(benchmark::State& state) {
 }
 BENCHMARK(BM_Turn26Remember)->Unit(benchmark::kMillisecond);
 
-// The turn with pictures at the default zoom step 3 on the given number
-// of threads, 0
-// for one per core this process may use (so that under taskset -c 0,1 it
-// is two).
+// The turn with pictures at zoom step 3 (the default) on the given number
+// of threads, 0 for one per core this process may use (so that under
+// taskset -c 0,1 it is two).
 void BM_Turn26OnThreads(benchmark::State& state) {
   const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
   RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs)});

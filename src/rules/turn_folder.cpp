@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/sha256.h"
+#include "platform/thread_pool.h"
 
 namespace rules {
 
@@ -72,23 +73,40 @@ std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
 }
 
 bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
-                  const std::vector<InputFile>& inputs, std::string& text, std::string& failed) {
+                  const std::vector<InputFile>& inputs, std::string& text, std::string& failed,
+                  int threads) {
   text.clear();
   std::error_code ec;
   const fs::path base = fs::absolute(folder, ec);
-  for (const InputFile& input : inputs) {
+  // The digests are most of the work and independent of each other: one
+  // job per file, the lines in the files' order.
+  const std::vector<OutputFile>& files = outputs.Files();
+  std::vector<std::string> lines(inputs.size() + files.size());
+  std::vector<char> unread(inputs.size(), 0);
+  platform::RunJobs(lines.size(), threads, [&](std::size_t i) {
+    if (i >= inputs.size()) {
+      const OutputFile& f = files[i - inputs.size()];
+      lines[i] = ManifestLine(platform::Sha256Hex(f.Bytes), f.Name);
+      return;
+    }
+    const InputFile& input = inputs[i];
     std::vector<uint8_t> read;
     if (input.Bytes.empty() && platform::ReadPlainFile(input.Name, std::size_t{1} << 30, read) !=
                                    platform::ReadResult::Read) {
-      failed = input.Name;
+      unread[i] = 1;
+      return;
+    }
+    std::error_code relativeError;
+    const fs::path relative = fs::absolute(input.Name, relativeError).lexically_relative(base);
+    lines[i] = ManifestLine(platform::Sha256Hex(input.Bytes.empty() ? read : input.Bytes),
+                            relative.empty() ? input.Name : relative.string());
+  });
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (unread[i]) {
+      failed = inputs[i].Name;
       return false;
     }
-    const fs::path relative = fs::absolute(input.Name, ec).lexically_relative(base);
-    text += ManifestLine(platform::Sha256Hex(input.Bytes.empty() ? read : input.Bytes),
-                         relative.empty() ? input.Name : relative.string());
-  }
-  for (const OutputFile& f : outputs.Files())
-    text += ManifestLine(platform::Sha256Hex(f.Bytes), f.Name);
+  for (const std::string& line : lines) text += line;
   return true;
 }
 

@@ -164,7 +164,7 @@ TEST(TurnCommand, ThreadsWriteTheFilesOfOneThread) {
       run.WriteFile("welt.map", model::EncodeMap(w));
     }
     const std::vector<std::string> turn{"turn",   "welt.map", "--previous", previous,
-                                        "--zoom", "1",        "--remember", "--out"};
+                                        "--zoom", "2",        "--remember", "--out"};
     auto args = turn;
     args.insert(args.end(), {"eins-" + previous, "--jobs", "1"});
     ASSERT_EQ(run.RunArguments(args), 0) << run.Stderr;

@@ -429,7 +429,7 @@ int Turn(std::span<const char* const> args) {
     return FileError(refused->File,
                      "cannot be written: " + platform::WriteErrorText(refused->Error));
   std::string manifest, unreadable;
-  if (!rules::ManifestText(out, outputs, read, manifest, unreadable))
+  if (!rules::ManifestText(out, outputs, read, manifest, unreadable, *jobs))
     return FileError(unreadable, "cannot be read");
   if (!IsFolder(out) && !fs::create_directory(out, ec))
     return FileError(out, "cannot be made: " + ec.message());
