@@ -1,7 +1,7 @@
 // The game master's commands on the largest world: the picture of the whole
 // world (drawing and PNG encoding apart) and the turn of 26 empires, with
-// and without pictures, files written included, on one thread and on
-// several.
+// and without pictures, with the outbox, files written included, on one
+// thread and on several.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -158,6 +158,30 @@ void BM_Turn26(benchmark::State& state) {
     RunTurn(state, {"--zoom", std::to_string(state.range(0))});
 }
 BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The same turn at the default zoom step 3 with the outbox: a message for
+// each of the 26 empires, its page, picture and map attached; on one
+// thread, and on one per core (0).
+void BM_Turn26Outbox(benchmark::State& state) {
+  const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
+  const std::string folder = TurnFolder();
+  std::string list;
+  for (char k = 'A'; k <= 'Z'; ++k)
+    list += std::string(1, k) + " Spieler " + k + " <" + static_cast<char>(k - 'A' + 'a') +
+            "@example.org>\n";
+  const std::string players = folder + "/spieler.txt";
+  platform::WriteFileAtomically(players, {list.begin(), list.end()});
+  RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs), "--players", players, "--from",
+                  "sl@example.org"});
+  std::filesystem::remove_all(folder);
+  state.counters["threads"] = jobs;
+}
+BENCHMARK(BM_Turn26Outbox)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The player's memory on top: remembered small hexes and a sighting and a
 // conceal per empire.

@@ -69,6 +69,11 @@ const SmallHexOffsets& OffsetsOf(int hexSize) {
 
 PictureSize WorldPictureSize(const model::World& w, int hexSize) {
   if (!HasWorld(w)) return {0, 0};
+  return CellsPictureSize(w.MapXSize, w.MapYSize, hexSize);
+}
+
+PictureSize CellsPictureSize(int columns, int rows, int hexSize) {
+  if (columns <= 0 || rows <= 0) return {0, 0};
   const int h = static_cast<uint8_t>(hexSize);
   const geometry::GreatHexMetrics g = geometry::GreatMetrics(h);
   // The outline of the last column reaches to its right vertex, and at an
@@ -77,8 +82,8 @@ PictureSize WorldPictureSize(const model::World& w, int hexSize) {
   // column, and at an odd size its bottom small hexes reach one pixel below
   // its outline.
   const int oddWidth = geometry::SmallWidth(h) % 2;
-  const int lowest = (w.MapYSize - 1) * g.HS1 + g.HS2 + (h >> 2) + (w.MapXSize > 1 ? g.HS2 : 0);
-  return {(w.MapXSize - 1) * g.HS3 + 2 * g.HS5 + oddWidth + 1, lowest + g.HS2 + h % 2 + 1};
+  const int lowest = (rows - 1) * g.HS1 + g.HS2 + (h >> 2) + (columns > 1 ? g.HS2 : 0);
+  return {(columns - 1) * g.HS3 + 2 * g.HS5 + oddWidth + 1, lowest + g.HS2 + h % 2 + 1};
 }
 
 void DrawMapWindow(const model::World& w, int hexSize, int topX, int topY, HexLook look) {

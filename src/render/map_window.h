@@ -21,6 +21,8 @@ struct PictureSize {
 // The smallest surface that holds every small hex and great-hex outline of
 // the world so placed; 0 x 0 for a world without great hexes.
 PictureSize WorldPictureSize(const model::World& w, int hexSize);
+// The same for columns x rows screen cells of great hexes from any origin.
+PictureSize CellsPictureSize(int columns, int rows, int hexSize);
 
 void DrawMapWindow(const model::World& w, int hexSize, int topX, int topY, HexLook look);
 void DrawMap(const model::World& w, int hexSize, int topX, int topY, HexLook look);

@@ -5,13 +5,18 @@
 
 namespace report {
 
-std::string PlayerJson(const rules::EmpireTurn& t) {
-  Json j;
-  j.BeginObject().Key("empire").String(std::string(1, t.Kennung)).Key("turn").Number(t.Turn);
+void WritePlayerMembers(Json& j, const rules::EmpireTurn& t) {
+  j.Key("empire").String(std::string(1, t.Kennung)).Key("turn").Number(t.Turn);
   j.Key("world").BeginObject().Key("width").Number(t.PlayerMap.MapXSize);
   j.Key("height").Number(t.PlayerMap.MapYSize).EndObject();
   j.Key("first_map").Bool(t.Changes.FirstMap).Key("changes");
   ChangesJson(j, t.Changes);
+}
+
+std::string PlayerJson(const rules::EmpireTurn& t) {
+  Json j;
+  j.BeginObject();
+  WritePlayerMembers(j, t);
   j.EndObject();
   return j.Text() + "\n";
 }

@@ -10,5 +10,7 @@
 namespace report {
 
 std::string PlayerJson(const rules::EmpireTurn& t);
+// Those members, into an object the caller has begun.
+void WritePlayerMembers(class Json& j, const rules::EmpireTurn& t);
 
 }  // namespace report

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "model/map_image.h"
-#include "render/world_picture.h"
+#include "render/report_picture.h"
 #include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
+#include "rules/player_picture.h"
 #include "rules/remembered.h"
 
 namespace rules {
@@ -61,12 +62,14 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
   result.InSightCount = Count(result.InSight);
   result.Seen = NextLedger(history.Seen, turn, result.InSight, result.Visibility);
 
-  const EmpireStats stats = ComputeEmpireStats(full, kennung);
-  result.Stats = StatsReportText(full, stats);
+  result.PlayerMap = PlayerMapWorld(s);
+  // Counted on the player's own map: a place of his that stands where he
+  // has not been must not reach him through the statistics.
+  const EmpireStats stats = ComputeEmpireStats(result.PlayerMap, kennung);
+  result.Stats = StatsReportText(result.PlayerMap, stats);
   for (uint32_t n : stats.Terrains) result.Holdings += n;
   result.Places = stats.Places.size();
   result.Mines = stats.Mines.size();
-  result.PlayerMap = PlayerMapWorld(s);
   result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
                                result.PlayerMap, result.Visibility, result.InSight);
   if (how.Remember) {
@@ -86,7 +89,10 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
 }
 
 void MakePicture(EmpireTurn& t, int pictureSize) {
-  t.Picture = render::WorldPng(PictureWorld(t.PlayerMap, t.Visibility), pictureSize, true, t.Marks);
+  const model::World shown = PictureWorld(t.PlayerMap, t.Visibility);
+  t.Frame = PlayerFrame(shown, t.Visibility, false);
+  t.Picture = render::ReportPng(shown, t.Frame, pictureSize, {.Reichskennungen = true},
+                                PictureCaption(t.Kennung, t.Turn, shown), t.Marks);
   if (t.Picture.empty()) t.PictureFailure = "the picture found no memory";
 }
 

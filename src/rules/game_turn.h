@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/picture_frame.h"
 #include "model/world.h"
 #include "render/age_marks.h"
 #include "rules/changes.h"
@@ -48,6 +49,7 @@ struct EmpireTurn {
   std::size_t Places = 0;        // place records it owns
   std::size_t Mines = 0;         // mines on its small hexes
   std::vector<uint8_t> Picture;  // the PNG; empty without a picture
+  geometry::PictureFrame Frame;  // the part of the world the picture shows
   std::string PictureFailure;    // why a picture asked for is missing, else empty
   std::size_t Explored = 0;      // small hexes the player has explored now
   std::size_t InSightCount = 0;  // of them in sight this turn

@@ -5,13 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/hex_layout.h"
 #include "model/map_image.h"
 #include "model/world.h"
 #include "render/map_window.h"
+#include "render/report_picture.h"
+#include "rules/player_map_file.h"
+#include "rules/player_picture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
 
@@ -26,6 +33,33 @@ std::string Zoom(int z) {
   return "click " + std::to_string(491 + 18 * z + 9) + " 355\n";
 }
 
+// Where the picture has the centre of small hex n of great hex (gx, gy), or
+// nothing when it does not show it.
+using PictureCentre = std::function<std::optional<geometry::Point>(int gx, int gy, int n)>;
+
+// The whole world's picture: as the window at scroll origin (1, 1) places it.
+std::optional<geometry::Point> AsTheWindow(const model::World& w, int hexSize, int gx, int gy,
+                                           int n) {
+  const geometry::Point c = geometry::GreatHexCentre(w, hexSize, 1, 1, gx, gy);
+  const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
+  return geometry::Point{c.X + o.X, c.Y + o.Y};
+}
+
+// A player's picture: where its frame puts the small hex; the great hex's
+// GX/GY label covers its top two rows of small hexes.
+PictureCentre InPlayerPicture(const model::World& w, const geometry::PictureFrame& f, int hexSize) {
+  std::set<std::pair<int, int>> shown;
+  for (int c = 0; c < f.Columns; ++c)
+    for (int r = 0; r < f.Rows; ++r) {
+      const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
+      shown.insert({g.GX, g.GY});
+    }
+  return [=, &w](int gx, int gy, int n) -> std::optional<geometry::Point> {
+    if (n <= 9 || !shown.count({gx, gy})) return std::nullopt;
+    return render::ReportHexCentre(w, f, hexSize, gx, gy, n);
+  };
+}
+
 // Empty when every small hex that the window at scroll origin (1, 1) shows
 // whole, inside its outline, has the picture's pixels; otherwise the first
 // difference.  The outlines themselves are left out: the window leaves out
@@ -34,7 +68,8 @@ std::string Zoom(int z) {
 // outline over black, where the generator's window shows the terrain too.
 std::string WindowAgainstPicture(const model::World& w, int hexSize, const screens::Image& window,
                                  const screens::Image& picture,
-                                 const model::World* playerMap = nullptr) {
+                                 const model::World* playerMap = nullptr,
+                                 PictureCentre where = {}) {
   const geometry::SmallHexMetrics m = geometry::SmallMetrics(hexSize);
   int compared = 0, unexploredCompared = 0;
   for (int gx = 1; gx <= w.MapXSize; ++gx)
@@ -49,18 +84,22 @@ std::string WindowAgainstPicture(const model::World& w, int hexSize, const scree
         if (x0 - m.HS2 < 0 || x0 + m.HS2 >= WindowSize || y0 - m.HS5 < 0 ||
             y0 + m.HS5 >= WindowSize)
           continue;
+        const std::optional<geometry::Point> at =
+            where ? where(gx, gy, n) : AsTheWindow(w, hexSize, gx, gy, n);
+        if (!at) continue;
+        const int dx = at->X - x0, dy = at->Y - y0;
         for (int y = y0 - m.HS4 + 1; y < y0 + m.HS4; ++y)
           for (int x = x0 - m.HS2 + 1; x < x0 + m.HS2; ++x) {
             // Unexplored: the hatching and the outline where the window has
             // them (a grey or white terrain may hide them there), else black.
-            const uint8_t p = picture.At(x, y), v = window.At(x + Window, y + Window);
+            const uint8_t p = picture.At(x + dx, y + dy), v = window.At(x + Window, y + Window);
             const bool differs = unexplored ? p != 0 && (p != v || (v != 7 && v != 15)) : p != v;
             if (differs)
               return "great hex " + std::to_string(gx) + "/" + std::to_string(gy) + ", small hex " +
                      std::to_string(n) + ", picture pixel (" + std::to_string(x) + ", " +
                      std::to_string(y) + "): window " +
                      std::to_string(window.At(x + Window, y + Window)) + ", picture " +
-                     std::to_string(picture.At(x, y));
+                     std::to_string(p);
             ++compared;
             unexploredCompared += unexplored;
           }
@@ -124,16 +163,38 @@ TEST(RenderCommand, ThePlayerMapIsThePictureOfTheGeneratorWithoutTheUnexplored) 
             0)
       << run.Stderr;
   const model::World w = Load(run, "welt.map"), player = Load(run, "t1/A.map");
+  rules::ASichtbarFeld seen;
+  ASSERT_EQ(rules::ReadVisibilityFile(run.Path("t1/A.vis"), w.MapXSize, w.MapYSize, seen),
+            rules::VisibilityRead::Loaded);
+  const geometry::PictureFrame frame = rules::PlayerFrame(w, seen, false);
   EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[3], screens::ReadPng(run.Path("g3.png")),
-                                 screens::ReadPng(run.Path("t1/A.png")), &player),
+                                 screens::ReadPng(run.Path("t1/A.png")), &player,
+                                 InPlayerPicture(w, frame, geometry::HexSize[3])),
             "");
   EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[2], screens::ReadPng(run.Path("g2.png")),
-                                 screens::ReadPng(run.Path("p.png")), &player),
+                                 screens::ReadPng(run.Path("p.png")), &player,
+                                 InPlayerPicture(w, frame, geometry::HexSize[2])),
             "");
+  // --whole: the same picture of the whole world from great hex 1/1.
+  ASSERT_EQ(run.RunArguments({"render", "welt.map", "-o", "w.png", "--owners", "--empire", "A",
+                              "--visibility", "t1/A.vis", "--whole"}),
+            0)
+      << run.Stderr;
+  const render::ReportLayout whole =
+      render::ReportPictureLayout(geometry::WholeWorldFrame(w), geometry::HexSize[2]);
+  const screens::Image wholePicture = screens::ReadPng(run.Path("w.png"));
+  EXPECT_EQ(wholePicture.Width, whole.Width);
+  EXPECT_EQ(wholePicture.Height, whole.Height);
+  EXPECT_EQ(WindowAgainstPicture(
+                w, geometry::HexSize[2], screens::ReadPng(run.Path("g2.png")), wholePicture,
+                &player, InPlayerPicture(w, geometry::WholeWorldFrame(w), geometry::HexSize[2])),
+            "");
+  EXPECT_EQ(run.RunArguments({"render", "welt.map", "-o", "x.png", "--whole"}), 2);
+  // Without --zoom, the turn's picture is drawn at the same size.
   EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[2], screens::ReadPng(run.Path("g2.png")),
-                                 screens::ReadPng(run.Path("t2/A.png")), &player),
+                                 screens::ReadPng(run.Path("t2/A.png")), &player,
+                                 InPlayerPicture(w, frame, geometry::HexSize[2])),
             "");
-  EXPECT_EQ(run.ReadBytes("t2/A.png"), run.ReadBytes("p.png"));
 }
 
 // "-o FILE", "-o=FILE", "--output FILE" and "--output=FILE" name the same

@@ -187,16 +187,17 @@ TEST(TurnFolder, TheSameInputsGiveTheSameBytes) {
   ASSERT_EQ(run.RunArguments(Into(SecondTurn, "eins")), 0) << run.Stderr;
   ASSERT_EQ(run.RunArguments(Into(SecondTurn, "zwei")), 0) << run.Stderr;
   const auto first = Contents(run, "eins");
-  EXPECT_EQ(first.size(), 3u + 7 * 2) << "turn.json, turn.txt, the manifest and 7 per empire";
+  EXPECT_EQ(first.size(), 4u + 8 * 2)
+      << "turn.json, turn.txt, index.html, the manifest and 8 per empire";
   EXPECT_EQ(Contents(run, "zwei"), first);
   // Again into the same folder: the same bytes, nothing left over.
   ASSERT_EQ(run.RunArguments(Into(SecondTurn, "eins")), 0) << run.Stderr;
   EXPECT_EQ(Contents(run, "eins"), first);
   // The manifest names every input and output as sha256sum -c checks it.
   const std::string manifest = first.at("MANIFEST.sha256");
-  for (const char* name :
-       {"  ../welt.map\n", "  ../sicht.txt\n", "  ../prev/A.vis\n", "  ../prev/A.seen\n",
-        "  ../prev/B.map\n", "  A.png\n", "  B.seen\n", "  turn.json\n", "  turn.txt\n"})
+  for (const char* name : {"  ../welt.map\n", "  ../sicht.txt\n", "  ../prev/A.vis\n",
+                           "  ../prev/A.seen\n", "  ../prev/B.map\n", "  A.png\n", "  B.seen\n",
+                           "  turn.json\n", "  turn.txt\n", "  A.html\n", "  index.html\n"})
     EXPECT_NE(manifest.find(name), std::string::npos) << name << manifest;
   EXPECT_EQ(
       std::system(("cd '" + run.Path("eins").string() + "' && sha256sum --quiet -c MANIFEST.sha256")

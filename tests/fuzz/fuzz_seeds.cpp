@@ -1,7 +1,7 @@
 // Writes the seed corpus of every fuzz target: fuzz_seeds DIR makes
 // DIR/map, DIR/visibility, DIR/ledger, DIR/sightings, DIR/script,
-// DIR/number and DIR/font afresh, each holding well-formed inputs for the
-// fuzzer of that name to start from.
+// DIR/number, DIR/font and DIR/players afresh, each holding well-formed
+// inputs for the fuzzer of that name to start from.
 
 #include <cstdint>
 #include <cstdio>
@@ -119,6 +119,17 @@ void FontSeeds(const fs::path& root) {
   c.Add("three-glyphs", std::string(graph::hershey::EmbeddedSimplex().substr(0, 200)));
 }
 
+// Players files: entries, comments, a name that needs encoding, and lines
+// a message must never carry.
+void PlayersSeeds(const fs::path& root) {
+  Corpus c(root, "players");
+  c.Add("players-list",
+        std::string("# Spieler\nA Anna <anna@example.org>\nb \"Bea\" <bea@ex.de>\n"));
+  c.Add("players-umlaut", std::string("C J\xC3\xBCrgen M\xC3\xBCller <j@example.org>\r\n"));
+  c.Add("players-injection", std::string("A Anna <anna@example.org>\rBcc: x@y.z\n"));
+  c.Add("players-twice", std::string("A <a@b.c>\na <d@e.f>\n"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,5 +145,6 @@ int main(int argc, char** argv) {
   SightingsSeeds(root);
   NumberSeeds(root);
   FontSeeds(root);
+  PlayersSeeds(root);
   return 0;
 }

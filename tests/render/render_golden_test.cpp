@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "geometry/hex_layout.h"
+#include "geometry/picture_frame.h"
 #include "graph/graph.h"
 #include "model/world.h"
 #include "platform/cp437.h"
@@ -21,6 +22,7 @@
 #include "render/drawing_fixture.h"
 #include "render/map_window.h"
 #include "render/recorded_pictures.h"
+#include "render/report_picture.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
@@ -316,6 +318,38 @@ TEST_F(RenderGolden, LinesCirclesAndFills) {
       {"thick, unclipped", lines(3, false)}, {"circles, rectangles and fills", shapes},
   };
   CheckAll("lines", scenes);
+}
+
+// A player's picture on a small world whose explored area crosses both
+// seams, rolled and cropped; the screen shows its top left.
+TEST_F(RenderGolden, PlayerPicture) {
+  auto player = [](int step) {
+    return [step] {
+      model::World w = fixture::BlankWorld(10, 6, 0x22);
+      for (int gx = 1; gx <= 10; ++gx)
+        for (int gy = 1; gy <= 6; ++gy)
+          for (int n = 1; n <= model::SmallHexes; ++n) {
+            const bool explored = (gx >= 9 || gx == 1) && (gy >= 6 || gy <= 1);
+            model::HexFeld& f = model::Cell(w, gx, gy, n);
+            if (!explored) f = {model::Unexplored, 0, 0, 0, 0, model::HiddenMark};
+            if (explored && n % 7 == 0) f.Terrain = 0x42;
+            if (explored && n == 20) f.Besitzer = 'A';
+          }
+      std::vector<uint32_t> counts(60, 0);
+      for (int gx : {9, 10, 1})
+        for (int gy : {6, 1}) counts[static_cast<std::size_t>(gy - 1) * 10 + gx - 1] = 48;
+      const geometry::PictureFrame f = geometry::ExploredFrame(w, counts);
+      const platform::Surface picture = render::ReportPicture(
+          w, f, Size(step), {.Reichskennungen = true}, "Reich A   Zug 3   Welt 10 x 6");
+      platform::FrameBuffer& fb = platform::TheMachine().Graphics;
+      for (int y = 0; y < std::min(picture.Height, fb.Height); ++y)
+        for (int x = 0; x < std::min(picture.Width, fb.Width); ++x)
+          fb.Pixels[static_cast<std::size_t>(y) * fb.Width + x] = picture.At(x, y);
+    };
+  };
+  const Scene scenes[] = {{"across both seams, zoom 0", player(0)},
+                          {"across both seams, zoom 2", player(2)}};
+  CheckAll("player picture", scenes);
 }
 
 }  // namespace

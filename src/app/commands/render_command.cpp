@@ -1,5 +1,6 @@
 // tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]
-//                [--empire L --visibility FILE]: the whole world as one picture.
+//                [--empire L --visibility FILE [--whole]]: the whole world as
+// one picture, or the picture a player receives.
 
 #include <cctype>
 #include <iostream>
@@ -11,8 +12,10 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "platform/files.h"
+#include "render/report_picture.h"
 #include "render/world_picture.h"
 #include "rules/player_map_file.h"
+#include "rules/player_picture.h"
 #include "rules/visibility.h"
 
 namespace app::commands {
@@ -21,7 +24,7 @@ namespace {
 
 constexpr std::string_view Help =
     "Usage: tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]\n"
-    "                      [--empire L --visibility FILE]\n"
+    "                      [--empire L --visibility FILE [--whole]]\n"
     "The whole world as one indexed PNG in the program's colours: every great\n"
     "hex once, its small hexes as the map window draws them at zoom step N\n"
     "(default 3), the great-hex outlines over them.\n"
@@ -32,13 +35,14 @@ constexpr std::string_view Help =
     "  --owners           each small hex with its owner's letter\n"
     "  --empire L         with --visibility: the player map of empire L for\n"
     "  --visibility FILE  that visibility file, as its player may see it:\n"
-    "                     unexplored small hexes hatched over black\n";
+    "                     unexplored small hexes hatched over black, the\n"
+    "                     explored area and one great hex around it, rolled so\n"
+    "                     that the world's wrap does not cut it, with GX/GY on\n"
+    "                     each great hex, a caption and a legend\n"
+    "  --whole            with --empire: the whole world from great hex 1/1\n";
 
-constexpr OptionSpec Options[] = {{"--output", true},
-                                  {"--zoom", true},
-                                  {"--owners", false},
-                                  {"--empire", true},
-                                  {"--visibility", true}};
+constexpr OptionSpec Options[] = {{"--output", true}, {"--zoom", true},       {"--owners", false},
+                                  {"--empire", true}, {"--visibility", true}, {"--whole", false}};
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
@@ -65,6 +69,8 @@ int Render(std::span<const char* const> args) {
   if (!zoom) return BadUsage;
   if (a->Has("--empire") != a->Has("--visibility"))
     return UsageError(Line.Command, "--empire and --visibility go together");
+  if (a->Has("--whole") && !a->Has("--empire"))
+    return UsageError(Line.Command, "--whole goes with --empire");
   std::optional<char> empire;
   if (a->Has("--empire")) {
     empire = ParseEmpire(a->Get("--empire"));
@@ -90,7 +96,14 @@ int Render(std::span<const char* const> args) {
         return FileError(file, VisibilityRefusal(*w));
     }
     const rules::PlayerMapState s = rules::StartPlayerMap(*w, std::move(bits), *empire);
-    *w = rules::PlayerPictureWorld(s);
+    const model::World shown = rules::PlayerPictureWorld(s);
+    const geometry::PictureFrame frame = rules::PlayerFrame(shown, s.VisibMap, a->Has("--whole"));
+    graph::LoadFonts(graph::FontFolder());
+    return WriteOutput(out, render::ReportPng(shown, frame, geometry::HexSize[*zoom],
+                                              {.Reichskennungen = a->Has("--owners")},
+                                              rules::PictureCaption(*empire, 0, shown)))
+               ? Success
+               : BadUsage;
   }
   graph::LoadFonts(graph::FontFolder());
   return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))

@@ -1,6 +1,7 @@
 // tarchart turn MAP [--previous DIR] --out DIR [...]: every empire's player
-// map, picture, statistics, visibility file, ledger and change list, and
-// the game master's summary, written into --out together.
+// map, picture, statistics, visibility file, ledger, change list and
+// report, the game master's summary and page, and the outbox, written into
+// --out together.
 
 #include <algorithm>
 #include <csignal>
@@ -16,13 +17,18 @@
 
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
+#include "app/commands/turn_mail.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "model/map_image.h"
 #include "platform/files.h"
 #include "platform/thread_pool.h"
+#include "render/map_window.h"
+#include "render/world_picture.h"
 #include "report/changes.h"
-#include "report/player_json.h"
+#include "report/mail.h"
+#include "report/master_page.h"
+#include "report/turn_reports.h"
 #include "report/turn_summary.h"
 #include "rules/alliance.h"
 #include "rules/empire_stats.h"
@@ -44,7 +50,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view Help =
     "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F]\n"
     "                    [--turn N] [--sightings FILE] [--remember] [--share A:B]...\n"
-    "                    [--zoom N] [--no-pictures] [--jobs N]\n"
+    "                    [--zoom N] [--no-pictures] [--jobs N] [--game NAME]\n"
+    "                    [--players FILE --from ADDRESS]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
     "letter that owns a small hex, reads what DIR of --previous holds of last\n"
     "turn (L.vis, L.seen, L.map; nothing there, or no --previous: nothing\n"
@@ -58,7 +65,12 @@ constexpr std::string_view Help =
     "  L.vis          this turn's exploration, the --previous of the next turn\n"
     "  L.seen         the ledger: the turn each small hex was last in sight\n"
     "  L.changes.txt  what changed since the last player map (German)\n"
-    "  L.json         the same as JSON\n"
+    "  L.json         the same as JSON, and the report's data\n"
+    "  L.html         the player's report in one page that needs nothing else:\n"
+    "                 heading (game NAME, default TARVOLAN), picture, holdings,\n"
+    "                 the places and mines his map shows, changes, legend\n"
+    "  index.html     the game master's page: every empire's figures and the\n"
+    "                 whole world with its owners; never send it to a player\n"
     "  turn.json, turn.txt  the game master's summary\n"
     "  MANIFEST.sha256      every input and output (sha256sum -c), written last\n"
     "--turn N         the turn's number, 1..65535 (default: one after the ledgers\n"
@@ -71,6 +83,12 @@ constexpr std::string_view Help =
     "--share A:B      B's map also shows what A's shows (repeatable)\n"
     "--jobs N         the empires on N threads at once (default: one per core),\n"
     "                 the files the same as with --jobs 1\n"
+    "--players FILE   with --from ADDRESS (\"Name <address>\" or a bare address):\n"
+    "                 outbox/L.eml per empire listed in FILE (lines \"L Name\n"
+    "                 <address>\", # comments), a mail message with L.html, L.png\n"
+    "                 and L.map attached, for \"sendmail -t < outbox/L.eml\";\n"
+    "                 nothing is sent.  A listed empire the turn does not make\n"
+    "                 is refused; one made but not listed gets no message\n"
     "Nothing is written until everything is read and checked.  MAP and every\n"
     "other input are never written: an --out whose names lead to one is\n"
     "refused.  A turn that was stopped half way is completed by running it\n"
@@ -79,7 +97,8 @@ constexpr std::string_view Help =
 constexpr OptionSpec Options[] = {
     {"--previous", true},     {"--out", true},  {"--empires", true},   {"--zoom", true},
     {"--no-pictures", false}, {"--turn", true}, {"--sightings", true}, {"--remember", false},
-    {"--share", true, true},  {"--jobs", true}};
+    {"--share", true, true},  {"--jobs", true}, {"--game", true},      {"--players", true},
+    {"--from", true}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -231,6 +250,10 @@ int Turn(std::span<const char* const> args) {
                         "--turn must be a turn number 1.." + std::to_string(rules::MaxTurn));
   }
 
+  const std::string game = a->Get("--game", "TARVOLAN");
+  if (!report::PrintableText(game, 40))
+    return UsageError(Line.Command, "--game must be printable text of at most 40 characters");
+
   std::vector<rules::Share> shares;
   for (const std::string& pair : a->All("--share")) {
     const auto from = ParseEmpire(std::string_view(pair).substr(0, pair.find(':')));
@@ -320,6 +343,16 @@ int Turn(std::span<const char* const> args) {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(out, ec)) && !IsFolder(out))
     return FileError(out, "is not a folder");
+  bool mailOk = false;
+  std::optional<TurnMail> mail = ReadTurnMail(*a, mapName, game, empires, mailOk);
+  if (!mailOk) return BadUsage;
+  const std::string outbox = (fs::path(out) / "outbox").string();
+  if (mail) {
+    read.push_back({mail->File, mail->Bytes});
+    inputs.push_back(mail->File);
+    if (fs::exists(fs::symlink_status(outbox, ec)) && !IsFolder(outbox))
+      return FileError(outbox, "is not a folder");
+  }
 
   const int pictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
   if (pictureSize > 0) graph::LoadFonts(graph::FontFolder());
@@ -327,6 +360,7 @@ int Turn(std::span<const char* const> args) {
   const std::string owners = rules::Owners(*full);
   rules::TurnOutputs outputs;
   std::vector<report::EmpireSummary> summaries;
+  std::vector<report::ReportSummary> reports;
   std::string told;  // told once the folder holds the turn
   const rules::TurnRules turnRules{static_cast<uint16_t>(turn), a->Has("--remember")};
   std::vector<rules::EmpireHistory> histories;
@@ -339,16 +373,31 @@ int Turn(std::span<const char* const> args) {
     if (!t.PictureFailure.empty())
       return FileError(InFolder(out, t.Kennung, ".png"), "cannot be made: " + t.PictureFailure);
   }
-  for (const rules::EmpireTurn& t : played) {
+  // The reports and messages, each empire's apart from the others.
+  std::vector<report::PlayerReportFiles> pages(played.size());
+  std::vector<std::string> messages(played.size());
+  platform::RunJobs(played.size(), *jobs, [&](std::size_t i) {
+    pages[i] = report::MakePlayerReport(played[i], game, pictureSize);
+    if (const report::PlayerEntry* p = mail ? ListedPlayer(*mail, played[i].Kennung) : nullptr)
+      messages[i] = report::MessageText(mail->Sender, *p, played[i], pages[i].Summary);
+  });
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    const rules::EmpireTurn& t = played[i];
     const char kennung = t.Kennung;
     rules::AddEmpireFiles(t, outputs);
     outputs.Add(rules::EmpireFile(kennung, ".changes.txt"),
                 report::ChangesText(t.Changes, kennung, turn));
-    outputs.Add(rules::EmpireFile(kennung, ".json"), report::PlayerJson(t));
     const bool ownsNothing = owners.find(kennung) == std::string::npos;
     summaries.push_back(report::SummaryOf(t, ownsNothing));
     if (ownsNothing)
       told += "tarchart: turn: empire " + std::string(1, kennung) + " owns nothing\n";
+    report::AddPlayerReport(pages[i], outputs);
+    if (mail && ListedPlayer(*mail, kennung))
+      outputs.Add(report::OutboxFile(kennung), std::move(messages[i]));
+    else if (mail)
+      told += "tarchart: turn: empire " + std::string(1, kennung) + ": not in " + mail->File +
+              ", no message\n";
+    reports.push_back(std::move(pages[i].Summary));
     told += "tarchart: turn: empire " + std::string(1, kennung) + ": " +
             std::to_string(t.Explored) + " of " + std::to_string(smallHexes) +
             " small hexes explored\n";
@@ -357,6 +406,17 @@ int Turn(std::span<const char* const> args) {
                                          turnRules.Remember};
   outputs.Add("turn.json", report::TurnJson(turn, summaryInputs, summaries));
   outputs.Add("turn.txt", report::TurnText(turn, summaryInputs, summaries));
+
+  {
+    std::vector<uint8_t> world;
+    render::PictureSize size{0, 0};
+    if (pictureSize > 0) {
+      world = render::WorldPng(*full, pictureSize, true);
+      size = render::WorldPictureSize(*full, pictureSize);
+    }
+    outputs.Add("index.html",
+                report::MasterPage(game, turn, reports, world, size.Width, size.Height));
+  }
 
   if (const auto clash = rules::FindOutputClash(out, outputs, inputs)) {
     if (clash->OtherIsInput && platform::SameFile(clash->Other, mapName))
@@ -373,6 +433,8 @@ int Turn(std::span<const char* const> args) {
     return FileError(unreadable, "cannot be read");
   if (!IsFolder(out) && !fs::create_directory(out, ec))
     return FileError(out, "cannot be made: " + ec.message());
+  if (mail && !IsFolder(outbox) && !fs::create_directory(outbox, ec))
+    return FileError(outbox, "cannot be made: " + ec.message());
   if (const auto failed = rules::CommitTurnFolder(out, outputs, manifest, StopForTests()))
     return FileError(failed->File, "cannot be written: " + platform::WriteErrorText(failed->Error));
   std::cerr << told;

@@ -1,0 +1,41 @@
+#include "report/master_page.h"
+
+#include "report/base64.h"
+#include "report/html_document.h"
+#include "report/html_text.h"
+
+namespace report {
+
+std::string MasterPage(const std::string& game, int turn, const std::vector<ReportSummary>& s,
+                       std::span<const uint8_t> worldPng, int width, int height) {
+  std::string title = game;
+  if (turn > 0) title += " – Zug " + std::to_string(turn);
+  title += " – Spielleitung";
+  std::string b = "<h1>" + Html(title) + "</h1>\n";
+  b += "<p class=\"kopf\"><b>Nur für die Spielleitung:</b> diese Seite zeigt alles und wird "
+       "keinem Spieler geschickt.</p>\n";
+  b += "<h2>Reiche</h2>\n<table id=\"reiche\"><thead><tr><th>Reich</th><th>erforscht</th>"
+       "<th>im Blick</th><th>Kleinfelder</th><th>Orte</th><th>Minen</th><th>Änderungen</th>"
+       "<th>Bericht</th></tr></thead><tbody>\n";
+  auto number = [](std::size_t n) { return "<td class=\"zahl\">" + std::to_string(n) + "</td>"; };
+  for (const ReportSummary& r : s) {
+    const std::string k(1, r.Kennung);
+    b += "<tr><td>" + k + "</td><td class=\"zahl\">" + std::to_string(r.Explored) + " von " +
+         std::to_string(r.SmallHexes) + "</td>" + number(r.InSight) + number(r.OwnHexes) +
+         number(r.OwnPlaces) + number(r.OwnMines) +
+         (r.FirstMap ? std::string("<td>erste Karte</td>") : number(r.Changes)) + "<td><a href=\"" +
+         k + ".html\">" + k + ".html</a></td></tr>\n";
+  }
+  b += "</tbody></table>\n";
+  if (!worldPng.empty()) {
+    b += "<h2>Die ganze Welt mit ihren Besitzern</h2>\n<div id=\"rahmen\"><img id=\"bild\" "
+         "width=\"" +
+         std::to_string(width) + "\" height=\"" + std::to_string(height) +
+         "\" alt=\"Die ganze Welt\" src=\"data:image/png;base64,";
+    b += Base64(worldPng);
+    b += "\"></div>\n";
+  }
+  return HtmlDocument({title, b, ""});
+}
+
+}  // namespace report

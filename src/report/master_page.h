@@ -1,0 +1,20 @@
+#pragma once
+// index.html of a turn: the game master's page.  It shows everything,
+// every empire's figures and the whole world with its owners, and is never
+// sent to a player.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "report/turn_reports.h"
+
+namespace report {
+
+// worldPng: the whole world with owner letters (none when empty), of
+// width x height pixels.
+std::string MasterPage(const std::string& game, int turn, const std::vector<ReportSummary>& s,
+                       std::span<const uint8_t> worldPng, int width, int height);
+
+}  // namespace report

@@ -1,0 +1,28 @@
+#pragma once
+// The outbox of a turn: outbox/L.eml for every empire on the players list,
+// a message with the player's report, picture and map attached.
+
+#include <string>
+
+#include "report/players_file.h"
+#include "report/turn_reports.h"
+#include "rules/game_turn.h"
+
+namespace report {
+
+// What every message of a turn shares.
+struct OutboxSender {
+  MailboxParts From;
+  std::string Game;  // UTF-8
+  std::string Date;  // RFC 5322 date-time
+};
+
+// "outbox/L.eml".
+std::string OutboxFile(char kennung);
+
+// The message of outbox/L.eml for player p: t's L.html (the page of
+// summary), L.png when there is one, and L.map attached.
+std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                        const ReportSummary& summary);
+
+}  // namespace report

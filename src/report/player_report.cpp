@@ -1,0 +1,133 @@
+#include "report/player_report.h"
+
+#include <bit>
+
+#include "model/terrain_catalogue.h"
+#include "platform/cp437.h"
+#include "render/report_picture.h"
+#include "rules/empire_stats.h"
+
+namespace report {
+
+namespace {
+
+bool Explored(const rules::ASichtbarFeld& v, int mapXSize, int gx, int gy, int n) {
+  const std::size_t bit = rules::VisibBit(mapXSize, gx, gy, n);
+  return bit / 8 < v.size() && (v[bit / 8] >> (bit % 8) & 1) != 0;
+}
+
+// "Mine : Gold" is listed as "Gold".
+std::string MineKind(uint8_t code) {
+  const std::string name = model::GetTString(model::CatMine, code);
+  const std::size_t colon = name.find(": ");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void Count(std::vector<Holding>& list, const std::string& name) {
+  for (Holding& h : list)
+    if (h.Name == name) {
+      ++h.Count;
+      return;
+    }
+  list.push_back({name, 1});
+}
+
+}  // namespace
+
+std::string TerrainName(uint8_t code) {
+  const uint8_t land = code & static_cast<uint8_t>(~model::WasteMark);
+  for (int k = 1; k <= model::TPossib[model::CatTerrain]; ++k)
+    if (model::GetTType(static_cast<uint8_t>(k)) == land) {
+      std::string name = model::GetTString(model::CatTerrain, static_cast<uint8_t>(k));
+      if (code & model::WasteMark) name += ", "_cp.str() + model::GetTString(model::CatWaste, 1);
+      return name;
+    }
+  return "?";
+}
+
+std::string PositionText(const HexPosition& p) {
+  return std::to_string(p.GX) + "/" + std::to_string(p.GY) + ":" + std::to_string(p.N);
+}
+
+PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
+                               const model::World& playerMap, const rules::ASichtbarFeld& v,
+                               const rules::ASichtbarFeld& inSight,
+                               const std::vector<uint16_t>& lastSeen,
+                               const PictureGeometry& picture) {
+  PlayerReport r;
+  r.Game = game;
+  r.Kennung = kennung;
+  r.Turn = turn;
+  r.MapXSize = playerMap.MapXSize;
+  r.MapYSize = playerMap.MapYSize;
+  r.Picture = picture;
+  for (uint8_t byte : v) r.Explored += static_cast<std::size_t>(std::popcount(byte));
+  for (uint8_t byte : inSight) r.InSight += static_cast<std::size_t>(std::popcount(byte));
+
+  // The holdings as the statistics count them, on the player's own map.
+  const rules::EmpireStats stats = rules::ComputeEmpireStats(playerMap, kennung);
+  for (int k = rules::FirstCountedTerrain; k <= rules::LastCountedTerrain; ++k)
+    if (stats.Terrains[k] > 0)
+      r.Terrains.push_back(
+          {model::GetTString(model::CatTerrain, static_cast<uint8_t>(k)), stats.Terrains[k]});
+  for (int number : stats.Places) {
+    const model::Ort& o = playerMap.Orte[number];
+    if (o.OrtType >= model::Burg && o.OrtType <= model::Ruine)
+      r.OwnPlaces.push_back({number, model::GetTString(model::CatPlace, o.OrtType), o.Name, kennung,
+                             HexPosition{o.GrossHexX, o.GrossHexY, o.KleinHex}, 0, -1});
+  }
+  for (uint8_t mine : stats.Mines) Count(r.OwnMines, MineKind(mine));
+
+  // Which small hexes the picture shows, and where.
+  std::vector<bool> inPicture(static_cast<std::size_t>(r.MapXSize) * r.MapYSize, false);
+  if (picture.HexSize > 0)
+    for (int c = 0; c < picture.Frame.Columns; ++c)
+      for (int row = 0; row < picture.Frame.Rows; ++row) {
+        const geometry::GreatHexAt g = geometry::FrameCell(playerMap, picture.Frame, c, row);
+        inPicture[static_cast<std::size_t>(g.GY - 1) * r.MapXSize + g.GX - 1] = true;
+      }
+
+  for (int gy = 1; gy <= r.MapYSize; ++gy)
+    for (int gx = 1; gx <= r.MapXSize; ++gx)
+      for (int n = 1; n <= model::SmallHexes; ++n) {
+        if (!Explored(v, r.MapXSize, gx, gy, n)) continue;
+        ShownHex h;
+        h.At = {gx, gy, n};
+        const std::size_t bit = rules::VisibBit(r.MapXSize, gx, gy, n);
+        if (bit < lastSeen.size()) h.LastSeen = lastSeen[bit];
+        h.Feld = model::Cell(playerMap, gx, gy, n);
+        h.Feld.Besitzer = rules::PlayerOwner(h.Feld.Besitzer);
+        if (inPicture[static_cast<std::size_t>(gy - 1) * r.MapXSize + gx - 1]) {
+          const geometry::Point p =
+              render::ReportHexCentre(playerMap, picture.Frame, picture.HexSize, gx, gy, n);
+          h.X = p.X;
+          h.Y = p.Y;
+        }
+        const uint16_t number = model::PlaceNumber(h.Feld.Orte);
+        if (number >= 1 && number <= model::Places) {
+          const model::Ort& o = playerMap.Orte[number];
+          if (o.OrtType >= model::Burg && o.OrtType <= model::Ruine) {
+            h.Place = static_cast<int>(r.Places.size());
+            r.Places.push_back({number, model::GetTString(model::CatPlace, o.OrtType), o.Name,
+                                rules::PlayerOwner(o.Besitzer), h.At, h.LastSeen,
+                                static_cast<int>(r.Hexes.size())});
+          }
+        }
+        if (model::HasMine(h.Feld.Orte)) {
+          const uint8_t code = model::MineCode(h.Feld.Orte);
+          r.Mines.push_back({code, MineKind(code), h.Feld.Besitzer, h.At, h.LastSeen,
+                             static_cast<int>(r.Hexes.size())});
+        }
+        r.Hexes.push_back(h);
+      }
+  // The empire's own places stand among those the map shows.
+  for (ShownPlace& own : r.OwnPlaces)
+    for (const ShownPlace& shown : r.Places)
+      if (shown.Number == own.Number) {
+        own.Hex = shown.Hex;
+        own.LastSeen = shown.LastSeen;
+      }
+  return r;
+}
+
+}  // namespace report

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The player's page in Debian's Chromium, driven by playwright-core: makes a
+# turn of the report world and hands A.html, its JSON twin and its picture
+# to report_page_test.mjs.  Usage: report_in_browser.sh TARCHART REPORT_WORLD
+# PICTURE_DIR.  Outside CI a machine without chromium, node or the npm
+# packages (scripts/setup installs them) skips with 77; under CI it fails.
+set -euo pipefail
+tarchart="$1" world="$2" pictures="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+missing=""
+command -v chromium >/dev/null || missing+=" chromium"
+command -v node >/dev/null || missing+=" node"
+[ -d "$here/node_modules/playwright-core" ] || missing+=" playwright-core (npm ci in tests/browser)"
+if [ -n "$missing" ]; then
+  echo "report_in_browser: missing:$missing" >&2
+  [ "${CI:-}" = true ] && exit 1
+  exit 77
+fi
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$world" "$work/welt.map"
+"$tarchart" turn "$work/welt.map" --out "$work/t1" --game "Probe" 2>/dev/null
+mkdir -p "$pictures"
+node "$here/report_page_test.mjs" "$work/t1/A.html" "$work/t1/A.json" "$work/t1/A.png" \
+  "$pictures/player-page.png" "$(command -v chromium)"

@@ -1,0 +1,144 @@
+// The mail message pieces: base64, encoded header words, mailboxes, the
+// checks of names and addresses, dates, and the message's shape.
+
+#include "report/mail.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/base64.h"
+
+namespace report {
+namespace {
+
+std::vector<uint8_t> Bytes(std::string_view s) {
+  return {s.begin(), s.end()};
+}
+
+TEST(Base64, TheRfcVectorsAndLinesOf76) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {"\xff\xfe", "//4="},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(Base64(Bytes(in)), out) << in;
+  const std::string lines = Base64Lines(std::vector<uint8_t>(100, 'a'));
+  EXPECT_EQ(lines.find("\r\n"), 76u);
+  EXPECT_EQ(lines.substr(lines.size() - 2), "\r\n");
+  EXPECT_EQ(lines.size(), 136u + 4u);  // 136 characters of base64, two line ends
+}
+
+TEST(MailHeaders, PlainAsciiStaysAndOtherTextIsEncodedInShortWords) {
+  EXPECT_EQ(EncodeHeaderText("Zug 3", 7), "Zug 3");
+  // The dash of the subject is not ASCII: one encoded word.
+  EXPECT_EQ(EncodeHeaderText("A \xE2\x80\x93 B", 7), "=?UTF-8?B?QSDigJMgQg==?=");
+  // Text that looks like an encoded word is encoded, so it reads as itself.
+  EXPECT_EQ(EncodeHeaderText("=?x?", 7).rfind("=?UTF-8?B?", 0), 0u);
+  // A long text: words of at most 75 characters on folded lines, never
+  // splitting a character.
+  std::string longText;
+  for (int i = 0; i < 40; ++i) longText += "\xC3\xBC";  // ü
+  const std::string encoded = EncodeHeaderText(longText, 7);
+  std::size_t start = 0;
+  int words = 0;
+  while (start < encoded.size()) {
+    std::size_t end = encoded.find("\r\n ", start);
+    const std::string word = encoded.substr(start, end - start);
+    EXPECT_LE(word.size(), 75u) << word;
+    EXPECT_EQ(word.rfind("=?UTF-8?B?", 0), 0u);
+    ++words;
+    start = end == std::string::npos ? encoded.size() : end + 3;
+  }
+  EXPECT_EQ(words, 2);
+}
+
+TEST(MailHeaders, Mailboxes) {
+  EXPECT_EQ(Mailbox("", "a@b.de"), "a@b.de");
+  EXPECT_EQ(Mailbox("Anna", "a@b.de"), "\"Anna\" <a@b.de>");
+  EXPECT_EQ(Mailbox("Sa\"m\\", "a@b.de"), "\"Sa\\\"m\\\\\" <a@b.de>");
+  EXPECT_EQ(Mailbox("J\xC3\xBCrgen", "a@b.de"), "=?UTF-8?B?SsO8cmdlbg==?= <a@b.de>");
+}
+
+TEST(MailChecks, AddressesThatCannotCarryAHeader) {
+  const std::pair<const char*, bool> cases[] = {
+      {"anna@example.org", true},
+      {"a.b+c_d-e@sub.example-host.org", true},
+      {"a@localhost", true},
+      {"", false},
+      {"@example.org", false},
+      {"anna@", false},
+      {"anna", false},
+      {"an na@example.org", false},
+      {"anna@exa mple.org", false},
+      {"anna@example.org\r\nBcc: x@y.z", false},
+      {"anna@example.org\nBcc: x@y.z", false},
+      {"a<b@example.org", false},
+      {"a\"b@example.org", false},
+      {".anna@example.org", false},
+      {"an..na@example.org", false},
+      {"anna@-example.org", false},
+      {"anna@example..org", false},
+      {"anna@b\xC3\xBC.de", false},
+  };
+  for (const auto& [address, valid] : cases) EXPECT_EQ(ValidAddress(address), valid) << address;
+}
+
+TEST(MailChecks, PrintableText) {
+  EXPECT_TRUE(PrintableText("Jürgen Müller", 64));
+  EXPECT_TRUE(PrintableText("", 64));
+  EXPECT_FALSE(PrintableText("a\rb", 64));
+  EXPECT_FALSE(PrintableText("a\nb", 64));
+  EXPECT_FALSE(PrintableText("a\tb", 64));
+  EXPECT_FALSE(PrintableText("a\x7f", 64));
+  EXPECT_FALSE(PrintableText("a\xC2\x85", 64));      // NEL
+  EXPECT_FALSE(PrintableText("a\xE2\x80\xA8", 64));  // line separator
+  EXPECT_FALSE(PrintableText("\xC3", 64));           // cut short
+  EXPECT_FALSE(PrintableText("\xC0\x8A", 64));       // an overlong line feed
+  EXPECT_FALSE(PrintableText("\xED\xA0\x80", 64));   // a surrogate
+  EXPECT_TRUE(PrintableText(std::string(5, 'x'), 5));
+  EXPECT_FALSE(PrintableText(std::string(6, 'x'), 5));
+}
+
+TEST(MailDate, CivilDatesInUtc) {
+  EXPECT_EQ(MailDate(0), "Thu, 1 Jan 1970 00:00:00 +0000");
+  EXPECT_EQ(MailDate(951782400), "Tue, 29 Feb 2000 00:00:00 +0000");
+  EXPECT_EQ(MailDate(1798219805), "Fri, 25 Dec 2026 17:30:05 +0000");
+  EXPECT_EQ(MailDate(-1), "Wed, 31 Dec 1969 23:59:59 +0000");
+}
+
+TEST(MailText, HeadersThenPartsEachBase64AndCrLfLines) {
+  MailMessage m{"Leitung",
+                "sl@example.org",
+                "Anna",
+                "anna@example.org",
+                "Spiel \xE2\x80\x93 Zug 2",
+                "Thu, 1 Jan 1970 00:00:00 +0000",
+                "Hallo\nWelt\n",
+                {{"A.png", "image/png", {1, 2, 3}}}};
+  const std::string text = MailText(m);
+  EXPECT_EQ(text.rfind("From: \"Leitung\" <sl@example.org>\r\nTo: \"Anna\" <anna@example.org>\r\n"
+                       "Subject: =?UTF-8?B?",
+                       0),
+            0u);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ASSERT_EQ(text[i - 1], '\r') << "a bare line feed at " << i;
+    }
+  }
+  EXPECT_NE(text.find("MIME-Version: 1.0\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Content-Disposition: attachment; filename=\"A.png\"\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("\r\n" + Base64(Bytes("Hallo\r\nWelt\r\n")) + "\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nAQID\r\n"), std::string::npos);
+  EXPECT_EQ(MailText(m), text);  // the same message, the same bytes
+}
+
+}  // namespace
+}  // namespace report

@@ -1,0 +1,108 @@
+// What a player's report holds: only what his player map shows, every text
+// of the map escaped, his holdings as the statistics count them.
+
+#include "report/player_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/terrain_catalogue.h"
+#include "platform/cp437.h"
+#include "report/turn_reports.h"
+#include "rules/game_turn.h"
+#include "rules/ledger.h"
+#include "support/map_fixture.h"
+
+namespace report {
+namespace {
+
+constexpr const char* Hostile = "</script><img src=x onerror=alert(1)>";
+
+// Empire A on great hex 1/1 with a place of its own named Hostile; far away
+// on 5/3 a place "Geheimort" that A has never seen, and a place of A's own
+// there as well.
+model::World Fixture() {
+  model::World w = fixture::BlankWorld(8, 4, model::GetTType(4));
+  for (int n = 1; n <= model::SmallHexes; ++n) model::Cell(w, 1, 1, n).Besitzer = 'A';
+  model::Cell(w, 1, 1, 20).Orte = model::OrteWord(1, 2);
+  w.Orte[1] = {model::Burg, 'A', Hostile, 1, 1, 20};
+  model::Cell(w, 5, 3, 10).Orte = model::OrteWord(2, 3);
+  w.Orte[2] = {model::Stadt, 'B', "Geheimort", 5, 3, 10};
+  model::Cell(w, 5, 3, 11).Orte = model::OrteWord(3, 0);
+  w.Orte[3] = {model::Ruine, 'A', "Fernburg", 5, 3, 11};
+  model::Cell(w, 5, 3, 12).Besitzer = 'C';
+  return w;
+}
+
+rules::TurnOutputs TurnOf(const model::World& full) {
+  rules::EmpireHistory history;
+  history.Explored.assign(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
+  history.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 0);
+  const rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
+  rules::TurnOutputs outputs;
+  rules::AddEmpireFiles(t, outputs);
+  AddPlayerReport(t, "TARVOLAN", 0, outputs);
+  return outputs;
+}
+
+TEST(PlayerReport, NothingOfWhatThePlayerHasNotSeenReachesHim) {
+  const rules::TurnOutputs outputs = TurnOf(Fixture());
+  for (const rules::OutputFile& f : outputs.Files()) {
+    const std::string text(f.Bytes.begin(), f.Bytes.end());
+    SCOPED_TRACE(f.Name);
+    EXPECT_EQ(text.find("Geheimort"), std::string::npos);
+    EXPECT_EQ(text.find("Fernburg"), std::string::npos);
+    if (f.Name.ends_with(".json") || f.Name.ends_with(".html")) {
+      EXPECT_EQ(text.find("\"#\""), std::string::npos);  // the hidden mark as an owner
+      EXPECT_EQ(text.find("Reich C"), std::string::npos);
+    }
+  }
+}
+
+TEST(PlayerReport, MapTextsAreEscapedInThePageAndItsJson) {
+  const rules::TurnOutputs outputs = TurnOf(Fixture());
+  for (const rules::OutputFile& f : outputs.Files()) {
+    const std::string text(f.Bytes.begin(), f.Bytes.end());
+    if (f.Name == "A.html") {
+      EXPECT_EQ(text.find("<img src=x"), std::string::npos);
+      EXPECT_NE(text.find("&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+      // Only the page's own script and its JSON twin end a script element.
+      std::size_t ends = 0;
+      for (std::size_t at = text.find("</script>"); at != std::string::npos;
+           at = text.find("</script>", at + 1))
+        ++ends;
+      EXPECT_EQ(ends, 1u);  // no picture: the JSON twin alone
+    }
+    if (f.Name == "A.json") {
+      EXPECT_NE(text.find(R"("\u003c/script\u003e\u003cimg src=x onerror=alert(1)\u003e")"),
+                std::string::npos);
+    }
+  }
+}
+
+TEST(PlayerReport, HoldingsPlacesAndHexesOfThePlayerMap) {
+  const model::World full = Fixture();
+  rules::EmpireHistory history;
+  history.Explored.assign(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
+  history.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 0);
+  const rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
+  const PlayerReport r = BuildPlayerReport("TARVOLAN", 'A', 1, t.PlayerMap, t.Visibility, t.InSight,
+                                           t.Seen.LastSeen, {});
+  ASSERT_EQ(r.Terrains.size(), 1u);
+  EXPECT_EQ(r.Terrains[0].Count, 48u);
+  ASSERT_EQ(r.OwnPlaces.size(), 1u);  // Fernburg stands where A has not been
+  EXPECT_EQ(r.OwnPlaces[0].Name, Hostile);
+  ASSERT_EQ(r.Places.size(), 1u);
+  EXPECT_EQ(PositionText(r.Places[0].At), "1/1:20");
+  EXPECT_EQ(r.Places[0].LastSeen, 1);
+  ASSERT_EQ(r.Mines.size(), 1u);
+  EXPECT_EQ(r.Mines[0].Kind, "Gold");
+  EXPECT_EQ(r.Hexes.size(), r.Explored);
+  EXPECT_EQ(r.Hexes[static_cast<std::size_t>(r.Places[0].Hex)].At.N, 20);
+  EXPECT_EQ(TerrainName(static_cast<uint8_t>(model::GetTType(4) | model::WasteMark)),
+            "Tiefland, Ödland"_cp.str());
+}
+
+}  // namespace
+}  // namespace report
