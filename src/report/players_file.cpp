@@ -1,5 +1,6 @@
 #include "report/players_file.h"
 
+#include "platform/text_lines.h"
 #include "report/mail.h"
 
 namespace report {
@@ -61,22 +62,14 @@ std::optional<MailboxParts> ParseMailbox(std::string_view text, std::string& err
 std::optional<std::vector<PlayerEntry>> ParsePlayers(std::string_view text, const std::string& file,
                                                      std::string& error) {
   std::vector<PlayerEntry> entries;
-  int number = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a CR LF line end
+  const bool read = platform::ForEachLine(text, [&](int number, std::string_view line) {
     auto refuse = [&](const std::string& reason) {
       error = file + ":" + std::to_string(number) + ": " + reason;
-      return std::nullopt;
+      return false;
     };
     if (HasControl(line)) return refuse("holds a control character");
     line = Trim(line);
-    if (line.empty() || line.front() == '#') continue;
+    if (line.empty() || line.front() == '#') return true;
     const char letter = line.front();
     const bool upper = letter >= 'A' && letter <= 'Z', lower = letter >= 'a' && letter <= 'z';
     if (!(upper || lower) || (line.size() > 1 && line[1] != ' ' && line[1] != '\t'))
@@ -97,7 +90,9 @@ std::optional<std::vector<PlayerEntry>> ParsePlayers(std::string_view text, cons
     e.Name = mailbox->Name;
     e.Address = mailbox->Address;
     entries.push_back(std::move(e));
-  }
+    return true;
+  });
+  if (!read) return std::nullopt;
   return entries;
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "geometry/hex_neighbours.h"
+#include "platform/text_lines.h"
 
 namespace rules {
 
@@ -72,24 +73,17 @@ std::string ParseLine(std::string_view line, const model::World& w, std::string_
 SightingsRead ParseSightings(std::string_view text, const model::World& w,
                              std::string_view empires) {
   SightingsRead read;
-  int number = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
+  platform::ForEachLine(text, [&](int number, std::string_view line) {
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
       line = line.substr(0, hash);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (Words(line).empty()) continue;
+    if (Words(line).empty()) return true;
     Sighting s;
     if (std::string reason = ParseLine(line, w, empires, s); !reason.empty())
       read.Errors.push_back({number, std::move(reason)});
     else
       read.Sightings.push_back(s);
-  }
+    return true;
+  });
   return read;
 }
 
