@@ -31,9 +31,9 @@ geometry::Point ReportHexCentre(const model::World& w, const geometry::PictureFr
                                 int gx, int gy, int n);
 
 // Drawn at small-hex size hexSize; caption in code page 437; marks holds
-// each small hex's age mark in the visibility file's order, or is empty.  The graphics
-// library must be set up (shell::InitGraphics); its target and viewport are
-// given back as they were.
+// each small hex's age mark in the visibility file's order, or is empty.
+// Drawn in a graphics context of its own, in the faces last loaded
+// (graph::LoadFonts), so on any thread; the caller's context is untouched.
 platform::Surface ReportPicture(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                                 HexLook look, const std::string& caption,
                                 const std::vector<AgeMark>& marks = {});
