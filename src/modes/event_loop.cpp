@@ -26,6 +26,8 @@ void DispatchKey(const ModeHandlers& h, char key, bool scanCode) {
   if (scanCode) {
     if (byte == platform::scan::F1) ShowLegend(h.LegendKeys);
     if (h.ExtendedKey) h.ExtendedKey(byte);
+  } else if (console::UpCase(key) == 'G' && h.Jump) {
+    h.Jump();
   } else if (key == CtrlZ && h.Undo) {
     h.Undo();
   } else if (key == CtrlY && h.Redo) {

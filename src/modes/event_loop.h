@@ -25,6 +25,9 @@ struct ModeHandlers {
   // The scan code of a key without a character, after Key has had it as a
   // character; may be empty.
   std::function<void(uint8_t scan)> ExtendedKey = {};
+  // "G" or "g" typed as a character (never the scan code 71 of Home): the
+  // mode's jump to a great hex; may be empty.
+  std::function<void()> Jump = {};
   // Ctrl+Z and Ctrl+Y, the bytes 26 and 25 typed as characters; may be empty.
   std::function<void()> Undo = {}, Redo = {};
   // Whether the mode holds changes that are not saved; empty when it never

@@ -99,6 +99,10 @@ void DrawChart(model::World& w) {
        .Key =
            [&](char key) {
              if (NavigationKey(w, v, key)) EraseHexInfo();
+           },
+       .Jump =
+           [&] {
+             if (JumpToGreatHex(w, v)) EraseHexInfo();
            }});
 }
 

@@ -289,8 +289,7 @@ std::string AskGreatHex() {
 
 }  // namespace
 
-bool JumpKey(const model::World& w, MapView& v, char key) {
-  if (console::UpCase(key) != 'G') return false;
+bool JumpToGreatHex(const model::World& w, MapView& v) {
   const std::string typed = AskGreatHex();
   if (typed.empty()) return false;
   int gx = 0, gy = 0;
@@ -305,7 +304,7 @@ bool JumpKey(const model::World& w, MapView& v, char key) {
 }
 
 bool NavigationKey(const model::World& w, MapView& v, char key) {
-  return ScrollKey(w, v, key) || ZoomKey(w, v, key) || JumpKey(w, v, key);
+  return ScrollKey(w, v, key) || ZoomKey(w, v, key);
 }
 
 std::string CoordinateText(int gx, int gy, int gh) {

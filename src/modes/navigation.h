@@ -115,12 +115,12 @@ bool CompassClick(const model::World& w, MapView& v, int mx, int my);
 bool ZoomBarClick(const model::World& w, MapView& v, int mx, int my);
 bool ScrollKey(const model::World& w, MapView& v, char key);
 bool ZoomKey(const model::World& w, MapView& v, char key);
-// "G" or "g": asks on the coordinate line for a great hex "GX/GY" and
-// scrolls the view so that it stands at the window's top left.  Enter alone
-// gives up, the line as it was; a text that names no great hex of the world
-// is refused there.
-bool JumpKey(const model::World& w, MapView& v, char key);
-// The scroll keys, the zoom keys and "G" together.
+// The jump of "G": asks on the coordinate line for a great hex "GX/GY" and
+// scrolls the view so that it stands at the window's top left; true when
+// it scrolled.  Enter alone gives up, the line as it was; a text that names
+// no great hex of the world is refused there.
+bool JumpToGreatHex(const model::World& w, MapView& v);
+// The scroll keys and the zoom keys together.
 bool NavigationKey(const model::World& w, MapView& v, char key);
 
 // The great hex of a typed "GX/GY" (blanks allowed before each number),

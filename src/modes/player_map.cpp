@@ -207,6 +207,7 @@ void RunScreen(rules::PlayerMapState& s, const std::string& fileName, bool thisT
       {.DrawScreen = [&] { render::InitPlayerScreen(s.Map, v.Size(), v.Look); },
        .Click = click,
        .Key = [&](char key) { NavigationKey(s.Map, v, key); },
+       .Jump = [&] { JumpToGreatHex(s.Map, v); },
        .Undo = [&] { UndoToggle(s, v, journal, false); },
        .Redo = [&] { UndoToggle(s, v, journal, true); },
        .Unsaved = [&] { return thisTurnPending || journal.Unsaved(); },

@@ -59,6 +59,7 @@ class TerrainEditor {
              },
          .Key = [&](char key) { HandleKey(console::UpCase(key)); },
          .ExtendedKey = [&](uint8_t scan) { HandleExtendedKey(scan); },
+         .Jump = [&] { JumpToGreatHex(w_, view_); },
          .Undo = [&] { UndoStep(w_, view_, journal_, false); },
          .Redo = [&] { UndoStep(w_, view_, journal_, true); },
          .Unsaved = [&] { return journal_.Unsaved(); },

@@ -127,6 +127,7 @@ void EditLocals(model::World& w) {
       {.DrawScreen = [&] { render::InitLocalsScreen(w, v.Size(), v.Look); },
        .Click = click,
        .Key = key,
+       .Jump = [&] { JumpToGreatHex(w, v); },
        .Undo = [&] { UndoStep(w, v, journal, false); },
        .Redo = [&] { UndoStep(w, v, journal, true); },
        .Unsaved = [&] { return journal.Unsaved(); },

@@ -137,6 +137,24 @@ TEST(NavigationAids, GScrollsToTheGreatHexTypedAndRefusesOneOutsideTheWorld) {
   }
 }
 
+// Home comes as 0 and its scan code 71, the code of "G": it must not ask.
+TEST(NavigationAids, HomeIsNoG) {
+  const model::World w = MixedWorld(8, 6);
+  for (const Mode& mode : Modes) {
+    SCOPED_TRACE(mode.Name);
+    scriptrun::ScriptRun run;
+    run.WriteFile("welt.map", model::EncodeMap(w));
+    ASSERT_EQ(run.Run(std::string(mode.Enter) + "move 600 200\nscreenshot before.png\n" +
+                      "key Home\nmove 600 210\nmove 600 200\nscreenshot after.png\n" +
+                      "type x\nmove 0 0\ntype 9\n"),
+              0)
+        << run.Stderr;
+    EXPECT_EQ(screens::FirstDifference(screens::ReadPng(run.Path("before.png")),
+                                       screens::ReadPng(run.Path("after.png")), 0, 0, 639, 479),
+              "");
+  }
+}
+
 TEST(NavigationAids, TheViewerShowsALongPlaceNameWholeInThePanel) {
   model::World w = MixedWorld(4, 3);
   const std::string names[] = {"Festung am Rande der Welt von Tarvolan", std::string(40, 'm'),
