@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/key_queue.h"
 #include "platform/mouse_driver.h"
+#include "platform/text_lines.h"
 
 namespace platform::script {
 
@@ -250,18 +251,12 @@ class LineParser {
 
 std::variant<std::vector<Step>, ParseError> ParseScript(std::string_view text) {
   std::vector<Step> steps;
-  int number = 0;
-  while (!text.empty()) {
-    ++number;
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-
+  std::optional<ParseError> failed;
+  platform::ForEachLine(text, [&](int number, std::string_view line) {
     std::size_t start = 0;
     while (start < line.size() && IsBlank(line[start])) ++start;
     line.remove_prefix(start);
-    if (line.empty() || line[0] == '#') continue;
+    if (line.empty() || line[0] == '#') return true;
 
     std::size_t gap = 0;
     while (gap < line.size() && !IsBlank(line[gap])) ++gap;
@@ -269,8 +264,10 @@ std::variant<std::vector<Step>, ParseError> ParseScript(std::string_view text) {
     // The text of type, line and expect starts after exactly one blank.
     std::string_view rest = gap < line.size() ? line.substr(gap + 1) : std::string_view{};
     LineParser parser(number, steps);
-    if (auto error = parser.Parse(command, rest)) return ParseError{number, *error};
-  }
+    if (auto error = parser.Parse(command, rest)) failed = ParseError{number, *error};
+    return !failed;
+  });
+  if (failed) return *failed;
   return steps;
 }
 
