@@ -53,12 +53,11 @@ std::optional<OutputClash> FindOutputClash(const std::string& folder, const Turn
   for (const std::string& input : inputs) inputOf.emplace(platform::FileKey(input), input);
   for (const std::string& name : OutputNames(folder, outputs)) {
     const std::string target = platform::WriteTargetName(name);
-    for (const std::string& key :
-         {platform::FileKey(target.empty() ? name : target), platform::FileKey(name)})
+    const std::string written = platform::FileKey(target.empty() ? name : target);
+    for (const std::string& key : {written, platform::FileKey(name)})
       if (const auto in = inputOf.find(key); in != inputOf.end())
         return OutputClash{name, in->second, true};
-    const auto [at, fresh] =
-        outputOf.emplace(platform::FileKey(target.empty() ? name : target), name);
+    const auto [at, fresh] = outputOf.emplace(written, name);
     if (!fresh) return OutputClash{name, at->second, false};
   }
   return std::nullopt;
