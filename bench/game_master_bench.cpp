@@ -114,7 +114,8 @@ model::World LastTurnWorld() {
 }
 
 // The second turn of a game whose first turn is in prev/, with extra
-// options.
+// options; SIGHTINGS and PLAYERS stand for a sightings file and a list of
+// players for all 26 empires.
 void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   SetUp();
   const std::string folder = TurnFolder();
@@ -128,6 +129,11 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
     sightings += std::string(1, e) + " " + std::to_string(1 + (e - 'A') % 42) + "/" +
                  std::to_string(1 + (e - 'A') % 27) + ":23 6\n" + std::string(1, e) + " 1/1:1 -\n";
   platform::WriteFileAtomically(folder + "/sicht.txt", {sightings.begin(), sightings.end()});
+  std::string players;
+  for (char k = 'A'; k <= 'Z'; ++k)
+    players += std::string(1, k) + " Spieler " + k + " <" + static_cast<char>(k - 'A' + 'a') +
+               "@example.org>\n";
+  platform::WriteFileAtomically(folder + "/spieler.txt", {players.begin(), players.end()});
   auto run = [&](std::vector<std::string> words) {
     std::vector<const char*> args;
     for (const std::string& w : words) args.push_back(w.c_str());
@@ -139,7 +145,10 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   const bool ready = run({map, "--out", folder + "/prev", "--no-pictures"}) == 0;
   platform::WriteFileAtomically(map, model::EncodeMap(TurnWorld()));
   std::vector<std::string> words{map, "--previous", folder + "/prev", "--out", folder + "/turn"};
-  for (std::string& w : extra) words.push_back(w == "SIGHTINGS" ? folder + "/sicht.txt" : w);
+  for (std::string& w : extra)
+    words.push_back(w == "SIGHTINGS" ? folder + "/sicht.txt"
+                    : w == "PLAYERS" ? folder + "/spieler.txt"
+                                     : w);
   if (!ready) state.SkipWithError("no first turn");
   for (auto _ : state) {
     if (ready && run(words) != 0) state.SkipWithError("the turn failed");
@@ -147,6 +156,12 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
   }
   std::cerr.rdbuf(err);
   std::filesystem::remove_all(folder);
+}
+
+// The threads a benchmark's argument names: 0 for one per core this
+// process may use (so that under taskset -c 0,1 it is two).
+int Jobs(const benchmark::State& state) {
+  return state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
 }
 
 // Argument 0 without pictures, else the zoom step of the pictures as the
@@ -163,17 +178,9 @@ BENCHMARK(BM_Turn26)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 // each of the 26 empires, its page, picture and map attached; on one
 // thread, and on one per core (0).
 void BM_Turn26Outbox(benchmark::State& state) {
-  const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
-  const std::string folder = TurnFolder();
-  std::string list;
-  for (char k = 'A'; k <= 'Z'; ++k)
-    list += std::string(1, k) + " Spieler " + k + " <" + static_cast<char>(k - 'A' + 'a') +
-            "@example.org>\n";
-  const std::string players = folder + "/spieler.txt";
-  platform::WriteFileAtomically(players, {list.begin(), list.end()});
-  RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs), "--players", players, "--from",
+  const int jobs = Jobs(state);
+  RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs), "--players", "PLAYERS", "--from",
                   "sl@example.org"});
-  std::filesystem::remove_all(folder);
   state.counters["threads"] = jobs;
 }
 BENCHMARK(BM_Turn26Outbox)
@@ -194,7 +201,7 @@ BENCHMARK(BM_Turn26Remember)->Unit(benchmark::kMillisecond);
 // of threads, 0 for one per core this process may use (so that under
 // taskset -c 0,1 it is two).
 void BM_Turn26OnThreads(benchmark::State& state) {
-  const int jobs = state.range(0) == 0 ? platform::CoreCount() : static_cast<int>(state.range(0));
+  const int jobs = Jobs(state);
   RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs)});
   state.counters["threads"] = jobs;
 }
