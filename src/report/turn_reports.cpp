@@ -17,10 +17,10 @@ PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const std::string
   }
   PlayerReport r = BuildPlayerReport(game, t.Kennung, t.Turn, t.PlayerMap, t.Visibility, t.InSight,
                                      t.Seen.LastSeen, picture);
-  r.ChangesText = ChangesText(t.Changes, t.Kennung, t.Turn);
+  PlayerReportFiles files;
+  r.ChangesText = files.ChangesText = ChangesText(t.Changes, t.Kennung, t.Turn);
   r.ChangeCount = t.Changes.Count();
   r.FirstMap = t.Changes.FirstMap;
-  PlayerReportFiles files;
   files.Json = ReportJson(t, r);
   ReportSummary& summary = files.Summary;
   summary.Kennung = t.Kennung;

@@ -27,7 +27,8 @@ struct ReportSummary {
 // small-hex size its picture was drawn at (0: none).
 struct PlayerReportFiles {
   std::string Json;
-  ReportSummary Summary;  // its Page is L.html
+  std::string ChangesText;  // L.changes.txt, which the page shows too
+  ReportSummary Summary;    // its Page is L.html
 };
 PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const std::string& game,
                                    int pictureSize);

@@ -25,7 +25,6 @@
 #include "platform/thread_pool.h"
 #include "render/map_window.h"
 #include "render/world_picture.h"
-#include "report/changes.h"
 #include "report/mail.h"
 #include "report/master_page.h"
 #include "report/turn_reports.h"
@@ -385,8 +384,7 @@ int Turn(std::span<const char* const> args) {
     const rules::EmpireTurn& t = played[i];
     const char kennung = t.Kennung;
     rules::AddEmpireFiles(t, outputs);
-    outputs.Add(rules::EmpireFile(kennung, ".changes.txt"),
-                report::ChangesText(t.Changes, kennung, turn));
+    outputs.Add(rules::EmpireFile(kennung, ".changes.txt"), pages[i].ChangesText);
     const bool ownsNothing = owners.find(kennung) == std::string::npos;
     summaries.push_back(report::SummaryOf(t, ownsNothing));
     if (ownsNothing)
