@@ -13,12 +13,4 @@ void WritePlayerMembers(Json& j, const rules::EmpireTurn& t) {
   ChangesJson(j, t.Changes);
 }
 
-std::string PlayerJson(const rules::EmpireTurn& t) {
-  Json j;
-  j.BeginObject();
-  WritePlayerMembers(j, t);
-  j.EndObject();
-  return j.Text() + "\n";
-}
-
 }  // namespace report

@@ -72,7 +72,6 @@ struct PlayerReport {
   // What changed since the player's last map (UTF-8 text), filled in by
   // the turn.
   std::string ChangesText;
-  std::size_t ChangeCount = 0;
   bool FirstMap = true;
 };
 

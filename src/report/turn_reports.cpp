@@ -19,7 +19,6 @@ PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const std::string
                                      t.Seen.LastSeen, picture);
   PlayerReportFiles files;
   r.ChangesText = files.ChangesText = ChangesText(t.Changes, t.Kennung, t.Turn);
-  r.ChangeCount = t.Changes.Count();
   r.FirstMap = t.Changes.FirstMap;
   files.Json = ReportJson(t, r);
   ReportSummary& summary = files.Summary;
@@ -32,8 +31,7 @@ PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const std::string
   summary.Changes = t.Changes.Count();
   summary.FirstMap = t.Changes.FirstMap;
   for (const Holding& h : r.OwnMines) summary.OwnMines += h.Count;
-  summary.Page =
-      PlayerPage(r, picture.HexSize > 0 ? t.Picture : std::vector<uint8_t>{}, files.Json);
+  summary.Page = PlayerPage(r, t.Picture, files.Json);
   return files;
 }
 
