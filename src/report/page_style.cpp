@@ -53,7 +53,7 @@ std::string_view PlayerPageScript() {
 
   function sides(bits) {
     var list = [];
-    for (var k = 0; k < 6; k++) if ((bits >> k) & 1) list.push(String(k + 1));
+    for (var k = 0; k < 6; k++) if ((bits >> k) & 1) list.push(String(k));
     return list.length ? 'Seiten ' + list.join(', ') : 'keine';
   }
   function position(h) {
