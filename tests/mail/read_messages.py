@@ -56,7 +56,10 @@ for path in messages:
         if file_name in attachments:
             check(attachments[file_name].get_payload(decode=True) == (folder / file_name).read_bytes(),
                   f"{letter}: {file_name} is the turn's file")
-    check(b"Geheimort" not in raw, f"{letter}: nothing of an unexplored place")
+    # Looked for in what the parts say once decoded: every part is base64.
+    decoded = [body.get_content().encode("utf-8") if body is not None else b""]
+    decoded += [a.get_payload(decode=True) or b"" for a in attachments.values()]
+    check(all(b"Geheimort" not in part for part in decoded), f"{letter}: nothing of an unexplored place")
 
 print(f"{passed} passed, {failed} failed")
 sys.exit(0 if failed == 0 else 1)
