@@ -1,5 +1,6 @@
 #include "report/mail.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -107,15 +108,21 @@ std::string EncodeHeaderText(std::string_view utf8, std::size_t nameLength) {
       nameLength + 2 + utf8.size() <= 78)
     return std::string(utf8);
   // Encoded words of at most 75 characters: 12 for "=?UTF-8?B?" and "?=",
-  // so at most 63 of base64, 45 bytes, whole characters only.
+  // so at most 63 of base64, 45 bytes, whole characters only.  The first
+  // shares its line with the header's name, so it takes fewer where that
+  // line would pass 78; a folded line starts with one blank.
+  constexpr std::size_t LineLimit = 78, WordFrame = 12, WordBytes = 45;
+  const std::size_t firstRoom = LineLimit - std::min(LineLimit, nameLength + 2 + WordFrame);
+  const std::size_t firstBytes = std::clamp<std::size_t>(firstRoom / 4 * 3, 3, WordBytes);
   std::string out;
   std::size_t i = 0;
   while (i < utf8.size()) {
+    const std::size_t limit = out.empty() ? firstBytes : WordBytes;
     std::size_t end = i;
     while (end < utf8.size()) {
       const auto next = NextCodePoint(utf8, end);
       const std::size_t length = next ? next->second : 1;
-      if (end + length - i > 45) break;
+      if (end + length - i > limit && end > i) break;
       end += length;
     }
     if (!out.empty()) out += "\r\n ";

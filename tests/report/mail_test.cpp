@@ -52,6 +52,8 @@ TEST(MailHeaders, PlainAsciiStaysAndOtherTextIsEncodedInShortWords) {
     std::size_t end = encoded.find("\r\n ", start);
     const std::string word = encoded.substr(start, end - start);
     EXPECT_LE(word.size(), 75u) << word;
+    // "Subject: " before the first word, a blank before the others.
+    EXPECT_LE((words == 0 ? 9 : 1) + word.size(), 78u) << word;
     EXPECT_EQ(word.rfind("=?UTF-8?B?", 0), 0u);
     ++words;
     start = end == std::string::npos ? encoded.size() : end + 3;
