@@ -1,9 +1,9 @@
 #pragma once
 // The mark on a small hex of a player's picture that shows remembered
-// contents: how long ago it was last seen.  The two marks differ in shape
-// (one dot, two dots, a cross for what an ally's map shows), not only in
-// colour, so that the legend of the
-// player's report can draw the same marks beside their meaning.
+// contents: how long ago it was last seen, or that an ally's map shows it.
+// The three marks differ in shape (one dot, two dots, a cross of five
+// dots), not only in colour, so that the legend of the player's report can
+// draw the same marks beside their meaning.
 
 #include <cstdint>
 #include <vector>

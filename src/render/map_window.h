@@ -8,7 +8,7 @@
 
 namespace render {
 
-// A picture of the whole world on a surface of its own (graph::TargetScope
+// A picture of the whole world on a surface of its own (graph::ContextScope
 // over a platform::Surface of WorldPictureSize): with the scroll origin
 // (1, 1), great hex (gx, gy) stands in column gx - 1 and row gy - 1 without
 // wrapping, so InitGreatHex(w, size, 1, 1, gx, gy, look) for every great hex, then

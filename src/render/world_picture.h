@@ -7,7 +7,6 @@
 
 #include "model/world.h"
 #include "platform/surface.h"
-#include "render/age_marks.h"
 
 namespace render {
 
@@ -17,14 +16,8 @@ namespace render {
 // (graph::LoadFonts), on any thread, while other threads draw; the calling
 // thread's context is left as it was.
 platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
-// The same with each small hex's age mark drawn over it: marks holds one
-// per small hex in the visibility file's order (great hexes row by row,
-// small hexes 1..48), or is empty.
-platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters,
-                               const std::vector<AgeMark>& marks);
 
 // That picture as the bytes of an indexed PNG file.
-std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
-                              const std::vector<AgeMark>& marks = {});
+std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters);
 
 }  // namespace render
