@@ -46,16 +46,6 @@ constexpr OptionSpec Options[] = {{"--output", true}, {"--zoom", true},       {"
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
-// A name that ends in ".png", in any case: the one format written.
-bool IsPngName(std::string_view name) {
-  constexpr std::string_view Suffix = ".png";
-  if (name.size() < Suffix.size()) return false;
-  const std::string_view end = name.substr(name.size() - Suffix.size());
-  for (std::size_t i = 0; i < Suffix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(end[i])) != Suffix[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 int Render(std::span<const char* const> args) {
