@@ -38,11 +38,17 @@ std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLett
   if (!marked.empty()) {
     graph::ContextScope scope(picture.View());
     graph::SetProgramPalette();
-    graph::SetLineStyle(graph::SolidLn, 0, graph::ThickWidth);
-    for (const model::HexRef& h : marked) {
-      const geometry::Point p = geometry::SmallHexCenter(w, hexSize, 1, 1, h.GX, h.GY, h.GH);
-      DrawHex(hexSize, p.X - geometry::MapWindowLeft, p.Y - geometry::MapWindowTop, 14);
-    }
+    // A thick white outline and a black one just inside it show on every
+    // terrain.
+    auto outline = [&](int size, int width, int colour) {
+      graph::SetLineStyle(graph::SolidLn, 0, width);
+      for (const model::HexRef& h : marked) {
+        const geometry::Point p = geometry::SmallHexCenter(w, hexSize, 1, 1, h.GX, h.GY, h.GH);
+        DrawHex(size, p.X - geometry::MapWindowLeft, p.Y - geometry::MapWindowTop, colour);
+      }
+    };
+    outline(hexSize, graph::ThickWidth, 15);
+    outline(hexSize - 4, graph::NormWidth, 0);
   }
   return platform::EncodePng(std::move(picture));
 }

@@ -18,7 +18,7 @@ namespace render {
 platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
 
 // That picture as the bytes of an indexed PNG file, each small hex of marked
-// outlined in thick yellow over it.
+// outlined over it: thick white with black just inside.
 std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
                               const std::vector<model::HexRef>& marked = {});
 

@@ -36,7 +36,8 @@ constexpr std::string_view Help =
     "                  tarchart edit --help); refused (exit 2) when NEW holds\n"
     "                  what no edit command makes, with the first such difference\n"
     "  -o FILE.png     also draw NEW with every changed small hex outlined in\n"
-    "                  yellow, at --zoom N (default 3), with --owners the letters\n"
+    "                  black in white, at --zoom N (default 3), with --owners the\n"
+    "                  owner letters\n"
     "\n"
     "Exit code 0 when the maps are equal, 1 when they differ, 2 on an error.\n";
 
