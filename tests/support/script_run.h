@@ -71,9 +71,15 @@ class ScriptRun {
     return RunArguments({"--script", file.string()});
   }
 
-  // Runs tarchart with the given arguments in the run's directory.
+  // Runs tarchart with the given arguments in the run's directory, with
+  // Stdin as its standard input.
   int RunArguments(const std::vector<std::string>& arguments) {
     std::filesystem::path out = root_.Path() / "stdout.txt", err = root_.Path() / "stderr.txt";
+    std::filesystem::path in = root_.Path() / "stdin.txt";
+    {
+      std::ofstream input(in, std::ios::binary | std::ios::trunc);
+      input.write(Stdin.data(), static_cast<std::streamsize>(Stdin.size()));
+    }
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
@@ -83,7 +89,8 @@ class ScriptRun {
       std::vector<std::string> copies = arguments;
       for (auto& a : copies) argv.push_back(a.data());
       argv.push_back(nullptr);
-      if (chdir(Dir().c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) ||
+      if (chdir(Dir().c_str()) != 0 || !std::freopen(in.c_str(), "r", stdin) ||
+          !std::freopen(out.c_str(), "w", stdout) ||
           !std::freopen(err.c_str(), "w", stderr))
         _exit(127);
       alarm(TimeoutSeconds);
@@ -99,6 +106,7 @@ class ScriptRun {
     return ExitCode;
   }
 
+  std::string Stdin;  // empty unless a test gives one
   int ExitCode = -1;
   std::string Stdout;
   std::string Stderr;
