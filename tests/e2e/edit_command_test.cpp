@@ -49,8 +49,8 @@ struct EditRun : testing::Test {
 
 TEST_F(EditRun, WritesTheEditedMapAndALineForEachCommand) {
   run.WriteFile("zug.txt", std::string(Moves));
-  ASSERT_EQ(run.RunArguments({"edit", "welt.map", "--commands", "zug.txt", "-o", "neu.map",
-                              "--log", "zug.log"}),
+  ASSERT_EQ(run.RunArguments(
+                {"edit", "welt.map", "--commands", "zug.txt", "-o", "neu.map", "--log", "zug.log"}),
             0)
       << run.Stderr;
   EXPECT_EQ(run.Stderr, "");
@@ -77,7 +77,8 @@ TEST_F(EditRun, WritesTheEditedMapAndALineForEachCommand) {
 }
 
 TEST_F(EditRun, EveryBadLineIsToldAndNothingIsWritten) {
-  run.WriteFile("zug.txt", std::string("owner 4/2:1 A\n") + Moves + "river 4/2:1 SE\nkind 1/1:1 2\n");
+  run.WriteFile("zug.txt",
+                std::string("owner 4/2:1 A\n") + Moves + "river 4/2:1 SE\nkind 1/1:1 2\n");
   EXPECT_EQ(run.RunArguments({"edit", "welt.map", "--commands", "zug.txt", "--in-place"}), 2);
   EXPECT_EQ(run.Stderr,
             "tarchart: zug.txt:1: 4/2:1 is sea: no owner on sea\n"

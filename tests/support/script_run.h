@@ -90,8 +90,7 @@ class ScriptRun {
       for (auto& a : copies) argv.push_back(a.data());
       argv.push_back(nullptr);
       if (chdir(Dir().c_str()) != 0 || !std::freopen(in.c_str(), "r", stdin) ||
-          !std::freopen(out.c_str(), "w", stdout) ||
-          !std::freopen(err.c_str(), "w", stderr))
+          !std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
         _exit(127);
       alarm(TimeoutSeconds);
       execv(binary.c_str(), argv.data());
