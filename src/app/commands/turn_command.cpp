@@ -269,7 +269,10 @@ int Turn(std::span<const char* const> args) {
   const std::string sightingsName = a->Get("--sightings");
   const auto full = ReadMap(mapName);
   if (!full) return BadUsage;
-  if (a->Has("--previous") && !IsFolder(previous)) return FileError(previous, "is not a folder");
+  if (a->Has("--previous") && !IsFolder(previous)) {
+    std::error_code ec;
+    return FileError(previous, fs::exists(previous, ec) ? "is not a folder" : "does not exist");
+  }
   if (!a->Has("--empires")) empires = rules::HexOwners(*full);
 
   if (empires.empty()) {
