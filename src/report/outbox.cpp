@@ -20,6 +20,9 @@ std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules
   m.ToAddress = p.Address;
   m.Subject = ReportTitle(s.Game, t.Turn, t.Kennung);
   m.Date = s.Date;
+  m.Game = s.Game;
+  m.Turn = t.Turn;
+  m.Empire = t.Kennung;
   std::string text = p.Name.empty() ? "Hallo,\n\n" : "Hallo " + p.Name + ",\n\n";
   text += "anbei der Bericht";
   if (t.Turn > 0) text += " zu Zug " + std::to_string(t.Turn);
