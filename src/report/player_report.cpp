@@ -12,8 +12,7 @@ namespace report {
 namespace {
 
 bool Explored(const rules::ASichtbarFeld& v, int mapXSize, int gx, int gy, int n) {
-  const std::size_t bit = rules::VisibBit(mapXSize, gx, gy, n);
-  return bit / 8 < v.size() && (v[bit / 8] >> (bit % 8) & 1) != 0;
+  return rules::TestVisib(v, rules::VisibBit(mapXSize, gx, gy, n));
 }
 
 // "Mine : Gold" is listed as "Gold".
