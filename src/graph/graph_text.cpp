@@ -37,8 +37,7 @@ hershey::Font FaceFrom(std::string_view dir, std::string_view name, std::string_
   // A face is a few kilobytes; anything far larger is not one of ours.
   constexpr std::size_t largest = 1 << 20;
   std::vector<uint8_t> bytes;
-  if (platform::ReadPlainFile(path, largest + 1, bytes) == platform::ReadResult::Read &&
-      bytes.size() <= largest) {
+  if (platform::ReadWholeFile(path, largest, "a face", bytes).Read()) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (auto font = hershey::ParseJhf(text)) return *font;
   }

@@ -28,6 +28,28 @@ enum class ReadResult {
 // cannot stop the program.  bytes is left empty unless the result is Read.
 ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes);
 
+// Why a read ended with result, errno being error as the read left it, in
+// the words every message of the program uses: "cannot be opened: No such
+// file or directory", "is not a plain file", "cannot be read: Permission
+// denied"; empty for Read.
+std::string ReadFailureText(ReadResult result, int error);
+
+// A file read whole, or why not.
+struct WholeFile {
+  ReadResult Result = ReadResult::Read;
+  bool TooLarge = false;
+  // Empty when the file was read; else ReadFailureText's words, or "is
+  // larger than 16 MiB, too large for a sightings file".
+  std::string Why;
+  bool Read() const { return Why.empty(); }
+};
+
+// Reads name whole when it holds at most limit bytes; what names what it
+// should be ("a sightings file") for the refusal of a larger one, which is
+// not read in part.  bytes is empty unless the file was read.
+WholeFile ReadWholeFile(const std::string& name, std::size_t limit, std::string_view what,
+                        std::vector<uint8_t>& bytes);
+
 enum class WriteTarget {
   Free,     // nothing stands at the name (a dangling link included)
   Plain,    // a plain file that a write may replace
