@@ -258,15 +258,7 @@ std::string FileKey(const std::string& name) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ec;
-  // Two names of one existing file (hard links included).
-  if (fs::exists(a, ec) && fs::exists(b, ec)) {
-    const bool same = fs::equivalent(a, b, ec);
-    if (!ec) return same;
-  }
-  const fs::path pa = Canonical(a), pb = Canonical(b);
-  return !pa.empty() && pa == pb;
+  return !a.empty() && !b.empty() && FileKey(a) == FileKey(b);
 }
 
 }  // namespace platform

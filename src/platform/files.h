@@ -78,15 +78,15 @@ std::string WriteTargetName(const std::string& name);
 // the temporary files beside its target.  Gives how many it removed.
 int RemoveTemporaries(const std::string& name);
 
-// True when both names stand for the same file, however they are written
+// The one rule of a file's identity: a text that is the same for two names
+// exactly when they stand for the same file, however they are written
 // ("map", "./map", "dir/../map", a link to it, a second hard link), whether
-// or not it exists yet.
-bool SameFile(const std::string& a, const std::string& b);
-
-// A text that is the same for two names exactly when SameFile says they
-// stand for the same file: the device and inode of an existing file, else
-// its absolute name with links and "." and ".." resolved.  Cheaper than
-// SameFile when many names are compared with many.
+// or not it exists yet: the device and inode of an existing file, else its
+// absolute name with the links and "." and ".." of its folder resolved.
+// Many names are compared with many through their keys.
 std::string FileKey(const std::string& name);
+
+// FileKey(a) == FileKey(b), for two names that are not empty.
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace platform
