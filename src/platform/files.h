@@ -75,7 +75,9 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
 std::string WriteTargetName(const std::string& name);
 
 // Removes what a write under name that was killed half way left behind:
-// the temporary files beside its target.  Gives how many it removed.
+// the temporary files beside its target, named ".NAME.tarchart-" and six
+// letters or digits, and nothing else (a user's ".NAME.backup" or ".NAME~"
+// stays).  Gives how many it removed.
 int RemoveTemporaries(const std::string& name);
 
 // The one rule of a file's identity: a text that is the same for two names

@@ -205,9 +205,27 @@ TEST(TurnFolder, TheSameInputsGiveTheSameBytes) {
       0);
 }
 
+// Files of a user's that look like a writer's temporaries, beside the
+// outputs: no turn, killed or not, removes them.
+const std::map<std::string, std::string> LookAlikes = {{".A.txt.backup", "notes"},
+                                                       {".A.map.abc123", "my copy"},
+                                                       {".A.map~", "editor's copy"},
+                                                       {".A.map.tarchart-1", "not six characters"}};
+
+// The folder's contents, once each look-alike is seen there as it was
+// written, without them.
+std::map<std::string, std::string> WithoutLookAlikes(std::map<std::string, std::string> files) {
+  for (const auto& [name, bytes] : LookAlikes) {
+    const auto at = files.find(name);
+    EXPECT_TRUE(at != files.end() && at->second == bytes) << name << " is gone or changed";
+    if (at != files.end()) files.erase(at);
+  }
+  return files;
+}
+
 // The turn stopped hard after each of its steps in turn (a test-only
-// switch of the executable), over a folder that holds another turn and a
-// temporary a killed writer left.
+// switch of the executable), over a folder that holds another turn, a
+// temporary a killed writer left, and a user's files that look like one.
 TEST(TurnFolder, AKilledTurnLeavesTheOldTurnTheNewOneOrWhatARerunCompletes) {
   ScriptRun run;
   FirstTurn(run);
@@ -221,11 +239,12 @@ TEST(TurnFolder, AKilledTurnLeavesTheOldTurnTheNewOneOrWhatARerunCompletes) {
     fs::remove_all(run.Path("o"));
     fs::create_directory(run.Path("o"));
     for (const auto& [name, bytes] : old) run.WriteFile("o/" + name, bytes);
-    run.WriteFile("o/.A.map.Xq3k9Z", "half a map");
+    run.WriteFile("o/.A.map.tarchart-Xq3k9Z", "half a map");
+    for (const auto& [name, bytes] : LookAlikes) run.WriteFile("o/" + name, bytes);
     ::setenv("TARCHART_TEST_KILL_AFTER_STEP", std::to_string(step).c_str(), 1);
     const int code = run.RunArguments(SecondTurn);
     ::unsetenv("TARCHART_TEST_KILL_AFTER_STEP");
-    const auto now = Contents(run, "o");
+    const auto now = WithoutLookAlikes(Contents(run, "o"));
     if (code == 0) {
       EXPECT_EQ(now, wanted);
       break;
@@ -238,7 +257,7 @@ TEST(TurnFolder, AKilledTurnLeavesTheOldTurnTheNewOneOrWhatARerunCompletes) {
       if (oldTurn) continue;  // untouched but for the temporaries
     }
     ASSERT_EQ(run.RunArguments(SecondTurn), 0) << run.Stderr;
-    EXPECT_EQ(Contents(run, "o"), wanted) << "the re-run completes the turn";
+    EXPECT_EQ(WithoutLookAlikes(Contents(run, "o")), wanted) << "the re-run completes the turn";
   }
   EXPECT_GE(kills, 3 + 7 * 2);
 }
