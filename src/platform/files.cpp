@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string_view>
 #include <system_error>
 
@@ -130,19 +132,38 @@ std::string FileSystemName(std::string_view typed) {
   return name;
 }
 
+namespace {
+
+// Opens name for reading when it is a plain file, never waiting; -1 with
+// the result why not.
+int OpenPlainFile(const std::string& name, ReadResult& result) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    result = errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+    return -1;
+  }
+  struct stat st;
+  result = ::fstat(fd, &st) != 0  ? ReadResult::Unreadable
+           : !S_ISREG(st.st_mode) ? ReadResult::NotAFile
+                                  : ReadResult::Read;
+  if (result == ReadResult::Read) return fd;
+  const int cause = errno;
+  ::close(fd);
+  errno = cause;
+  return -1;
+}
+
+}  // namespace
+
 ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes) {
   bytes.clear();
-  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
-  struct stat st;
-  ReadResult result = ::fstat(fd, &st) != 0  ? ReadResult::Unreadable
-                      : !S_ISREG(st.st_mode) ? ReadResult::NotAFile
-                                             : ReadResult::Read;
+  ReadResult result;
+  const int fd = OpenPlainFile(name, result);
+  if (fd < 0) return result;
   // Grown as the bytes come, so that a large limit costs nothing.
   constexpr std::size_t Chunk = 1 << 16;
   std::size_t got = 0;
-  while (result == ReadResult::Read && got < limit) {
+  while (got < limit) {
     bytes.resize(got + std::min(Chunk, limit - got));
     ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
@@ -154,6 +175,25 @@ ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector
   ::close(fd);
   errno = cause;
   bytes.resize(result == ReadResult::Read ? got : 0);
+  return result;
+}
+
+ReadResult ReadPlainFileInParts(const std::string& name,
+                                const std::function<void(std::span<const uint8_t>)>& take) {
+  ReadResult result;
+  const int fd = OpenPlainFile(name, result);
+  if (fd < 0) return result;
+  std::vector<uint8_t> part(std::size_t{1} << 20);
+  for (;;) {
+    const ssize_t n = ::read(fd, part.data(), part.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) result = ReadResult::Unreadable;
+    if (n <= 0) break;
+    take({part.data(), static_cast<std::size_t>(n)});
+  }
+  const int cause = errno;
+  ::close(fd);
+  errno = cause;
   return result;
 }
 

@@ -61,9 +61,9 @@ bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs&
 // Writes the folder (and the outbox in it when there are messages).
 bool Commit(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outputs,
             Refusals& refused) {
-  std::string manifest, unreadable;
-  if (!ManifestText(r.Out, outputs, in.Read, manifest, unreadable, r.Jobs)) {
-    refused.push_back(FileRefusal(unreadable, "cannot be read"));
+  std::string manifest, unreadable, why;
+  if (!ManifestText(r.Out, outputs, in.Read, manifest, unreadable, why, r.Jobs)) {
+    refused.push_back(FileRefusal(unreadable, why));
     return false;
   }
   std::error_code ec;
