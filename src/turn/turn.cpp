@@ -50,6 +50,12 @@ bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs&
                                              : "leads to the same file as " + clash->Other));
     return false;
   }
+  // Last turn's folder stays as it was, inputs of this turn or not.
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous)) {
+    refused.push_back(
+        FileRefusal(clash->Output, "leads to " + clash->Other + ", a file of --previous"));
+    return false;
+  }
   if (const auto target = FindRefusedTarget(r.Out, outputs)) {
     refused.push_back(
         FileRefusal(target->File, "cannot be written: " + platform::WriteErrorText(target->Error)));

@@ -182,6 +182,19 @@ std::string InFolder(const std::string& folder, char kennung, std::string_view e
   return (fs::path(folder) / EmpireFile(kennung, extension)).string();
 }
 
+// Every file below folder, links as they are (a link to a folder is not
+// followed).
+std::vector<std::string> FilesBelow(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator
+           it(folder, fs::directory_options::skip_permission_denied, ec),
+       end;
+       !ec && it != end; it.increment(ec))
+    if (!it->is_directory(ec) || it->is_symlink(ec)) files.push_back(it->path().string());
+  return files;
+}
+
 std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused,
                                          std::string& nothing) {
   TurnInputs in;
@@ -221,6 +234,7 @@ std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused
     brought.push_back(std::move(*b));
   }
   if (!NumberTheTurn(r, brought, in, refused)) return std::nullopt;
+  if (!r.Previous.empty()) in.Previous = FilesBelow(r.Previous);
   if (Exists(r.Out) && !IsFolder(r.Out)) {
     refused.push_back(FileRefusal(r.Out, "is not a folder"));
     return std::nullopt;

@@ -155,6 +155,28 @@ TEST(TurnFolder, EveryRefusalHasItsLineAndWritesNothing) {
        },
        {},
        "tarchart: o/A.txt: leads to the same file as o/A.map\n"},
+      {"an output linked to a file of last turn that is no input",
+       [](ScriptRun& r) {
+         r.WriteFile("prev/C.vis", "of an empire not in this turn");
+         fs::create_directory(r.Path("o"));
+         fs::create_symlink("../prev/C.vis", r.Path("o/A.txt"));
+       },
+       {},
+       "tarchart: o/A.txt: leads to prev/C.vis, a file of --previous\n"},
+      {"an output linked to last turn's summary",
+       [](ScriptRun& r) {
+         fs::create_directory(r.Path("o"));
+         fs::create_symlink("../prev/turn.json", r.Path("o/B.html"));
+       },
+       {},
+       "tarchart: o/B.html: leads to prev/turn.json, a file of --previous\n"},
+      {"an output hard-linked to last turn's manifest",
+       [](ScriptRun& r) {
+         fs::create_directory(r.Path("o"));
+         fs::create_hard_link(r.Path("prev/MANIFEST.sha256"), r.Path("o/index.html"));
+       },
+       {},
+       "tarchart: o/index.html: leads to prev/MANIFEST.sha256, a file of --previous\n"},
       {"the previous folder as the output",
        [](ScriptRun&) {},
        {"--out", "prev"},
