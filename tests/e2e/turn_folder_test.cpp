@@ -4,8 +4,11 @@
 // old turn or the whole new one, or a folder that a re-run completes with
 // the same bytes; the same inputs give the same bytes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -282,6 +285,54 @@ TEST(TurnFolder, AKilledTurnLeavesTheOldTurnTheNewOneOrWhatARerunCompletes) {
     EXPECT_EQ(WithoutLookAlikes(Contents(run, "o")), wanted) << "the re-run completes the turn";
   }
   EXPECT_GE(kills, 3 + 7 * 2);
+}
+
+// A turn into a folder that another process holds is refused at once,
+// writing nothing; once the holder is gone (the kernel drops its lock
+// however it ends) the turn runs.
+TEST(TurnFolder, AFolderAnotherTurnHoldsIsRefusedAtOnce) {
+  ScriptRun run;
+  FirstTurn(run);
+  run.WriteFile("sicht.txt", "A 5/1:1 3\n");
+  fs::create_directory(run.Path("o"));
+  run.WriteFile("o/notes.txt", "mine");
+  const int held = ::open(run.Path("o").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(run.RunArguments(SecondTurn), 2);
+  EXPECT_EQ(run.Stderr, "tarchart: o: another turn is writing into it\n");
+  EXPECT_EQ(Contents(run, "o"), (std::map<std::string, std::string>{{"notes.txt", "mine"}}));
+  ::close(held);
+  EXPECT_EQ(run.RunArguments(SecondTurn), 0) << run.Stderr;
+}
+
+// Two turns into one folder at once, again and again: each either makes
+// the turn or is refused with the one line, and the folder holds the turn.
+TEST(TurnFolder, TwoTurnsAtOnceNeverFailEachOther) {
+  ScriptRun run;
+  FirstTurn(run);
+  run.WriteFile("sicht.txt", "A 5/1:1 3\n");
+  ASSERT_EQ(run.RunArguments(Into(SecondTurn, "ref")), 0) << run.Stderr;
+  const auto wanted = Contents(run, "ref");
+  int refused = 0;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (round % 2 == 0) fs::remove_all(run.Path("o"));  // made by one of them, or there
+    const ScriptRun::Started first = run.Start(SecondTurn, "1");
+    const ScriptRun::Started second = run.Start(SecondTurn, "2");
+    for (const ScriptRun::Started& s : {first, second}) {
+      const int code = run.Wait(s);
+      if (code == 0) {
+        EXPECT_EQ(run.Stderr.find("another turn"), std::string::npos) << run.Stderr;
+      } else {
+        EXPECT_EQ(code, 2);
+        EXPECT_EQ(run.Stderr, "tarchart: o: another turn is writing into it\n");
+        ++refused;
+      }
+    }
+    EXPECT_EQ(Contents(run, "o"), wanted);
+  }
+  RecordProperty("refused", refused);
 }
 
 }  // namespace
