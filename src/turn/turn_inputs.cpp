@@ -45,11 +45,10 @@ bool ReadPrevious(const std::string& name, std::size_t limit, std::vector<uint8_
 // Refuses a remembering game's turn that does not say whether it goes on
 // remembering: last turn's summary tells (a folder without one, or with
 // one that does not read as one, tells nothing).
-bool CheckRemembering(const TurnRequest& r, TurnInputs& in, Refusals& refused) {
+bool CheckRemembering(const TurnRequest& r, Refusals& refused) {
   if (r.Previous.empty()) return true;
-  const std::string summary = (fs::path(r.Previous) / "turn.json").string();
-  in.Names.push_back(summary);
   if (r.Remember || r.Forget) return true;
+  const std::string summary = (fs::path(r.Previous) / "turn.json").string();
   std::vector<uint8_t> bytes;
   constexpr std::size_t Limit = std::size_t{1} << 20;
   if (platform::ReadPlainFile(summary, Limit, bytes) != platform::ReadResult::Read) return true;
@@ -228,6 +227,19 @@ std::string InFolder(const std::string& folder, char kennung, std::string_view e
   return (fs::path(folder) / EmpireFile(kennung, extension)).string();
 }
 
+// Every file below folder, links as they are (a link to a folder is not
+// followed).
+std::vector<std::string> FilesBelow(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator
+           it(folder, fs::directory_options::skip_permission_denied, ec),
+       end;
+       !ec && it != end; it.increment(ec))
+    if (!it->is_directory(ec) || it->is_symlink(ec)) files.push_back(it->path().string());
+  return files;
+}
+
 std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused,
                                          std::string& nothing) {
   TurnInputs in;
@@ -256,7 +268,7 @@ std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused
 
   in.Read.push_back({r.Map, {}});
   in.Names.push_back(r.Map);
-  if (!CheckRemembering(r, in, refused)) return std::nullopt;
+  if (!CheckRemembering(r, refused)) return std::nullopt;
   if (!r.Sightings.empty() && !ReadSightings(r.Sightings, in, refused)) return std::nullopt;
   std::vector<Brought> brought;
   for (char kennung : in.Empires) {
@@ -268,6 +280,7 @@ std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused
     brought.push_back(std::move(*b));
   }
   if (!NumberTheTurn(r, brought, in, refused)) return std::nullopt;
+  if (!r.Previous.empty()) in.Previous = FilesBelow(r.Previous);
   if (Exists(r.Out) && !IsFolder(r.Out)) {
     refused.push_back(FileRefusal(r.Out, "is not a folder"));
     return std::nullopt;

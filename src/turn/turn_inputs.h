@@ -54,6 +54,9 @@ struct TurnInputs {
   std::optional<TurnMail> Mail;
   std::vector<InputFile> Read;     // the inputs, for the manifest
   std::vector<std::string> Names;  // and every name one could have
+  // Every other file of the previous folder (its outbox too): no output
+  // may lead to one either.
+  std::vector<std::string> Previous;
 };
 
 // Reads and checks everything r names, in a fixed order, stopping at the
