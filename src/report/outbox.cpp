@@ -1,13 +1,12 @@
 #include "report/outbox.h"
 
 #include "model/map_image.h"
-#include "report/mail.h"
 #include "report/player_page.h"
 
 namespace report {
 
-std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
-                        const std::vector<uint8_t>& picture, const std::string& page) {
+MailMessage PlayerMessage(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                          const std::vector<uint8_t>& picture, const std::string& page) {
   const rules::EmpireFigures& f = t.Figures;
   const std::string k(1, t.Kennung);
   MailMessage m;
@@ -47,7 +46,7 @@ std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules
       {k + ".html", "text/html; charset=utf-8", std::vector<uint8_t>(page.begin(), page.end())});
   if (!picture.empty()) m.Attachments.push_back({k + ".png", "image/png", picture});
   m.Attachments.push_back({k + ".map", "application/octet-stream", model::EncodeMap(t.PlayerMap)});
-  return MailText(m);
+  return m;
 }
 
 }  // namespace report
