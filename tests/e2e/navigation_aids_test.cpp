@@ -1,5 +1,5 @@
 // Finding one's way on a big world, in every graphical mode: the zoom bar
-// lights the current step, "G" asks for a great hex and scrolls the view to
+// lights the current step, "G" asks for a great hex and centres the view on
 // it, and the viewer shows a long place name whole inside the panel.
 
 #include <gtest/gtest.h>
@@ -120,19 +120,25 @@ TEST(NavigationAids, GScrollsToTheGreatHexTypedAndRefusesOneOutsideTheWorld) {
                       "type 2\nscreenshot moved.png\ntype x\nmove 0 0\ntype j\ntype 9\n"),
               0)
         << run.Stderr;
+    // Centred on the great hex, as CentreView (tested on its own) puts it.
     MapView at = mode.Start;
-    at.TX = 30;
-    at.TY = 17;
+    modes::CentreView(w, at, 30, 17);
+    ASSERT_NE(at, mode.Start);
     const screens::Image jumped = screens::ReadPng(run.Path("jumped.png"));
     EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, at), jumped), "");
     EXPECT_EQ(e2e::LineDiffers(e2e::Notice(""), jumped), "");
     const screens::Image refused = screens::ReadPng(run.Path("refused.png"));
     EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, at), refused), "") << "the view stays";
-    EXPECT_EQ(e2e::LineDiffers(e2e::Notice(modes::notice::NoGreatHex), refused), "");
+    // What was asked follows the refusal, with the world's sizes.
+    EXPECT_EQ(e2e::LineDiffers(e2e::CoordinateLine(
+                                   graph::SmallFont, 4,
+                                   {{75, modes::notice::NoGreatHex}, {88, "GX/GY, 1..42 / 1..27"}}),
+                               refused),
+              "");
     // Enter alone gives up: the screen is as it was.
     EXPECT_EQ(screens::FirstDifference(refused, screens::ReadPng(run.Path("kept.png"))), "");
     // The scroll keys go on from there.
-    at.TY = 18;
+    modes::ScrollStep(w, at, modes::Down);
     EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, at), screens::ReadPng(run.Path("moved.png"))), "");
   }
 }
