@@ -14,15 +14,20 @@ int NextBrushRadius(int r) {
   return next;
 }
 
-void BrushDrag(const model::World& w, const MapView& v,
+void BrushDrag(const model::World& w, const MapView& v, int px, int py,
                const std::function<void(int, int)>& paint) {
   HexHit last;
-  do {
-    const int x = mouse::MouseX(), y = mouse::MouseY();
+  const auto at = [&](int x, int y) {
     const HexHit hit = HitTest(w, v, x, y);
     if (hit && hit != last) paint(x, y);
     if (hit) last = hit;
+  };
+  // The press, the way, and where the button is let go.
+  at(px, py);
+  do {
+    at(mouse::MouseX(), mouse::MouseY());
   } while (mouse::MouseButton() != 0);
+  at(mouse::MouseX(), mouse::MouseY());
   mouse::MouseOff();
   render::DrawRaster(w, v.Size());
   mouse::MouseOn();

@@ -13,9 +13,11 @@ namespace modes {
 // The next radius after r, round from 3 to 0; the coordinate line says it.
 int NextBrushRadius(int r);
 
-// From a press until every button is up: paint(px, py) at the pointer each
-// time it comes onto another small hex of the map window (the first at
-// once); the raster is drawn again at the end.
-void BrushDrag(const model::World& w, const MapView& v, const std::function<void(int, int)>& paint);
+// From a press at (px, py) until every button is up: paint(x, y) at the
+// pointer each time it comes onto another small hex of the map window, the
+// pressed one first and the one where the button is let go last; the
+// raster is drawn again at the end.
+void BrushDrag(const model::World& w, const MapView& v, int px, int py,
+               const std::function<void(int, int)>& paint);
 
 }  // namespace modes

@@ -78,10 +78,17 @@ void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handle
   char lastKey = ' ';
   bool scanNext = false;
   for (;;) {
-    if (handlers.Press && mouse::MouseButton() != 0 &&
-        handlers.Press(mouse::MouseX(), mouse::MouseY())) {
-      mx = my = 0;  // the drag ends nowhere near "Exit"
-      ++inputs;
+    if (handlers.Press) {
+      // One look at the buttons decides between the mode's drag and a click.
+      if (mouse::MouseButton() != 0) {
+        if (handlers.Press(mouse::MouseX(), mouse::MouseY())) {
+          ++inputs;
+          mx = my = 0;  // the drag ends nowhere near "Exit"
+        } else if (TakeClick(mx, my)) {
+          ++inputs;
+          handlers.Click(mx, my);
+        }
+      }
     } else if (TakeClick(mx, my)) {
       ++inputs;
       handlers.Click(mx, my);

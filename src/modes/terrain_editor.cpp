@@ -119,7 +119,7 @@ class TerrainEditor {
   // history.
   bool HandlePress(int mx, int my) {
     if (brush_ == 0 || !BrushChosen() || !render::MapWindow.Contains(mx, my)) return false;
-    BrushDrag(w_, view_, [&](int x, int y) {
+    BrushDrag(w_, view_, mx, my, [&](int x, int y) {
       mx_ = x;
       my_ = y;
       ApplyToHex();

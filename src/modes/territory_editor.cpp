@@ -152,7 +152,8 @@ void EditLocals(model::World& w) {
        .Press =
            [&](int mx, int my) {
              if (brush == 0 || !render::MapWindow.Contains(mx, my)) return false;
-             BrushDrag(w, v, [&](int x, int y) { Paint(w, v, x, y, curSCut, brush, journal); });
+             BrushDrag(w, v, mx, my,
+                       [&](int x, int y) { Paint(w, v, x, y, curSCut, brush, journal); });
              journal.Commit(w);
              return true;
            },

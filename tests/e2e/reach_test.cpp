@@ -216,4 +216,19 @@ TEST(CloseRequest, IsTakenWhileAQuestionOfOursWaits) {
   }
 }
 
+// Closing the window while "Verlassen?" waits asks "Beenden?" instead.
+TEST(CloseRequest, IsTakenWhileTheExitQuestionWaits) {
+  const model::World w = PlacesWorld();
+  scriptrun::ScriptRun run;
+  run.WriteFile("welt.map", model::EncodeMap(w));
+  EXPECT_EQ(
+      run.Run(std::string("type 3\nline welt.map\nclick ") + HexPoint(w, Modes[1].Start, 1, 1, 1) +
+              "\ntype x\nclose\nmove 600 200\nscreenshot asked.png\ntype j\n"),
+      0)
+      << run.Stderr;
+  EXPECT_EQ(e2e::LineDiffers(TwoRows("Nicht gespeichert.", "Beenden? (j/n)"),
+                             screens::ReadPng(run.Path("asked.png"))),
+            "");
+}
+
 }  // namespace
