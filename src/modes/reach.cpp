@@ -70,8 +70,7 @@ bool ReachKey(const model::World& w, MapView& v, char upper, PlaceSearch& search
 }
 
 std::string ReachLegend() {
-  return "G : zum Großhex GX/GY    O : Ort suchen (nochmals: nächster)    M : messen    "
-         "U : ganze Welt"_cp.str();
+  return "G : zum Großhex    O : Ort suchen, weiter mit O    M : messen    U : ganze Welt"_cp.str();
 }
 
 }  // namespace modes
