@@ -39,14 +39,7 @@ bool FollowBand(int x1, int y1, int& x2, int& y2) {
       if (key == 'M' || key == notice::Esc) console::ReadKey();
       break;
     }
-    const int x = mouse::MouseX(), y = mouse::MouseY();
-    if (x != px || y != py) {
-      mouse::MouseOff();
-      Line(x1, y1, px, py);  // erases the band drawn last
-      px = x, py = y;
-      Line(x1, y1, px, py);
-      mouse::MouseOn();
-    }
+    MoveBand(x1, y1, px, py);
     if (mouse::MouseButton() != 0) {
       TakeClick(x2, y2);
       clicked = true;

@@ -19,6 +19,7 @@
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
+#include "support/world_hexes.h"
 
 namespace {
 
@@ -28,18 +29,10 @@ using model::HexRef;
 
 constexpr uint8_t Wasser = 0x00, Tiefland = 0x22, Hochland = 0x42;
 
-std::vector<HexRef> AllHexes(const model::World& w) {
-  std::vector<HexRef> all;
-  for (int gx = 1; gx <= w.MapXSize; ++gx)
-    for (int gy = 1; gy <= w.MapYSize; ++gy)
-      for (int n = 1; n <= 48; ++n) all.push_back({uint8_t(gx), uint8_t(gy), uint8_t(n)});
-  return all;
-}
-
 // Lowland of A with a sea in great hex 1/2 and a walled town of B's.
 model::World Land() {
   model::World w = fixture::BlankWorld(6, 4, Tiefland);
-  for (const HexRef& h : AllHexes(w)) {
+  for (const HexRef& h : fixture::AllHexes(w)) {
     model::HexFeld& c = model::Cell(w, h.GX, h.GY, h.GH);
     if (h.GX == 1 && h.GY == 2) c.Terrain = Wasser;
     c.Besitzer = 'A';
@@ -48,14 +41,6 @@ model::World Land() {
   model::Cell(w, 2, 2, 23).Strassen = 0x10;  // the road's other end
   w.Orte[9] = {2, 'B', "Wallstadt", 2, 2, 24};
   return w;
-}
-
-// Every small hex within radius of centre, by the distance round the wrap.
-std::vector<HexRef> Within(const model::World& w, const HexRef& centre, int radius) {
-  std::vector<HexRef> near;
-  for (const HexRef& h : AllHexes(w))
-    if (geometry::SmallHexDistance(w, centre, h) <= radius) near.push_back(h);
-  return near;
 }
 
 TEST(Brush, AClickOfTheTerrainEditorPaintsWithinTheRadius) {
@@ -71,7 +56,8 @@ TEST(Brush, AClickOfTheTerrainEditorPaintsWithinTheRadius) {
     s.Save();
     model::World expected = w;
     if (!undo)
-      for (const HexRef& h : Within(w, {2, 2, 23}, 2)) rules::PaintTerrain(expected, h, Hochland);
+      for (const HexRef& h : fixture::HexesWithin(w, {2, 2, 23}, 2))
+        rules::PaintTerrain(expected, h, Hochland);
     ExpectSameWorld(expected, s.Finish());
   }
 }
@@ -100,7 +86,7 @@ TEST(Brush, ADragPaintsTheRadiusAtEverySmallHexItCrosses) {
   s.Save();
   const model::World saved = s.Finish();
   for (const HexRef& end : {HexRef{2, 1, 20}, HexRef{3, 2, 20}})
-    for (const HexRef& h : Within(w, end, 1))
+    for (const HexRef& h : fixture::HexesWithin(w, end, 1))
       EXPECT_EQ(model::Cell(saved, h.GX, h.GY, h.GH).Terrain, Hochland)
           << int(h.GX) << "/" << int(h.GY) << ":" << int(h.GH);
 }
@@ -120,7 +106,7 @@ TEST(Brush, TheTerritoryEditorPaintsTheLandWithinTheRadiusAndItsPlaces) {
   std::string reason;
   ASSERT_TRUE(model::DecodeMap(run.ReadBytes("welt.map"), saved, reason)) << reason;
   model::World expected = w;
-  for (const HexRef& h : Within(w, {2, 2, 23}, 2)) rules::SetOwner(expected, h, 'C');
+  for (const HexRef& h : fixture::HexesWithin(w, {2, 2, 23}, 2)) rules::SetOwner(expected, h, 'C');
   ExpectSameWorld(expected, saved);
   EXPECT_EQ(saved.Orte[9].Besitzer, 'C');
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/coordinate_line.h"
+#include "e2e/map_window_shot.h"
 #include "geometry/hex_grid.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
@@ -62,17 +63,6 @@ model::World PlacesWorld() {
   return w;
 }
 
-screens::Image MapWindowAt(const model::World& w, const MapView& v) {
-  shell::InitGraphics();
-  graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  render::DrawMapWindow(w, v.Size(), v.TX, v.TY, v.Look);
-  return screens::CurrentScreen();
-}
-
-std::string MapWindowDiffers(const screens::Image& expected, const screens::Image& shot) {
-  return screens::FirstDifference(expected, shot, 10, 10, 469, 469);
-}
-
 // Two rows on the coordinate line, as our answers write them.
 screens::Image TwoRows(std::string_view first, std::string_view second) {
   return e2e::CoordinateLine(graph::SmallFont, 4, {{75, first}, {88, second}});
@@ -107,12 +97,12 @@ TEST(FindPlace, FindsByNameFoldedThenTheNextOnEachPressAndByNumber) {
     EXPECT_EQ(e2e::LineDiffers(TwoRows("Ährenfeld"_cp, "30/17:23"), shot("first.png")), "");
     EXPECT_EQ(e2e::LineDiffers(TwoRows("Aehrenburg", " 5/25:40"), shot("next.png")), "");
     EXPECT_EQ(e2e::LineDiffers(TwoRows("Ährenfeld"_cp, "30/17:23"), shot("round.png")), "");
-    EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, CentredOn(w, mode.Start, {30, 17, 23})),
-                               shot("round-plain.png")),
+    EXPECT_EQ(e2e::MapWindowDiffers(e2e::MapWindowAt(w, CentredOn(w, mode.Start, {30, 17, 23})),
+                                    shot("round-plain.png")),
               "");
     EXPECT_EQ(e2e::LineDiffers(TwoRows("Berg", "41/ 2: 9"), shot("number.png")), "");
-    EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, CentredOn(w, mode.Start, {41, 2, 9})),
-                               shot("number-plain.png")),
+    EXPECT_EQ(e2e::MapWindowDiffers(e2e::MapWindowAt(w, CentredOn(w, mode.Start, {41, 2, 9})),
+                                    shot("number-plain.png")),
               "");
     EXPECT_EQ(e2e::LineDiffers(e2e::Notice(modes::notice::NoPlace), shot("none.png")), "");
     // Esc gives up the question: the screen is as it was.
@@ -141,13 +131,13 @@ TEST(Measure, TellsTheWayInSmallAndGreatHexesAndLeavesNoTrace) {
         << run.Stderr;
     const auto shot = [&](const char* name) { return screens::ReadPng(run.Path(name)); };
     EXPECT_EQ(e2e::LineDiffers(e2e::Notice(modes::notice::MeasureWaits), shot("waits.png")), "");
-    EXPECT_NE(MapWindowDiffers(MapWindowAt(w, v), shot("band.png")), "") << "no band";
+    EXPECT_NE(e2e::MapWindowDiffers(e2e::MapWindowAt(w, v), shot("band.png")), "") << "no band";
     // Column 3 stands half a great hex higher: four rows up, six widths on.
     EXPECT_EQ(e2e::LineDiffers(TwoRows("Weg: 8 Felder", "1 Großhex"_cp), shot("told.png")), "");
-    EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, v), shot("told.png")), "") << "a trace";
+    EXPECT_EQ(e2e::MapWindowDiffers(e2e::MapWindowAt(w, v), shot("told.png")), "") << "a trace";
     EXPECT_EQ(e2e::LineDiffers(TwoRows("Weg: 1 Feld", "1 Großhex"_cp), shot("seam.png")), "");
     const MapView left{v.Zoom, 42, 1, v.Look};
-    EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, left), shot("esc.png")), "");
+    EXPECT_EQ(e2e::MapWindowDiffers(e2e::MapWindowAt(w, left), shot("esc.png")), "");
     EXPECT_EQ(e2e::LineDiffers(e2e::Notice(""), shot("esc.png")), "");
   }
 }
@@ -182,11 +172,11 @@ TEST(WholeWorld, ShowsTheWorldAndGoesWhereClickedOrBackOnAKey) {
     EXPECT_EQ(e2e::LineDiffers(e2e::Notice(modes::notice::WholeWorldWaits), whole), "");
     // The place is a white dot in its terrain.
     EXPECT_EQ(whole.At(target.X, target.Y), 15);
-    EXPECT_NE(MapWindowDiffers(shot("before.png"), whole), "");
+    EXPECT_NE(e2e::MapWindowDiffers(shot("before.png"), whole), "");
     EXPECT_EQ(screens::FirstDifference(shot("before.png"), shot("back.png")), "");
-    EXPECT_EQ(
-        MapWindowDiffers(MapWindowAt(w, CentredOn(w, mode.Start, {30, 17, 23})), shot("went.png")),
-        "");
+    EXPECT_EQ(e2e::MapWindowDiffers(e2e::MapWindowAt(w, CentredOn(w, mode.Start, {30, 17, 23})),
+                                    shot("went.png")),
+              "");
   }
 }
 

@@ -8,19 +8,12 @@
 
 #include "geometry/hex_neighbours.h"
 #include "support/map_fixture.h"
+#include "support/world_hexes.h"
 
 namespace geometry {
 namespace {
 
 using fixture::WorldOfSize;
-
-std::vector<model::HexRef> AllHexes(const model::World& w) {
-  std::vector<model::HexRef> all;
-  for (int gx = 1; gx <= w.MapXSize; ++gx)
-    for (int gy = 1; gy <= w.MapYSize; ++gy)
-      for (int n = 1; n <= 48; ++n) all.push_back({uint8_t(gx), uint8_t(gy), uint8_t(n)});
-  return all;
-}
 
 int Index(const model::World& w, const model::HexRef& h) {
   return ((h.GY - 1) * w.MapXSize + h.GX - 1) * 48 + h.GH - 1;
@@ -52,7 +45,7 @@ TEST(HexGrid, EveryStepOnTheLatticeIsTheNeighbourOfTheTable) {
   for (const auto& [xs, ys] : WorldSizes) {
     const model::World w = WorldOfSize(xs, ys);
     const GridPoint period = GridPeriod(w);
-    for (const model::HexRef& h : AllHexes(w)) {
+    for (const model::HexRef& h : fixture::AllHexes(w)) {
       const GridPoint p = GridPosition(h.GX, h.GY, h.GH);
       ASSERT_EQ(SmallHexAtGrid(w, p), h) << xs << "x" << ys;
       // A view's unwrapped great hex stands a period away.
@@ -72,7 +65,7 @@ TEST(HexGrid, EveryStepOnTheLatticeIsTheNeighbourOfTheTable) {
 TEST(HexGrid, SmallHexDistanceIsTheShortestWalkForEveryPair) {
   for (const auto& [xs, ys] : {std::pair{2, 1}, {2, 2}, {4, 3}, {6, 1}}) {
     const model::World w = WorldOfSize(xs, ys);
-    const std::vector<model::HexRef> all = AllHexes(w);
+    const std::vector<model::HexRef> all = fixture::AllHexes(w);
     for (const model::HexRef& a : all) {
       const std::vector<int> steps = StepsFrom(w, a);
       for (const model::HexRef& b : all)

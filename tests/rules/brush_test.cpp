@@ -9,28 +9,12 @@
 #include "model/map_image.h"
 #include "rules/undo.h"
 #include "support/map_fixture.h"
+#include "support/world_hexes.h"
 
 namespace rules {
 namespace {
 
 constexpr uint8_t Wasser = 0x00, Tiefland = 0x22, Hochland = 0x42;
-
-std::vector<model::HexRef> AllHexes(const model::World& w) {
-  std::vector<model::HexRef> all;
-  for (int gx = 1; gx <= w.MapXSize; ++gx)
-    for (int gy = 1; gy <= w.MapYSize; ++gy)
-      for (int n = 1; n <= 48; ++n) all.push_back({uint8_t(gx), uint8_t(gy), uint8_t(n)});
-  return all;
-}
-
-// Every small hex of the world within radius of centre by the distance
-// round the wrap.
-std::vector<model::HexRef> Within(const model::World& w, const model::HexRef& centre, int radius) {
-  std::vector<model::HexRef> near;
-  for (const model::HexRef& h : AllHexes(w))
-    if (geometry::SmallHexDistance(w, centre, h) <= radius) near.push_back(h);
-  return near;
-}
 
 bool Less(const model::HexRef& a, const model::HexRef& b) {
   return std::tie(a.GX, a.GY, a.GH) < std::tie(b.GX, b.GY, b.GH);
@@ -57,7 +41,7 @@ TEST(BrushHexes, AreTheSmallHexesWithinTheRadiusNearestFirst) {
         EXPECT_LE(geometry::SmallHexDistance(w, c.Centre, got[i - 1]),
                   geometry::SmallHexDistance(w, c.Centre, got[i]));
       std::sort(got.begin(), got.end(), Less);
-      EXPECT_EQ(got, Within(w, c.Centre, radius)) << "radius " << radius;
+      EXPECT_EQ(got, fixture::HexesWithin(w, c.Centre, radius)) << "radius " << radius;
     }
   }
 }
@@ -71,7 +55,7 @@ TEST(BrushHexes, ARadiusBeyondTheRangeIsKeptToIt) {
 // A world with a coast through it: sea in great hex column 1, land beside.
 model::World Coast() {
   model::World w = fixture::BlankWorld(4, 3, Tiefland);
-  for (const model::HexRef& h : AllHexes(w))
+  for (const model::HexRef& h : fixture::AllHexes(w))
     if (h.GX == 1) model::Cell(w, h.GX, h.GY, h.GH) = {Wasser, 0, 0, 0, 0, 'Q'};
   return w;
 }
@@ -86,7 +70,7 @@ TEST(BrushOwner, PaintsTheLandWithinTheRadiusAndItsPlacesAndLeavesTheSea) {
   const int painted = BrushOwner(w, centre, 2, 'C');
 
   int land = 0;
-  for (const model::HexRef& h : AllHexes(w)) {
+  for (const model::HexRef& h : fixture::AllHexes(w)) {
     const bool near = geometry::SmallHexDistance(w, centre, h) <= 2;
     const model::HexFeld& was = model::Cell(before, h.GX, h.GY, h.GH);
     const bool isLand = model::IsLandKind(was.Terrain);
@@ -108,7 +92,7 @@ TEST(BrushTerrain, IsAClickOnEverySmallHexWithinTheRadius) {
   model::Cell(w, 2, 3, 45).Strassen = 0x3F;
   model::Cell(w, 2, 2, 10).Fluesse = 0x3F;
   model::World clicked = w;
-  std::vector<model::HexRef> near = Within(w, centre, 3);
+  std::vector<model::HexRef> near = fixture::HexesWithin(w, centre, 3);
   std::reverse(near.begin(), near.end());
   for (const model::HexRef& h : near) PaintTerrain(clicked, h, Hochland);
 
@@ -140,7 +124,7 @@ TEST(BrushWasteLand, MarksTheLandWithinTheRadiusOnly) {
   const model::HexRef centre{2, 2, 23};
   const int marked = BrushWasteLand(w, centre, 1);
   int land = 0;
-  for (const model::HexRef& h : Within(w, centre, 1)) {
+  for (const model::HexRef& h : fixture::HexesWithin(w, centre, 1)) {
     const uint8_t t = model::Cell(w, h.GX, h.GY, h.GH).Terrain;
     if (h.GX == 1) {
       EXPECT_EQ(t, Wasser);

@@ -12,6 +12,7 @@
 #include "model/map_image.h"
 #include "rules/undo.h"
 #include "support/map_fixture.h"
+#include "support/world_hexes.h"
 
 namespace rules {
 namespace {
@@ -28,14 +29,6 @@ Hex Step(const model::World& w, const Hex& h, int dir) {
   Hex n;
   geometry::GetNextHex(w, h.GX, h.GY, h.GH, dir, n.GX, n.GY, n.GH);
   return n;
-}
-
-std::vector<Hex> AllHexes(const model::World& w) {
-  std::vector<Hex> all;
-  for (int gx = 1; gx <= w.MapXSize; ++gx)
-    for (int gy = 1; gy <= w.MapYSize; ++gy)
-      for (int n = 1; n <= 48; ++n) all.push_back({uint8_t(gx), uint8_t(gy), uint8_t(n)});
-  return all;
 }
 
 // A rectangle of rows small hexes high and cols wide, walked from its top
@@ -65,7 +58,7 @@ using HexSet = std::set<Hex, decltype(&Less)>;
 model::World Varied() {
   model::World w = fixture::BlankWorld(6, 4, Tiefland);
   int n = 0;
-  for (const Hex& h : AllHexes(w)) {
+  for (const Hex& h : fixture::AllHexes(w)) {
     model::HexFeld& c = At(w, h);
     c.Terrain =
         n % 11 == 0 ? Wasser : static_cast<uint8_t>(0x22 + (n % 5) * 0x20 + (n % 3 == 0) * 16);
@@ -104,7 +97,7 @@ Expected Model(const model::World& before, const std::vector<Hex>& from, const s
   HexSet source(&Less), target(&Less);
   for (const Hex& h : from) source.insert(h);
   for (const Hex& h : to) target.insert(h);
-  for (const Hex& h : AllHexes(before)) {
+  for (const Hex& h : fixture::AllHexes(before)) {
     e.Cells[h] = model::Cell(before, h.GX, h.GY, h.GH);
     const uint16_t n = model::PlaceNumber(e.Cells[h].Orte);
     if (n != 0 && target.count(h) == 0) e.Places[h] = before.Orte[n];
@@ -139,7 +132,7 @@ Expected Model(const model::World& before, const std::vector<Hex>& from, const s
 
 void ExpectWorld(const model::World& w, const Expected& e, const std::string& what) {
   std::size_t places = 0;
-  for (const Hex& h : AllHexes(w)) {
+  for (const Hex& h : fixture::AllHexes(w)) {
     model::HexFeld got = model::Cell(w, h.GX, h.GY, h.GH);
     model::HexFeld want = e.Cells.at(h);
     const uint16_t n = model::PlaceNumber(got.Orte);
