@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/hex_grid.h"
+#include "geometry/hex_neighbours.h"
 #include "model/map_image.h"
 #include "rules/undo.h"
 #include "support/map_fixture.h"
@@ -44,6 +45,34 @@ TEST(BrushHexes, AreTheSmallHexesWithinTheRadiusNearestFirst) {
       EXPECT_EQ(got, fixture::HexesWithin(w, c.Centre, radius)) << "radius " << radius;
     }
   }
+}
+
+// Rings grown step by step over the neighbour table, each small hex once.
+std::vector<model::HexRef> Rings(const model::World& w, const model::HexRef& centre, int radius) {
+  std::vector<model::HexRef> all = {centre};
+  std::size_t from = 0;
+  for (int r = 0; r < radius; ++r) {
+    const std::size_t to = all.size();
+    for (std::size_t i = from; i < to; ++i)
+      for (int dir = 0; dir < 6; ++dir) {
+        model::HexRef n;
+        geometry::GetNextHex(w, all[i].GX, all[i].GY, all[i].GH, dir, n.GX, n.GY, n.GH);
+        if (std::find(all.begin(), all.end(), n) == all.end()) all.push_back(n);
+      }
+    from = to;
+  }
+  std::sort(all.begin(), all.end(), Less);
+  return all;
+}
+
+TEST(BrushHexes, AreTheRingsOfTheNeighbourTable) {
+  const model::World w = fixture::WorldOfSize(4, 3);
+  for (const model::HexRef& centre : fixture::AllHexes(w))
+    for (int radius = 0; radius <= MaxBrushRadius; ++radius) {
+      std::vector<model::HexRef> got = BrushHexes(w, centre, radius);
+      std::sort(got.begin(), got.end(), Less);
+      ASSERT_EQ(got, Rings(w, centre, radius));
+    }
 }
 
 TEST(BrushHexes, ARadiusBeyondTheRangeIsKeptToIt) {
