@@ -9,6 +9,7 @@
 #include "modes/fill_tool.h"
 #include "modes/navigation.h"
 #include "platform/machine.h"
+#include "rules/flood.h"
 #include "shell/graphics.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/world.h"
-#include "rules/floods.h"
+#include "rules/flood.h"
 #include "rules/undo.h"
 
 namespace {

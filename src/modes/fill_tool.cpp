@@ -1,7 +1,5 @@
 #include "modes/fill_tool.h"
 
-#include <vector>
-
 #include "modes/notices.h"
 #include "modes/redraw.h"
 #include "render/map_window.h"

@@ -7,6 +7,7 @@
 #include "graph/graph_state.h"
 #include "model/terrain_catalogue.h"
 #include "modes/navigation.h"
+#include "modes/reach.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 #include "render/small_hex.h"
@@ -68,7 +69,7 @@ void DrawLegend(const std::vector<std::string>& modeKeys) {
 
   std::vector<std::string> keys = {
       "1 2 3 7 8 9 : verschieben    + - : Maßstab    F1 : Legende    X : Ende"_cp.str(),
-      "G : zum Großhex GX/GY springen"_cp.str()};
+      ReachLegend()};
   keys.insert(keys.end(), modeKeys.begin(), modeKeys.end());
   keys.push_back("Eine Taste oder ein Klick führt zurück."_cp.str());
   graph::SetColor(15);

@@ -7,7 +7,7 @@
 #include "platform/text_lines.h"
 #include "rules/command_words.h"
 #include "rules/edit_names.h"
-#include "rules/floods.h"
+#include "rules/flood.h"
 #include "rules/place_edits.h"
 #include "rules/sightings.h"
 #include "rules/terrain_edits.h"

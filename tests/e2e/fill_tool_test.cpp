@@ -5,7 +5,7 @@
 
 #include "e2e/editor_session.h"
 #include "geometry/hex_neighbours.h"
-#include "rules/floods.h"
+#include "rules/flood.h"
 
 namespace editor_e2e {
 namespace {

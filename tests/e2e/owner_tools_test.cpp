@@ -12,7 +12,7 @@
 #include "model/world.h"
 #include "modes/line_tool.h"
 #include "modes/navigation.h"
-#include "rules/floods.h"
+#include "rules/flood.h"
 #include "rules/terrain_edits.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"

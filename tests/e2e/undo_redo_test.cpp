@@ -10,7 +10,7 @@
 #include "e2e/editor_session.h"
 #include "model/map_image.h"
 #include "model/terrain_catalogue.h"
-#include "rules/floods.h"
+#include "rules/flood.h"
 #include "rules/terrain_edits.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"

@@ -16,7 +16,7 @@
 #include "platform/machine.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
-#include "rules/floods.h"
+#include "rules/flood.h"
 #include "rules/terrain_edits.h"
 #include "shell/graphics.h"
 #include "support/map_fixture.h"

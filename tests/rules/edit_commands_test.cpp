@@ -9,7 +9,7 @@
 #include "geometry/hex_neighbours.h"
 #include "model/terrain_catalogue.h"
 #include "platform/machine.h"
-#include "rules/floods.h"
+#include "rules/flood.h"
 #include "rules/sightings.h"
 #include "rules/terrain_edits.h"
 #include "support/map_fixture.h"

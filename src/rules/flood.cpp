@@ -1,4 +1,4 @@
-#include "rules/floods.h"
+#include "rules/flood.h"
 
 #include <vector>
 
@@ -11,6 +11,14 @@ const model::HexFeld& At(const model::World& w, const model::HexRef& h) {
 }
 
 }  // namespace
+
+AreaTest SameTerrain(uint8_t fg) {
+  return [fg](const model::HexFeld& c) { return c.Terrain == fg; };
+}
+
+AreaTest SameOwnerLand(char fg) {
+  return [fg](const model::HexFeld& c) { return model::IsLandKind(c.Terrain) && c.Besitzer == fg; };
+}
 
 void Flood(const model::World& w, const model::HexRef& start, const AreaPaint& area) {
   // The depth-first flood with its own stack: one frame per small hex being
@@ -48,7 +56,7 @@ void FloodTerrain(model::World& w, const model::HexRef& start, uint8_t code, con
   const uint8_t fg = At(w, start).Terrain;
   if (fg == code) return;  // a painted hex would still carry fg: the flood would not end
   Flood(w, start,
-        {.InArea = [fg](const model::HexFeld& c) { return c.Terrain == fg; },
+        {.InArea = SameTerrain(fg),
          .Paint =
              [&](const model::HexRef& h) {
                PaintHex(w, h, code, journal);
@@ -65,10 +73,7 @@ void FloodOwner(model::World& w, const model::HexRef& start, char owner, const R
                 Journal* journal) {
   const char fg = At(w, start).Besitzer;
   if (fg == owner) return;
-  // SetOwner paints land only: the area is land, and the flood stops at sea.
-  const auto inArea = [fg](const model::HexFeld& c) {
-    return model::IsLandKind(c.Terrain) && c.Besitzer == fg;
-  };
+  const AreaTest inArea = SameOwnerLand(fg);
   if (!inArea(At(w, start))) return;
   Flood(w, start,
         {.InArea = inArea,

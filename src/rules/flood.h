@@ -1,7 +1,8 @@
 #pragma once
-// The floods of the fill tool: every small hex connected to a start through
-// small hexes of the same kind (the same terrain byte, or land of the same
-// owner), beyond any window and around the world's edges.
+// The floods of the editors: every small hex connected to a start through
+// small hexes of the same kind — the same terrain byte, or land of the same
+// owner — beyond any window and around the world's edges.  The fill tool
+// paints with them; a region copy takes the same areas.
 
 #include <cstdint>
 #include <functional>
@@ -11,11 +12,19 @@
 
 namespace rules {
 
+// Whether a small hex belongs to an area, as it is when it is looked at.
+using AreaTest = std::function<bool(const model::HexFeld&)>;
+
+// The area of the terrain flood from a small hex of terrain byte fg.
+AreaTest SameTerrain(uint8_t fg);
+// The area of the owner flood from a small hex of owner fg: land of that
+// owner (the flood stops at sea, where no owner is painted).
+AreaTest SameOwnerLand(char fg);
+
 // An area and how it is painted.  A painted small hex must no longer belong
 // to the area, so that the flood ends.
 struct AreaPaint {
-  // Whether a small hex belongs to the area, as it is when it is looked at.
-  std::function<bool(const model::HexFeld&)> InArea;
+  AreaTest InArea;
   // Paints a small hex of the area.
   std::function<void(const model::HexRef&)> Paint;
   // Meets the neighbour in direction dir of a painted small hex, which does

@@ -1,4 +1,4 @@
-#include "rules/floods.h"
+#include "rules/flood.h"
 
 #include <gtest/gtest.h>
 
