@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "geometry/hex_grid.h"
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
 #include "platform/text_lines.h"
@@ -9,6 +10,7 @@
 #include "rules/edit_names.h"
 #include "rules/flood.h"
 #include "rules/place_edits.h"
+#include "rules/region_copy.h"
 #include "rules/sightings.h"
 #include "rules/terrain_edits.h"
 #include "rules/undo.h"
@@ -73,11 +75,13 @@ class Command {
         {"terrain", &Command::Terrain}, {"waste", &Command::Waste},   {"owner", &Command::Owner},
         {"flood", &Command::Flood},     {"wall", &Command::Side},     {"road", &Command::Side},
         {"river", &Command::Side},      {"mine", &Command::Mine},     {"place", &Command::Place},
-        {"kind", &Command::Kind},       {"rename", &Command::Rename}, {"move", &Command::Move}};
+        {"kind", &Command::Kind},       {"rename", &Command::Rename}, {"move", &Command::Move},
+        {"copy", &Command::Copy}};
     for (const Verb& v : verbs)
       if (v.Name == verb) return (this->*v.Run)();
     return "unknown command " + verb +
-           " (terrain, waste, owner, flood, wall, road, river, mine, place, kind, rename, move)";
+           " (terrain, waste, owner, flood, wall, road, river, mine, place, kind, rename, move, "
+           "copy)";
   }
 
  private:
@@ -290,6 +294,35 @@ class Command {
     if (const uint16_t n = PlaceOn(w_, to); n != 0)
       return PositionText(to) + " has place " + std::to_string(n) + " already";
     MovePlace(w_, from, to, journal_);
+    return {};
+  }
+
+  std::string Copy() {
+    constexpr std::string_view usage = "copy GX/GY:N-GX/GY:N to GX/GY:N [owners]";
+    if (auto r = Count({4, 5}, usage); !r.empty()) return r;
+    if (t_[2].Text != "to" || (t_.size() == 5 && t_[4].Text != "owners"))
+      return "a line is " + std::string(usage);
+    // The corners between "-" or an en dash.
+    const std::string& range = t_[1].Text;
+    std::size_t dash = range.find("\xE2\x80\x93"), width = 3;
+    if (dash == std::string::npos) dash = range.find('-'), width = 1;
+    if (dash == std::string::npos) return "the region is GX/GY:N-GX/GY:N, its two corners";
+    model::HexRef a, b, to;
+    if (auto r = ParsePosition(range.substr(0, dash), w_, a); !r.empty()) return r;
+    if (auto r = ParsePosition(range.substr(dash + width), w_, b); !r.empty()) return r;
+    if (auto r = Pos(3, to); !r.empty()) return r;
+    const Region region = CopyRectangle(w_, geometry::GridPosition(a.GX, a.GY, a.GH),
+                                        geometry::GridPosition(b.GX, b.GY, b.GH));
+    switch (PasteRegion(w_, region, to, t_.size() == 5, {}, journal_)) {
+      case PasteResult::Pasted:
+        return {};
+      case PasteResult::Empty:
+        return "the region holds no small hex";
+      case PasteResult::PlaceOnSea:
+        return "a place of the region would stand on sea";
+      case PasteResult::NoPlaceNumbers:
+        return "the region holds more places than place numbers are free";
+    }
     return {};
   }
 

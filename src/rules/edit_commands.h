@@ -17,6 +17,9 @@
 //   kind POS KIND                change the kind of the place on POS
 //   rename POS NAME              give it a new name ("..." for blanks)
 //   move POS POS                 move it to another small hex
+//   copy POS-POS to POS [owners] the rectangle between two corners pasted
+//                                with its top left small hex on the third,
+//                                as the region tool pastes it
 // Each line is checked as the editors check it, on the world the lines
 // before it have made.
 

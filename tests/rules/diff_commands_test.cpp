@@ -34,7 +34,7 @@ std::string RandomLine(std::mt19937& rng, const model::World& w) {
   const std::string side = sides[pick(6)];
   const std::string off = pick(3) == 0 ? " -" : "";
   const std::string name = "\"Ort " + std::to_string(pick(100)) + (pick(2) ? " Ö\"" : "\"");
-  switch (pick(13)) {
+  switch (pick(14)) {
     case 0:
     case 1:
       return "terrain " + pos + " " + terrains[pick(6)];
@@ -59,6 +59,8 @@ std::string RandomLine(std::mt19937& rng, const model::World& w) {
       return pick(2) ? "place " + pos + " -" : "kind " + pos + " " + std::to_string(1 + pick(6));
     case 11:
       return "rename " + pos + " " + name;
+    case 12:
+      return "copy " + at + "-" + pos + " to " + at + (pick(2) ? " owners" : "");
     default:
       return "move " + pos + " " + at;
   }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/hex_grid.h"
 #include "geometry/hex_neighbours.h"
 #include "model/terrain_catalogue.h"
 #include "platform/machine.h"
 #include "rules/flood.h"
+#include "rules/region_copy.h"
 #include "rules/sightings.h"
 #include "rules/terrain_edits.h"
 #include "support/map_fixture.h"
@@ -106,12 +108,28 @@ TEST(EditCommands, EachCommandMakesTheEditorsChange) {
          At(w, h).Orte = model::OrteWord(7, 0);
          w.Orte[7] = {2, ' ', "Altburg", 1, 1, 20};
        }},
+      // The bay, the town and C's land, pasted with the owners; the town
+      // gets a number drawn anew.
+      {"copy 2/2:1–2/2:30 to 1/1:1 owners",
+       [](model::World& w) {
+         const Region r =
+             CopyRectangle(w, geometry::GridPosition(2, 2, 1), geometry::GridPosition(2, 2, 30));
+         PasteRegion(w, r, {1, 1, 1}, true);
+       }},
+      {"copy 2/2:30-2/2:1 to 1/1:1",
+       [](model::World& w) {
+         const Region r =
+             CopyRectangle(w, geometry::GridPosition(2, 2, 1), geometry::GridPosition(2, 2, 30));
+         PasteRegion(w, r, {1, 1, 1}, false);
+       }},
   };
   for (const Accepted& row : table) {
     SCOPED_TRACE(row.Line);
     model::World w = EditWorld(), expected = EditWorld();
+    platform::SeedRandom(3);
     row.Expect(expected);
     ASSERT_FALSE(w == expected) << "the row changes nothing";
+    platform::SeedRandom(3);
     EXPECT_EQ(ApplyEditLine(w, row.Line), "");
     EXPECT_EQ(fixture::FirstDifference(model::EncodeMap(expected), model::EncodeMap(w)), "");
   }
@@ -140,7 +158,7 @@ TEST(EditCommands, ARefusedLineSaysWhyAndChangesNothing) {
   const std::vector<Refused> table = {
       {"paint 1/1:1 Tiefland",
        "unknown command paint (terrain, waste, owner, flood, wall, road, river, mine, place, "
-       "kind, rename, move)"},
+       "kind, rename, move, copy)"},
       {"terrain 1/1:1", "a line is terrain GX/GY:N TERRAIN"},
       {"terrain 1/1 Tiefland", "the position must be GX/GY:N"},
       {"terrain 5/1:1 Tiefland", "great hex 5/1 is outside the 4 x 3 world"},
@@ -179,6 +197,10 @@ TEST(EditCommands, ARefusedLineSaysWhyAndChangesNothing) {
       {"move 2/2:23 4/3:1", "4/3:1 is sea: no place on sea"},
       {"move 2/2:23 2/2:23", "2/2:23 has place 7 already"},
       {"\"terrain\" 1/1:1 Tiefland", "a line begins with a command"},
+      {"copy 1/1:1-1/1:9 1/1:20", "a line is copy GX/GY:N-GX/GY:N to GX/GY:N [owners]"},
+      {"copy 1/1:1-1/1:9 to 1/1:20 with", "a line is copy GX/GY:N-GX/GY:N to GX/GY:N [owners]"},
+      {"copy 1/1:1+1/1:9 to 1/1:20", "the region is GX/GY:N-GX/GY:N, its two corners"},
+      {"copy 1/1:1-1/9:9 to 1/1:20", "great hex 1/9 is outside the 4 x 3 world"},
   };
   for (const Refused& row : table) {
     SCOPED_TRACE(row.Line);
@@ -244,6 +266,8 @@ TEST(EditCommands, APlaceWithoutANumberGetsOneDrawnAsTheEditorDraws) {
   model::World full = EditWorld();
   for (int n = 1; n <= 998; ++n) full.Orte[n].OrtType = 1;
   EXPECT_EQ(ApplyEditLine(full, "place 1/1:1 Burg Letzte"), "every place number 1..998 is taken");
+  EXPECT_EQ(ApplyEditLine(full, "copy 2/2:23-2/2:23 to 1/1:1"),
+            "the region holds more places than place numbers are free");
   EXPECT_EQ(ApplyEditLine(full, "place 1/1:1 Burg Letzte 999"), "");
 }
 
