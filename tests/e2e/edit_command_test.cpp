@@ -105,7 +105,13 @@ TEST_F(EditRun, RefusesToGuessWhereTheMapGoes) {
       run.RunArguments({"edit", "welt.map", "--commands", "zug.txt", "-o", "a.map", "--in-place"}),
       2);
   EXPECT_EQ(run.RunArguments({"edit", "welt.map", "--commands", "fehlt.txt", "-o", "a.map"}), 2);
-  EXPECT_EQ(run.Stderr, "tarchart: fehlt.txt: does not exist\n");
+  EXPECT_EQ(run.Stderr, "tarchart: fehlt.txt: cannot be opened: No such file or directory\n");
+  EXPECT_EQ(run.RunArguments(
+                {"edit", "welt.map", "--commands", "zug.txt", "-o", "a.map", "--log", "zug.txt"}),
+            2);
+  EXPECT_EQ(run.Stderr, "tarchart: zug.txt: is the command file, which the log would replace\n");
+  EXPECT_EQ(run.RunArguments({"edit", "welt.map", "--commands", "zug.txt", "-o", "zug.txt"}), 2);
+  EXPECT_EQ(run.ReadFile("zug.txt"), Moves);
   EXPECT_FALSE(run.Exists("a.map"));
 }
 

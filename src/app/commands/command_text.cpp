@@ -1,7 +1,6 @@
 #include "app/commands/command_text.h"
 
 #include <iostream>
-#include <iterator>
 #include <vector>
 
 #include "app/commands/arguments.h"
@@ -25,30 +24,19 @@ std::optional<std::string> ReadCommandText(const std::string& name) {
       if (text.size() > Limit) break;
     }
     if (text.size() > Limit) {
-      FileError("-", "is larger than " + std::to_string(Limit >> 20) + " MiB");
+      FileError("-", "is larger than " + std::to_string(Limit >> 20) +
+                         " MiB, too large for a command file");
       return std::nullopt;
     }
     return text;
   }
   std::vector<uint8_t> bytes;
-  switch (platform::ReadPlainFile(name, Limit + 1, bytes)) {
-    case platform::ReadResult::Read:
-      if (bytes.size() > Limit) {
-        FileError(name, "is larger than " + std::to_string(Limit >> 20) + " MiB");
-        return std::nullopt;
-      }
-      return std::string(bytes.begin(), bytes.end());
-    case platform::ReadResult::Missing:
-      FileError(name, "does not exist");
-      return std::nullopt;
-    case platform::ReadResult::NotAFile:
-      FileError(name, "is not a plain file");
-      return std::nullopt;
-    case platform::ReadResult::Unreadable:
-      break;
+  const platform::WholeFile file = platform::ReadWholeFile(name, Limit, "a command file", bytes);
+  if (!file.Read()) {
+    FileError(name, file.Why);
+    return std::nullopt;
   }
-  FileError(name, "cannot be read");
-  return std::nullopt;
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace app::commands

@@ -97,9 +97,11 @@ int Edit(std::span<const char* const> args) {
   const std::string commands = a->Get("--commands");
   if (commands != "-" && platform::SameFile(out, commands))
     return FileError(out, "is the command file, which the map would replace");
-  if (a->Has("--log") &&
-      (platform::SameFile(a->Get("--log"), map) || platform::SameFile(a->Get("--log"), out)))
-    return FileError(a->Get("--log"), "is a map, which the log would replace");
+  const std::string log = a->Get("--log");
+  if (a->Has("--log") && (platform::SameFile(log, map) || platform::SameFile(log, out)))
+    return FileError(log, "is a map, which the log would replace");
+  if (a->Has("--log") && commands != "-" && platform::SameFile(log, commands))
+    return FileError(log, "is the command file, which the log would replace");
 
   auto w = ReadMap(map);
   if (!w) return BadUsage;
@@ -112,9 +114,8 @@ int Edit(std::span<const char* const> args) {
   if (!run.Errors.empty()) return BadUsage;
   if (!WriteOutput(out, model::EncodeMap(*w))) return BadUsage;
   if (a->Has("--log")) {
-    const std::string log = LogText(run);
-    if (!WriteOutput(a->Get("--log"), std::vector<uint8_t>(log.begin(), log.end())))
-      return BadUsage;
+    const std::string lines = LogText(run);
+    if (!WriteOutput(log, std::vector<uint8_t>(lines.begin(), lines.end()))) return BadUsage;
   }
   return Success;
 }
