@@ -35,8 +35,10 @@ std::string OwnerText(char owner) {
 // The sides of a side set, "0,3", or "keine".
 std::string Sides(uint8_t set) {
   std::string text;
+  // Appended piece by piece: GCC 12 warns falsely of a literal added to a
+  // string here.
   for (int k = 0; k < 6; ++k)
-    if (set >> k & 1) text += (text.empty() ? "" : ",") + std::to_string(k);
+    if (set >> k & 1) text.append(text.empty() ? "" : ",").append(std::to_string(k));
   return text.empty() ? "keine" : text;
 }
 
@@ -119,7 +121,7 @@ std::string InGreatHexes(std::size_t smallHexes,
                      std::to_string(greatHexes.size()) +
                      (greatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
   for (const auto& [gx, gy] : greatHexes)
-    text += " " + std::to_string(gx) + "/" + std::to_string(gy);
+    text.append(" ").append(std::to_string(gx)).append("/").append(std::to_string(gy));
   return text + "\n";
 }
 

@@ -179,8 +179,10 @@ std::string EncodeHeaderText(std::string_view utf8, std::size_t nameLength) {
 }
 
 std::string Mailbox(std::string_view name, std::string_view address, std::size_t nameLength) {
-  const std::string angle = "<" + std::string(address) + ">";
   if (name.empty()) return std::string(address);
+  // Appended, not added to a literal: GCC 12 warns falsely of the latter.
+  std::string angle = "<";
+  angle.append(address).append(">");
   std::vector<std::string> pieces;
   std::string quoted = "\"";
   for (char c : name) {

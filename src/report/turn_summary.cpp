@@ -188,7 +188,7 @@ std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSum
   if (!in.Players.empty()) text += "Players: " + NamedInput(in.Players, in.PlayersDigest) + "\n";
   if (!in.Shares.empty()) {
     text += "Shares:";
-    for (const rules::Share& s : in.Shares) text += " " + ShareText(s);
+    for (const rules::Share& s : in.Shares) text.append(" ").append(ShareText(s));
     text += "\n";
   }
   if (in.OldGame)

@@ -13,7 +13,8 @@ void TurnOutputs::Add(std::string name, std::string_view text) {
 }
 
 std::string EmpireFile(char kennung, std::string_view extension) {
-  return std::string(1, kennung) + std::string(extension);
+  // Appended, not added: GCC 12 warns falsely of the sum.
+  return std::string(1, kennung).append(extension);
 }
 
 std::string OutboxFile(char kennung) {

@@ -1,5 +1,7 @@
 #include "app/commands/diff_format.h"
 
+#include <utility>
+
 #include "geometry/hex_neighbours.h"
 #include "report/json.h"
 #include "rules/command_words.h"
@@ -19,11 +21,28 @@ bool OfRecord(rules::Part p) {
 }  // namespace
 
 std::string DifferenceLine(const rules::Difference& d) {
+  // Appended piece by piece: GCC 12 warns falsely of a literal added to a
+  // string here.
   std::string part = rules::PartName(d.What);
   if (HasSide(d.What))
-    part += " " + std::to_string(d.Side) + " (" + geometry::DirectionName(d.Side) + ")";
-  if (OfRecord(d.What)) part.insert(5, " " + std::to_string(d.PlaceNo));
-  return rules::PositionText(d.At) + " " + part + ": " + d.Old + " -> " + d.New;
+    part.append(" ")
+        .append(std::to_string(d.Side))
+        .append(" (")
+        .append(geometry::DirectionName(d.Side))
+        .append(")");
+  if (OfRecord(d.What)) {
+    // "place kind" of record 12 is "place 12 kind".
+    std::string named = "place ";
+    named.append(std::to_string(d.PlaceNo)).append(part.substr(5));
+    part = std::move(named);
+  }
+  return rules::PositionText(d.At)
+      .append(" ")
+      .append(part)
+      .append(": ")
+      .append(d.Old)
+      .append(" -> ")
+      .append(d.New);
 }
 
 std::string DifferencesJson(const std::string& oldName, const std::string& newName,

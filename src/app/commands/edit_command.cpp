@@ -31,7 +31,7 @@ constexpr std::string_view Help =
     "  owner POS L [R]               empire L (A..Z, - for none) owns POS, with R\n"
     "                                also all land within R (0..50) small hexes\n"
     "  owner GX/GY L                 ... every land small hex of the great hex\n"
-    "  flood POS L                   L floods from POS as the territory editor's fill\n"
+    "  flood POS L                   L floods from POS as the territory editor fills\n"
     "  wall POS SIDE [-]             add (with -: take away) a wall on SIDE: 0..5 or\n"
     "  road POS SIDE [-]             SW W NW NE E SE; a road or river is kept on\n"
     "  river POS SIDE [-]            both small hexes of the side\n"
