@@ -109,7 +109,8 @@ void DrawChart(model::World& w) {
        .Letter =
            [&](char key) {
              if (ReachKey(w, v, key, search)) EraseHexInfo();
-           }});
+           },
+       .LegendKeys = {ReachLegend()}});
 }
 
 }  // namespace modes

@@ -70,7 +70,8 @@ class TerrainEditor {
          .Redo = [&] { UndoStep(w_, view_, journal_, true); },
          .Unsaved = [&] { return journal_.Unsaved(); },
          .LegendKeys =
-             {"Auf Ab : Auswahl    Bild auf, Bild ab : fünf weiter    P : Pinsel 0-3 (Gelände, Ödland)"_cp
+             {ReachLegend(),
+              "Auf Ab : Auswahl    Bild auf, Bild ab : fünf weiter    P : Pinsel 0-3 (Gelände, Ödland)"_cp
                   .str(),
               "L : Linie    F : Füllen (Gelände)    dieselbe Taste oder Esc : Werkzeug aus"_cp
                   .str(),

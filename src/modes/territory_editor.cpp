@@ -161,7 +161,8 @@ void EditLocals(model::World& w) {
        .Redo = [&] { UndoStep(w, v, journal, true); },
        .Unsaved = [&] { return journal.Unsaved(); },
        .LegendKeys =
-           {"L : Linie    F : Füllen (Reichskennung)    dieselbe Taste oder Esc : Werkzeug aus"_cp
+           {ReachLegend(),
+            "L : Linie    F : Füllen (Reichskennung)    dieselbe Taste oder Esc : Werkzeug aus"_cp
                 .str(),
             "P : Pinsel 0-3"_cp.str(), "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }

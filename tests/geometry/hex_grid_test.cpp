@@ -113,8 +113,6 @@ std::vector<std::pair<int, int>> GreatNeighbours(const model::World& w, int x, i
 
 TEST(HexGrid, GreatHexDistanceIsTheShortestWalkForEveryPair) {
   for (const auto& size : {std::pair{2, 1}, {2, 3}, {4, 3}, {6, 5}, {42, 27}}) {
-    // Plain names: a lambda below takes them, which Clang does not allow of
-    // a structured binding.
     const int xs = size.first, ys = size.second;
     const model::World w = WorldOfSize(xs, ys);
     for (int ax = 1; ax <= xs; ++ax)
