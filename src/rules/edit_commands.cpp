@@ -331,12 +331,8 @@ class Command {
   Journal* journal_;
 };
 
-// The line without its comment and outer blanks.
-std::string_view Trimmed(std::string_view line, const std::vector<Token>& tokens) {
-  if (tokens.empty()) return {};
-  std::size_t start = line.find_first_not_of(" \t");
-  std::size_t end = line.size();
-  // The comment begins at the first "#" after the last word.
+// The line without its comment (a "#" outside quotes) and outer blanks.
+std::string_view Trimmed(std::string_view line) {
   bool quoted = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\\' && quoted) {
@@ -344,11 +340,12 @@ std::string_view Trimmed(std::string_view line, const std::vector<Token>& tokens
     } else if (line[i] == '"') {
       quoted = !quoted;
     } else if (line[i] == '#' && !quoted) {
-      end = i;
+      line = line.substr(0, i);
       break;
     }
   }
-  line = line.substr(0, end);
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
   return line.substr(start, line.find_last_not_of(" \t") + 1 - start);
 }
 
@@ -365,15 +362,15 @@ std::string ApplyEditLine(model::World& w, std::string_view line, Journal* journ
 EditRun ApplyEditCommands(model::World& w, std::string_view text) {
   EditRun run;
   platform::ForEachLine(text, [&](int number, std::string_view line) {
-    std::vector<Token> tokens;
     Journal journal;
     std::string reason = ApplyEditLine(w, line, &journal);
     if (!reason.empty()) {
       run.Errors.push_back({number, std::move(reason)});
       return true;
     }
-    if (Tokens(line, tokens).empty() && tokens.empty()) return true;
-    AppliedEdit applied{number, std::string(Trimmed(line, tokens)), {}};
+    const std::string_view command = Trimmed(line);
+    if (command.empty()) return true;  // a blank or comment line
+    AppliedEdit applied{number, std::string(command), {}};
     for (const Journal::NotedCell& c : journal.OpenCells(w))
       CellDifferences(c.At, c.Before, model::Cell(w, c.At.GX, c.At.GY, c.At.GH), applied.Changes);
     for (const auto& [n, before] : journal.OpenPlaces())
