@@ -29,14 +29,14 @@ namespace fs = std::filesystem;
 
 // The game master's page: every empire's figures and the whole world.
 std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
-                         const std::vector<report::ReportSummary>& reports) {
+                         const std::vector<report::EmpireSummary>& summaries) {
   std::vector<uint8_t> world;
   render::PictureSize size{0, 0};
   if (r.PictureSize > 0) {
     world = render::WorldPng(in.Full, r.PictureSize, true);
     size = render::WorldPictureSize(in.Full, r.PictureSize);
   }
-  return report::MasterPage(r.Game, in.Number.Turn, reports, world, size.Width, size.Height);
+  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height);
 }
 
 // Refuses outputs that would replace an input or one another, or that
@@ -130,7 +130,7 @@ TurnResult PlayTurn(const TurnRequest& r) {
   const rules::TurnRules how{static_cast<uint16_t>(turn), r.Remember};
   std::vector<rules::EmpireTurn> played =
       PlayEmpireTurns(in.Full, in.Empires, how, std::move(in.Histories), in.Sightings, r.Jobs);
-  rules::ShareMaps(played, r.Shares);
+  rules::ShareMaps(played, r.Shares, in.Full);
   std::vector<EmpirePicture> pictures = MakePictures(played, r.PictureSize, r.Jobs);
   for (std::size_t i = 0; i < played.size(); ++i)
     if (!pictures[i].Failure.empty()) {
@@ -139,24 +139,22 @@ TurnResult PlayTurn(const TurnRequest& r) {
       return result;
     }
 
-  // The reports and messages, each empire's apart from the others.
+  // The figures, reports and messages, each empire's apart from the
+  // others: counted once, on the maps as the players receive them.
   std::vector<EmpireFiles> empires(played.size());
   platform::RunJobs(played.size(), r.Jobs, [&](std::size_t i) {
     EmpireFiles& e = empires[i];
+    played[i].Figures = rules::CountFigures(played[i], in.Full);
     e.Picture = std::move(pictures[i].Picture);
     e.Report = report::MakePlayerReport(played[i], e.Picture, r.Game);
     if (const report::PlayerEntry* p =
             in.Mail ? ListedPlayer(*in.Mail, played[i].Kennung) : nullptr)
-      e.Message =
-          report::MessageText(in.Mail->Sender, *p, played[i], e.Picture.Png, e.Report.Summary);
+      e.Message = report::MessageText(in.Mail->Sender, *p, played[i], e.Picture.Png, e.Report.Page);
     e.Turn = std::move(played[i]);
   });
 
   const std::string owners = rules::Owners(in.Full);
-  const std::size_t smallHexes =
-      std::size_t{in.Full.MapXSize} * in.Full.MapYSize * model::SmallHexes;
   std::vector<report::EmpireSummary> summaries;
-  std::vector<report::ReportSummary> reports;
   for (const EmpireFiles& e : empires) {
     const std::string k(1, e.Turn.Kennung);
     const bool ownsNothing = owners.find(e.Turn.Kennung) == std::string::npos;
@@ -164,15 +162,16 @@ TurnResult PlayTurn(const TurnRequest& r) {
     if (ownsNothing) result.Told += "tarchart: turn: empire " + k + " owns nothing\n";
     if (in.Mail && !e.Message)
       result.Told += "tarchart: turn: empire " + k + ": not in " + in.Mail->File + ", no message\n";
-    reports.push_back(e.Report.Summary);
-    result.Told += "tarchart: turn: empire " + k + ": " + std::to_string(e.Turn.Explored) + " of " +
-                   std::to_string(smallHexes) + " small hexes explored\n";
+    const rules::EmpireFigures& f = e.Turn.Figures;
+    result.Told += "tarchart: turn: empire " + k + ": " + std::to_string(f.Explored) + " of " +
+                   std::to_string(f.WorldHexes) + " small hexes explored\n";
   }
-  const report::TurnInputs summaryInputs{r.Map, r.Previous, r.Sightings, in.Number.OldGame,
-                                         r.Remember};
+  const report::TurnInputs summaryInputs{
+      r.Map,    r.Previous,        r.Sightings, in.Mail ? in.Mail->File : std::string(),
+      r.Shares, in.Number.OldGame, r.Remember,  r.Forget};
   MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
                      report::TurnText(turn, summaryInputs, summaries),
-                     MasterPageOf(r, in, reports)};
+                     MasterPageOf(r, in, summaries)};
   const TurnOutputs outputs = TurnFiles(empires, master);
   if (!CheckOutputs(r, in, outputs, result.Refused) ||
       !Commit(r, in, outputs, lock, result.Refused))

@@ -166,13 +166,13 @@ TEST(TurnFolder, EveryRefusalHasItsLineAndWritesNothing) {
        },
        {},
        "tarchart: o/A.txt: leads to prev/C.vis, a file of --previous\n"},
-      {"an output linked to last turn's summary",
+      {"an output linked to last turn's page",
        [](ScriptRun& r) {
          fs::create_directory(r.Path("o"));
-         fs::create_symlink("../prev/turn.json", r.Path("o/B.html"));
+         fs::create_symlink("../prev/A.html", r.Path("o/B.html"));
        },
        {},
-       "tarchart: o/B.html: leads to prev/turn.json, a file of --previous\n"},
+       "tarchart: o/B.html: leads to prev/A.html, a file of --previous\n"},
       {"an output hard-linked to last turn's manifest",
        [](ScriptRun& r) {
          fs::create_directory(r.Path("o"));

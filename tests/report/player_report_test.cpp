@@ -47,14 +47,15 @@ std::vector<NamedText> TurnOf(const model::World& full) {
   rules::EmpireHistory history;
   history.Explored.assign(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
   history.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 0);
-  const rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
+  rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
+  t.Figures = rules::CountFigures(t, full);
   const PlayerReportFiles f = MakePlayerReport(t, {}, "TARVOLAN");
   const std::vector<uint8_t> map = model::EncodeMap(t.PlayerMap);
   return {{"A.map", {map.begin(), map.end()}},
-          {"A.txt", t.Stats},
+          {"A.txt", rules::StatsReportText(t.PlayerMap, t.Figures.Stats)},
           {"A.changes.txt", f.ChangesText},
           {"A.json", f.Json},
-          {"A.html", f.Summary.Page}};
+          {"A.html", f.Page}};
 }
 
 TEST(PlayerReport, NothingOfWhatThePlayerHasNotSeenReachesHim) {
@@ -95,9 +96,9 @@ TEST(PlayerReport, HoldingsPlacesAndHexesOfThePlayerMap) {
   rules::EmpireHistory history;
   history.Explored.assign(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
   history.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 0);
-  const rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
-  const PlayerReport r = BuildPlayerReport("TARVOLAN", 'A', 1, t.PlayerMap, t.Visibility, t.InSight,
-                                           t.Seen.LastSeen, {});
+  rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
+  t.Figures = rules::CountFigures(t, full);
+  const PlayerReport r = BuildPlayerReport("TARVOLAN", t, {});
   ASSERT_EQ(r.Terrains.size(), 1u);
   EXPECT_EQ(r.Terrains[0].Count, 48u);
   ASSERT_EQ(r.OwnPlaces.size(), 1u);  // Fernburg stands where A has not been
