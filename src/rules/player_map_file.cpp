@@ -55,7 +55,7 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
   }
   ForEachSmallHex(s.Map.Map, s.Map.MapXSize, [&](int k, int n, std::size_t bit) {
     const model::HexFeld& h = s.Map.Map[k].Map[n];
-    if (!((s.VisibMap[bit / 8] >> (bit % 8)) & 1)) {
+    if (!TestVisib(s.VisibMap, bit)) {
       out.Map[k].Map[n] = {model::Unexplored, 0, 0, 0, 0, ' '};
       return;
     }
@@ -77,8 +77,7 @@ model::World PlayerPictureWorld(const PlayerMapState& s) {
 
 model::World PictureWorld(model::World playerMap, const ASichtbarFeld& explored) {
   ForEachSmallHex(playerMap.Map, playerMap.MapXSize, [&](int k, int feld, std::size_t n) {
-    if (!((explored[n / 8] >> (n % 8)) & 1))
-      playerMap.Map[k].Map[feld].Besitzer = model::HiddenMark;
+    if (!TestVisib(explored, n)) playerMap.Map[k].Map[feld].Besitzer = model::HiddenMark;
   });
   return playerMap;
 }
