@@ -1,6 +1,7 @@
 #include "rules/player_map_file.h"
 
 #include <bitset>
+#include <cerrno>
 #include <cstddef>
 
 #include "model/map_image.h"
@@ -28,11 +29,16 @@ VisibilityFit DecodeVisibility(const std::vector<uint8_t>& bytes, uint8_t mapXSi
 }
 
 VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
-                                  ASichtbarFeld& v) {
+                                  ASichtbarFeld& v, std::string* why) {
   std::vector<uint8_t> bytes;
-  if (platform::ReadPlainFile(name, 2 + VisibSize(mapXSize, mapYSize), bytes) !=
-      platform::ReadResult::Read)
-    return VisibilityRead::Missing;
+  errno = 0;
+  const platform::ReadResult read =
+      platform::ReadPlainFile(name, 2 + VisibSize(mapXSize, mapYSize), bytes);
+  if (read != platform::ReadResult::Read) {
+    if (why) *why = platform::ReadFailureText(read, errno);
+    return read == platform::ReadResult::Missing ? VisibilityRead::Missing
+                                                 : VisibilityRead::Unreadable;
+  }
   return DecodeVisibility(bytes, mapXSize, mapYSize, v) == VisibilityFit::Fits
              ? VisibilityRead::Loaded
              : VisibilityRead::Refused;
