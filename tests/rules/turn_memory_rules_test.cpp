@@ -20,9 +20,10 @@ namespace {
 
 constexpr uint8_t Land = 0x25;
 
+// A town of nobody's with a silver mine.
 void PutPlace(model::World& w, int number, int gx, int gy, int gh, const std::string& name) {
-  w.Orte[number] = {2, ' ', name, uint8_t(gx), uint8_t(gy), uint8_t(gh)};
-  model::Cell(w, gx, gy, gh).Orte = model::OrteWord(number, 3);
+  model::Cell(w, gx, gy, gh).Orte = model::OrteWord(0, 3);
+  fixture::PutPlace(w, number, gx, gy, gh, 2, ' ', name);
 }
 
 TEST(ShowFrom, APlaceKeepsItsNumberUnlessAShownPlaceHasIt) {

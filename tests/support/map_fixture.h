@@ -61,6 +61,16 @@ inline model::World PatternedWorld(uint8_t mapXSize, uint8_t mapYSize) {
   return w;
 }
 
+// Puts place number on small hex gh of great hex (gx, gy): its record
+// (kind, owner, name and where it stands) and the small hex's place number,
+// the small hex's mine kept.
+inline void PutPlace(model::World& w, int number, int gx, int gy, int gh, uint8_t kind, char owner,
+                     const std::string& name) {
+  w.Orte[number] = {kind, owner, name, uint8_t(gx), uint8_t(gy), uint8_t(gh)};
+  model::HexFeld& h = model::Cell(w, gx, gy, gh);
+  h.Orte = model::WithPlace(h.Orte, static_cast<uint16_t>(number));
+}
+
 inline void WriteMapFile(const std::filesystem::path& path, const model::World& w) {
   WriteBytes(path, model::EncodeMap(w));
 }
