@@ -39,11 +39,10 @@ bool ReadPrevious(const std::string& name, std::size_t limit, std::vector<uint8_
 // Refuses a remembering game's turn that does not say whether it goes on
 // remembering: last turn's summary tells (a folder without one, or with
 // one that does not read as one, tells nothing).
-bool CheckRemembering(const TurnRequest& r, TurnInputs& in, Refusals& refused) {
+bool CheckRemembering(const TurnRequest& r, Refusals& refused) {
   if (r.Previous.empty()) return true;
-  const std::string summary = (fs::path(r.Previous) / "turn.json").string();
-  in.Names.push_back(summary);
   if (r.Remember || r.Forget) return true;
+  const std::string summary = (fs::path(r.Previous) / "turn.json").string();
   std::vector<uint8_t> bytes;
   constexpr std::size_t Limit = std::size_t{1} << 20;
   if (platform::ReadPlainFile(summary, Limit, bytes) != platform::ReadResult::Read) return true;
@@ -258,7 +257,7 @@ std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused
 
   in.Read.push_back({r.Map, {}});
   in.Names.push_back(r.Map);
-  if (!CheckRemembering(r, in, refused)) return std::nullopt;
+  if (!CheckRemembering(r, refused)) return std::nullopt;
   if (!r.Sightings.empty() && !ReadSightings(r.Sightings, in, refused)) return std::nullopt;
   std::vector<Brought> brought;
   for (char kennung : in.Empires) {

@@ -57,7 +57,7 @@ model::World FullMap() {
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(w.Orte[i]);
   auto place = [&](int number, const Hex& h, const char* name) {
     const auto [gx, gy, gh] = h;
-    fixture::PutPlace(w, number, gx, gy, gh, 3, 'B', name);
+    fixture::PutPlace(w, number, gx, gy, gh, name, 3, 'B');
   };
   place(7, Next(w, Home, geometry::E), "Nachbarburg");
   place(8, Far, "Geheimstadt");

@@ -163,7 +163,7 @@ model::World StartWorld() {
   }
   model::Cell(w, 4, 4, 23).Besitzer = 'C';
   auto place = [&](int number, int gx, int gy, int gh, const char* name, uint8_t kind) {
-    fixture::PutPlace(w, number, gx, gy, gh, kind, model::Cell(w, gx, gy, gh).Besitzer, name);
+    fixture::PutPlace(w, number, gx, gy, gh, name, kind, model::Cell(w, gx, gy, gh).Besitzer);
   };
   place(1, 2, 2, 23, "Altburg", 4);
   place(2, 6, 2, 10, "Bergheim", 4);
