@@ -235,7 +235,8 @@ TEST(TurnFolder, TheSameInputsGiveTheSameBytes) {
 const std::map<std::string, std::string> LookAlikes = {{".A.txt.backup", "notes"},
                                                        {".A.map.abc123", "my copy"},
                                                        {".A.map~", "editor's copy"},
-                                                       {".A.map.tarchart-1", "not six characters"}};
+                                                       {".A.map.tarchart-1", "not six characters"},
+                                                       {".A.map.tarchart-my.bak", "not mkstemp's"}};
 
 // The folder's contents, once each look-alike is seen there as it was
 // written, without them.
