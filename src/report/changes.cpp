@@ -32,9 +32,7 @@ std::string OwnerText(char owner) {
   return owner == ' ' ? "keiner" : std::string(1, owner);
 }
 
-// The sides of a side set, "0,3", or "keine".  Appended piece by piece: a
-// string put in front of another draws GCC 12's false -Wrestrict (GCC bug
-// 105329).
+// The sides of a side set, "0,3", or "keine".
 std::string Sides(uint8_t set) {
   std::string text;
   for (int k = 0; k < 6; ++k)
@@ -123,7 +121,8 @@ std::string InGreatHexes(std::size_t smallHexes,
                      (smallHexes == 1 ? " kleines Hexfeld in " : " kleine Hexfelder in ") +
                      std::to_string(greatHexes.size()) +
                      (greatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
-  // Piece by piece, as in Sides.
+  // Appended piece by piece: a string put in front of another draws GCC
+  // 12's false -Wrestrict (GCC bug 105329).
   for (const auto& [gx, gy] : greatHexes) {
     text += ' ';
     text += std::to_string(gx);

@@ -100,7 +100,7 @@ class JsonWalk {
 }  // namespace
 
 std::string ShareText(const rules::Share& s) {
-  return {s.From, ':', s.To};
+  return std::string(1, s.From) + ":" + std::string(1, s.To);
 }
 
 EmpireSummary SummaryOf(const rules::EmpireTurn& t, bool ownsNothing) {
@@ -150,9 +150,8 @@ std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSum
   if (!in.Players.empty()) text += "Players: " + in.Players + "\n";
   if (!in.Shares.empty()) {
     text += "Shares:";
-    // Piece by piece: " " + a string draws GCC 12's false -Wrestrict (GCC
-    // bug 105329).
     for (const rules::Share& s : in.Shares) {
+      // Appended: " " + ShareText(s) draws GCC 12's false -Wrestrict (GCC bug 105329).
       text += ' ';
       text += ShareText(s);
     }
