@@ -5,20 +5,10 @@
 
 namespace report {
 
-MailMessage PlayerMessage(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
-                          const std::vector<uint8_t>& picture, const std::string& page) {
-  const rules::EmpireFigures& f = t.Figures;
+std::string MessageBody(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                        bool picture) {
   const std::string k(1, t.Kennung);
-  MailMessage m;
-  m.FromName = s.From.Name;
-  m.FromAddress = s.From.Address;
-  m.ToName = p.Name;
-  m.ToAddress = p.Address;
-  m.Subject = ReportTitle(s.Game, t.Turn, t.Kennung);
-  m.Date = s.Date;
-  m.Game = s.Game;
-  m.Turn = t.Turn;
-  m.Empire = t.Kennung;
+  const rules::EmpireFigures& f = t.Figures;
   std::string text = p.Name.empty() ? "Hallo,\n\n" : "Hallo " + p.Name + ",\n\n";
   text += "anbei der Bericht";
   if (t.Turn > 0) text += " zu Zug " + std::to_string(t.Turn);
@@ -39,9 +29,25 @@ MailMessage PlayerMessage(const OutboxSender& s, const PlayerEntry& p, const rul
   }
   text += k + ".html  der ganze Bericht: Karte, Besitz, Orte, Minen, Legende;\n";
   text += "        öffnet sich in jedem Browser, auch ohne Netz\n";
-  if (!picture.empty()) text += k + ".png   die Karte als Bild\n";
+  if (picture) text += k + ".png   die Karte als Bild\n";
   text += k + ".map   die Spielerkarte für das Kartenprogramm\n";
-  m.Text = text;
+  return text;
+}
+
+MailMessage PlayerMessage(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                          const std::vector<uint8_t>& picture, const std::string& page) {
+  const std::string k(1, t.Kennung);
+  MailMessage m;
+  m.FromName = s.From.Name;
+  m.FromAddress = s.From.Address;
+  m.ToName = p.Name;
+  m.ToAddress = p.Address;
+  m.Subject = ReportTitle(s.Game, t.Turn, t.Kennung);
+  m.Date = s.Date;
+  m.Game = s.Game;
+  m.Turn = t.Turn;
+  m.Empire = t.Kennung;
+  m.Text = MessageBody(s, p, t, !picture.empty());
   m.Attachments.push_back(
       {k + ".html", "text/html; charset=utf-8", std::vector<uint8_t>(page.begin(), page.end())});
   if (!picture.empty()) m.Attachments.push_back({k + ".png", "image/png", picture});

@@ -20,6 +20,11 @@ struct OutboxSender {
   std::string Date;  // RFC 5322 date-time
 };
 
+// The text of the message for player p of empire turn t (its figures
+// counted), which names L.png when there is a picture.
+std::string MessageBody(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                        bool picture);
+
 // The message for player p of empire turn t (its figures counted): its
 // page L.html, L.png when picture holds one, and L.map attached; MailText
 // gives its file.

@@ -188,7 +188,11 @@ std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSum
   if (!in.Players.empty()) text += "Players: " + NamedInput(in.Players, in.PlayersDigest) + "\n";
   if (!in.Shares.empty()) {
     text += "Shares:";
-    for (const rules::Share& s : in.Shares) text.append(" ").append(ShareText(s));
+    for (const rules::Share& s : in.Shares) {
+      // Appended: " " + ShareText(s) draws GCC 12's false -Wrestrict (GCC bug 105329).
+      text += ' ';
+      text += ShareText(s);
+    }
     text += "\n";
   }
   if (in.OldGame)
@@ -219,7 +223,9 @@ std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSum
               std::to_string(f.OnFullMap.Places) + ", mines " + std::to_string(f.OnFullMap.Mines);
     text += "\n";
   }
-  if (!in.Players.empty()) {
+  bool messages = false;
+  for (const EmpireSummary& e : empires) messages = messages || e.Message.has_value();
+  if (messages) {
     text += "\nMessages\n";
     for (const EmpireSummary& e : empires) {
       if (!e.Message) continue;

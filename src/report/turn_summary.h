@@ -16,16 +16,16 @@ namespace report {
 
 struct TurnInputs {
   std::string Map;
-  std::string Previous;                        // empty: none
-  std::string Sightings;                       // empty: none
-  std::string Players;                         // the players file; empty: none
-  std::string SightingsDigest, PlayersDigest;  // their SHA-256, hex
+  std::string Previous;   // empty: none
+  std::string Sightings;  // empty: none
+  std::string Players;    // the players file; empty: none
   std::vector<rules::Share> Shares;
   // --previous held visibility files but no ledger: explored small hexes
   // count as seen in the turn before.
   bool OldGame = false;
   bool Remember = false;  // explored small hexes out of sight are remembered
   bool Forget = false;    // the remembering of the last turn stopped on purpose
+  std::string SightingsDigest = {}, PlayersDigest = {};  // their SHA-256, hex
 };
 
 // What the outbox holds for an empire's player, in a turn with a players
@@ -50,7 +50,7 @@ struct EmpireSummary {
   bool FirstMap = false;  // no last player map to compare with
   bool OwnsNothing = false;
   rules::EmpireFigures Figures;
-  std::optional<MessageRecord> Message;  // with a players file only
+  std::optional<MessageRecord> Message = std::nullopt;  // with a players file only
 };
 
 // t with its figures counted.

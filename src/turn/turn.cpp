@@ -188,12 +188,12 @@ TurnResult PlayTurn(const TurnRequest& r) {
                                          r.Previous,
                                          r.Sightings,
                                          in.Mail ? in.Mail->File : std::string(),
-                                         DigestOf(in, r.Sightings),
-                                         in.Mail ? DigestOf(in, in.Mail->File) : std::string(),
                                          r.Shares,
                                          in.Number.OldGame,
                                          r.Remember,
-                                         r.Forget};
+                                         r.Forget,
+                                         DigestOf(in, r.Sightings),
+                                         in.Mail ? DigestOf(in, in.Mail->File) : std::string()};
   MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
                      report::TurnText(turn, summaryInputs, summaries),
                      MasterPageOf(r, in, summaries)};

@@ -13,8 +13,11 @@ void TurnOutputs::Add(std::string name, std::string_view text) {
 }
 
 std::string EmpireFile(char kennung, std::string_view extension) {
-  // Appended, not added: GCC 12 warns falsely of the sum.
-  return std::string(1, kennung).append(extension);
+  // Appended: a string put in front of another draws GCC 12's false
+  // -Wrestrict (GCC bug 105329).
+  std::string name(1, kennung);
+  name += extension;
+  return name;
 }
 
 std::string OutboxFile(char kennung) {
