@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "report/json.h"
+#include "report/mail.h"
 
 namespace report {
 
@@ -12,7 +13,7 @@ void NameOrNull(Json& j, const std::string& name) {
   if (name.empty())
     j.Null();
   else
-    j.String(name);
+    j.String(PrintableOrReplaced(name));
 }
 
 int64_t N(std::size_t n) {
@@ -115,7 +116,9 @@ void MessageJson(Json& j, const MessageRecord& m) {
 // "name (sha256 HEX)", or "none".
 std::string NamedInput(const std::string& name, const std::string& digest) {
   if (name.empty()) return "none";
-  return digest.empty() ? name : name + " (sha256 " + digest + ")";
+  std::string shown = PrintableOrReplaced(name);
+  if (!digest.empty()) shown.append(" (sha256 ").append(digest).append(")");
+  return shown;
 }
 
 }  // namespace
@@ -141,7 +144,7 @@ EmpireSummary SummaryOf(const rules::EmpireTurn& t, bool ownsNothing) {
 std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSummary>& empires) {
   Json j;
   j.BeginObject().Key("turn").Number(turn).Key("inputs").BeginObject();
-  j.Key("map").String(in.Map).Key("previous");
+  j.Key("map").String(PrintableOrReplaced(in.Map)).Key("previous");
   NameOrNull(j, in.Previous);
   j.Key("sightings");
   NameOrNull(j, in.Sightings);
@@ -182,8 +185,8 @@ std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSum
 
 std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSummary>& empires) {
   std::string text = "Turn " + std::to_string(turn) + "\n";
-  text += "Map: " + in.Map + "\n";
-  text += "Previous: " + (in.Previous.empty() ? std::string("none") : in.Previous) + "\n";
+  text += "Map: " + PrintableOrReplaced(in.Map) + "\n";
+  text += "Previous: " + (in.Previous.empty() ? "none" : PrintableOrReplaced(in.Previous)) + "\n";
   text += "Sightings: " + NamedInput(in.Sightings, in.SightingsDigest) + "\n";
   if (!in.Players.empty()) text += "Players: " + NamedInput(in.Players, in.PlayersDigest) + "\n";
   if (!in.Shares.empty()) {
