@@ -11,7 +11,6 @@ namespace render {
 
 namespace {
 
-constexpr int CaptionHeight = 24;
 // Narrower than this, the legend would need too many rows.
 constexpr int LeastWidth = 540;
 

@@ -26,6 +26,9 @@ struct ReportLayout {
 
 ReportLayout ReportPictureLayout(const geometry::PictureFrame& f, int hexSize);
 
+// The caption line's height above the map.
+constexpr int CaptionHeight = 24;
+
 // The rulers' breadth around the map, their text and its colour.
 constexpr int RulerSize = 22, RulerFontSize = 5, RulerColour = 14;
 

@@ -1,11 +1,14 @@
 #include "report/player_page.h"
 
+#include "platform/markup_text.h"
 #include "report/base64.h"
 #include "report/html_document.h"
-#include "report/html_text.h"
 #include "report/page_style.h"
 
 namespace report {
+
+using platform::Html;
+using platform::HtmlCp437;
 
 namespace {
 

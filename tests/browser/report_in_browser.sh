@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The player's page in Debian's Chromium, driven by playwright-core: makes a
 # turn of the report world and hands A.html, its JSON twin and its picture
-# to report_page_test.mjs.  Usage: report_in_browser.sh TARCHART REPORT_WORLD
+# to report_page_test.mjs; then the SVG drawings of the world and of A's
+# picture at two zoom steps against their PNGs (svg_picture_test.mjs).  Usage: report_in_browser.sh TARCHART REPORT_WORLD
 # PICTURE_DIR.  Outside CI a machine without chromium, node or the npm
 # packages (scripts/setup installs them) skips with 77; under CI it fails.
 set -euo pipefail
@@ -21,5 +22,14 @@ trap 'rm -rf "$work"' EXIT
 "$world" "$work/welt.map"
 "$tarchart" turn "$work/welt.map" --out "$work/t1" --game "Probe" 2>/dev/null
 mkdir -p "$pictures"
+pairs=()
+for zoom in 3 6; do
+  "$tarchart" render "$work/welt.map" -o "$work/welt$zoom.svg" --owners --zoom $zoom
+  "$tarchart" render "$work/welt.map" -o "$work/welt$zoom.png" --owners --zoom $zoom
+  "$tarchart" render "$work/welt.map" -o "$work/A$zoom.svg" --owners --zoom $zoom --empire A --visibility "$work/t1/A.vis"
+  "$tarchart" render "$work/welt.map" -o "$work/A$zoom.png" --owners --zoom $zoom --empire A --visibility "$work/t1/A.vis"
+  pairs+=("$work/welt$zoom.svg" "$work/welt$zoom.png" "$work/A$zoom.svg" "$work/A$zoom.png")
+done
+node "$here/svg_picture_test.mjs" "$(command -v chromium)" "${pairs[@]}"
 node "$here/report_page_test.mjs" "$work/t1/A.html" "$work/t1/A.json" "$work/t1/A.png" \
   "$pictures/player-page.png" "$(command -v chromium)"
