@@ -6,22 +6,13 @@
 // ally's; they differ in shape, not only in colour, and the legend of the
 // player's report draws the same marks beside their meaning.
 
-#include <cstdint>
 #include <vector>
+
+#include "model/age_mark.h"
 
 namespace render {
 
-enum class AgeMark : uint8_t {
-  None,
-  Recent,  // last seen 1 or 2 turns ago
-  Old,     // last seen 3 or more turns ago
-  Ally,    // known from an ally's map
-};
-
-// The mark of a small hex last seen age turns ago (0: in sight).
-constexpr AgeMark AgeMarkOf(int age) {
-  return age <= 0 ? AgeMark::None : age <= 2 ? AgeMark::Recent : AgeMark::Old;
-}
+using model::AgeMark;
 
 // The colours of the dots and of the ally's frame.
 constexpr int AgeDotColour = 0, AllyFrameColour = 13;

@@ -17,8 +17,8 @@
 #include "render/svg_picture.h"
 #include "render/world_picture.h"
 #include "rules/player_map_file.h"
-#include "rules/player_picture.h"
 #include "rules/visibility.h"
+#include "turn/player_picture.h"
 
 namespace app::commands {
 
@@ -100,15 +100,15 @@ int Render(std::span<const char* const> args) {
       case rules::VisibilityRead::Missing:
         return FileError(file, "cannot be opened as a visibility file");
       case rules::VisibilityRead::Refused:
-        return FileError(file, VisibilityRefusal(*w));
+        return FileError(file, rules::VisibilityRefusal(*w));
     }
     const rules::PlayerMapState s = rules::StartPlayerMap(*w, std::move(bits), *empire);
     const model::World shown = rules::PlayerPictureWorld(s);
-    const geometry::PictureFrame frame = rules::PlayerFrame(shown, s.VisibMap, a->Has("--whole"));
+    const geometry::PictureFrame frame = turn::PlayerFrame(shown, s.VisibMap, a->Has("--whole"));
     graph::LoadFonts(graph::FontFolder());
     const int size = geometry::HexSize[*zoom];
     const render::HexLook look{.Reichskennungen = a->Has("--owners")};
-    const std::string caption = rules::PictureCaption(*empire, 0, shown);
+    const std::string caption = turn::PictureCaption(*empire, 0, shown);
     return WriteOutput(out, svg ? Bytes(render::ReportSvg(shown, frame, size, look, caption))
                                 : render::ReportPng(shown, frame, size, look, caption))
                ? Success
