@@ -145,7 +145,8 @@ std::vector<VectorShape> Road(int k, int h) {
   return {{LinePath({0, 0}, RoadEnd(h, k)), NoColour, 0, thickness > 3 ? 1 : thickness}};
 }
 
-std::vector<VectorShape> Letter(char owner, int h) {
+// The owner letter's style, as DrawSmallHex writes it.
+void LetterStyle(int h) {
   if (h < 30) {
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, h / 6);
   } else {
@@ -153,6 +154,10 @@ std::vector<VectorShape> Letter(char owner, int h) {
   }
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   graph::SetColor(LetterColour);
+}
+
+std::vector<VectorShape> Letter(char owner, int h) {
+  LetterStyle(h);
   return {TextShape(0, 0, std::string(1, owner))};
 }
 
@@ -218,8 +223,17 @@ std::vector<VectorShape> PartShapes(const std::string& part, int hexSize) {
   }
 }
 
+std::string SmallHexOutline(int hexSize) {
+  return HexPath(hexSize);
+}
+
+int LetterHeight(int hexSize) {
+  LetterStyle(hexSize);
+  return graph::TextHeight("A");
+}
+
 std::vector<VectorShape> MarkShapes(AgeMark mark, int hexSize) {
-  if (mark == AgeMark::Ally) return {{HexPath(hexSize), NoColour, AllyFrameColour}};
+  if (mark == AgeMark::Ally) return {{SmallHexOutline(hexSize), NoColour, AllyFrameColour}};
   std::vector<VectorShape> shapes;
   for (const MarkDot& d : AgeMarkDots(hexSize, mark))
     shapes.push_back(

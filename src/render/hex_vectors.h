@@ -43,6 +43,12 @@ std::vector<std::string> SmallHexParts(const model::World& w, const model::HexFe
 // graphics context.
 std::vector<VectorShape> PartShapes(const std::string& part, int hexSize);
 
+// The outline of a small hex as path data.
+std::string SmallHexOutline(int hexSize);
+
+// The height of the owner letter's body in pixels, in the current context.
+int LetterHeight(int hexSize);
+
 // The mark of a remembered or shared small hex, drawn over the finished
 // map as DrawAgeMark draws it.
 std::vector<VectorShape> MarkShapes(AgeMark mark, int hexSize);

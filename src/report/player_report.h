@@ -73,6 +73,10 @@ struct PlayerReport {
   // the turn.
   std::string ChangesText;
   bool FirstMap = true;
+  // The summary of the changes near the top of the page (UTF-8 lines) and
+  // the small hexes the map outlines as changed.
+  std::vector<std::string> ChangeSummary;
+  std::vector<HexPosition> Changed;
 };
 
 // The terrain of a code written out: its name, with ", Ödland" for waste

@@ -11,6 +11,7 @@
 #include "model/map_image.h"
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
+#include "report/player_page.h"
 #include "report/turn_reports.h"
 #include "rules/game_turn.h"
 #include "rules/ledger.h"
@@ -76,18 +77,36 @@ TEST(PlayerReport, MapTextsAreEscapedInThePageAndItsJson) {
     if (f.Name == "A.html") {
       EXPECT_EQ(text.find("<img src=x"), std::string::npos);
       EXPECT_NE(text.find("&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
-      // Only the page's own script and its JSON twin end a script element.
+      // Only the page's own script and its data end a script element.
       std::size_t ends = 0;
       for (std::size_t at = text.find("</script>"); at != std::string::npos;
            at = text.find("</script>", at + 1))
         ++ends;
-      EXPECT_EQ(ends, 1u);  // no picture: the JSON twin alone
+      EXPECT_EQ(ends, 0u);  // no picture: no map, no script, no data
     }
     if (f.Name == "A.json") {
       EXPECT_NE(text.find(R"("\u003c/script\u003e\u003cimg src=x onerror=alert(1)\u003e")"),
                 std::string::npos);
     }
   }
+}
+
+TEST(PlayerPage, EveryPositionInTheChangeListIsALinkToTheMap) {
+  const struct {
+    std::string Text, Html;
+  } cases[] = {
+      {"  3/4:12 Gelände <x>",
+       "  <a class=\"ort\" href=\"#karte\" data-at=\"3/4:12\">3/4:12</a> "
+       "Gelände &lt;x&gt;"},
+      {"in 2 Großfeldern: 1/1 42/27\n",
+       "in 2 Großfeldern: <a class=\"ort\" href=\"#karte\" data-at=\"1/1\">1/1</a> "
+       "<a class=\"ort\" href=\"#karte\" data-at=\"42/27\">42/27</a><br>\n"},
+      // Not positions: a side list, a lone number, a slash without digits.
+      {"Wälle 0,3 -> 1 ; 5/ x /7 a:3", "Wälle 0,3 -&gt; 1 ; 5/ x /7 a:3"},
+      // A colon without a number after it stays outside the link.
+      {"7/8: neu", "<a class=\"ort\" href=\"#karte\" data-at=\"7/8\">7/8</a>: neu"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LinkedChanges(c.Text), c.Html) << c.Text;
 }
 
 TEST(PlayerReport, HoldingsPlacesAndHexesOfThePlayerMap) {
