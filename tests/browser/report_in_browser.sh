@@ -19,8 +19,11 @@ if [ -n "$missing" ]; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$world" "$work/welt.map"
+"$world" "$work/welt.map" "$work/welt2.map"
 "$tarchart" turn "$work/welt.map" --out "$work/t1" --game "Probe" 2>/dev/null
+# The next turn: changes, remembered small hexes and B's map shared with A.
+"$tarchart" turn "$work/welt2.map" --previous "$work/t1" --out "$work/t2" --remember --share B:A \
+  --game "Probe" 2>/dev/null
 mkdir -p "$pictures"
 pairs=()
 for zoom in 3 6; do
@@ -31,5 +34,5 @@ for zoom in 3 6; do
   pairs+=("$work/welt$zoom.svg" "$work/welt$zoom.png" "$work/A$zoom.svg" "$work/A$zoom.png")
 done
 node "$here/svg_picture_test.mjs" "$(command -v chromium)" "${pairs[@]}"
-node "$here/report_page_test.mjs" "$work/t1/A.html" "$work/t1/A.json" "$work/t1/A.png" \
-  "$pictures/player-page.png" "$(command -v chromium)"
+node "$here/report_page_test.mjs" "$work/t2/A.html" "$work/t2/A.json" "$work/t2/A.png" \
+  "$pictures" "$(command -v chromium)"
