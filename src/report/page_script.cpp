@@ -145,7 +145,8 @@ window.TarchartMap = function (canvas, map, options) {
     if (options.overlay) options.overlay(api);
     ctx.restore();
     rulers();
-    frames.push({ ms: performance.now() - t0, moving: moving, vectors: !bitmap, hexes: count });
+    var t1 = performance.now();
+    frames.push({ ms: t1 - t0, at: t1, moving: moving, vectors: !bitmap, hexes: count });
     if (frames.length > 400) frames.splice(0, 200);
   }
   function rulers() {
