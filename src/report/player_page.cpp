@@ -103,10 +103,21 @@ std::string Mines(const PlayerReport& r) {
   return h + "</tbody></table>\n";
 }
 
+// The change list's own summary: its lines that are not items of a part
+// (counts and great hexes), without the heading line.
 std::string Summary(const PlayerReport& r) {
   if (r.FirstMap) return "<p id=\"kurz\">Dies ist die erste Karte des Reiches.</p>\n";
   std::string h = "<ul id=\"kurz\">\n";
-  for (const std::string& line : r.ChangeSummary) h += "<li>" + LinkedChanges(line) + "</li>\n";
+  std::size_t start = r.ChangesText.find('\n');
+  while (start != std::string::npos && start + 1 < r.ChangesText.size()) {
+    const std::size_t end = r.ChangesText.find('\n', start + 1);
+    std::string line =
+        r.ChangesText.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+    start = end;
+    if (line.empty() || line[0] == ' ') continue;
+    if (line.back() == ':') line.pop_back();
+    h += "<li>" + LinkedChanges(line) + "</li>\n";
+  }
   h += "<li><a href=\"#aenderungen\">alle Änderungen</a></li>\n";
   return h + "</ul>\n";
 }
