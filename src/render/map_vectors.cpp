@@ -5,10 +5,25 @@
 #include "graph/graph.h"
 #include "platform/surface.h"
 #include "render/map_window.h"
+#include "render/picture_legend.h"
 #include "render/report_picture.h"
 #include "render/small_metrics.h"
 
 namespace render {
+
+std::vector<LegendEntry> DescribeLegend() {
+  // The samples need no place table: their kind stands in the record.
+  static const model::World none;
+  std::vector<LegendEntry> entries;
+  for (const LegendItem& item : LegendItems(0, 0, 0)) {
+    LegendEntry& e = entries.emplace_back();
+    e.Name = item.Name;
+    for (const std::string& part : SmallHexParts(none, item.Sample, {}))
+      for (const VectorShape& s : PartShapes(part, LegendSampleSize)) e.Shapes.push_back(s);
+    for (const VectorShape& s : MarkShapes(item.Mark, LegendSampleSize)) e.Shapes.push_back(s);
+  }
+  return entries;
+}
 
 MapVectors DescribeMap(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                        HexLook look, const std::vector<AgeMark>& marks) {

@@ -48,6 +48,14 @@ struct MapVectors {
   int PeriodX = 0, PeriodY = 0;
 };
 
+// The legend's samples (picture_legend.h) as vectors around their centre,
+// each with its name in code page 437.
+struct LegendEntry {
+  std::string Name;
+  std::vector<VectorShape> Shapes;
+};
+std::vector<LegendEntry> DescribeLegend();
+
 // The map of picture frame f of w at small-hex size hexSize, in look; marks
 // as ReportPicture takes them.  In a graphics context of its own (for the
 // letters' strokes), in the faces last loaded.

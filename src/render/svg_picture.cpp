@@ -8,6 +8,7 @@
 #include "platform/markup_text.h"
 #include "platform/surface.h"
 #include "render/hex_vectors.h"
+#include "render/map_vectors.h"
 #include "render/map_window.h"
 #include "render/picture_legend.h"
 #include "render/report_picture.h"
@@ -169,13 +170,13 @@ std::string ReportSvg(const model::World& w, const geometry::PictureFrame& f, in
       d.Shape(TextShape(mark.X, mark.Y, mark.Text));
   }
   d.Shape({"M0 " + std::to_string(l.LegendTop) + "H" + std::to_string(l.Width - 1), NoColour, 15});
-  static const model::World none;
-  for (const LegendItem& item : LegendItems(0, l.LegendTop, l.Width)) {
-    const std::string x = std::to_string(item.X), y = std::to_string(item.Y);
-    d.Raw("<g transform=\"translate(" + x + " " + y + ")\">");
-    for (const std::string& part : SmallHexParts(none, item.Sample, {}))
-      for (const VectorShape& s : PartShapes(part, LegendSampleSize)) d.Shape(s);
-    for (const VectorShape& s : MarkShapes(item.Mark, LegendSampleSize)) d.Shape(s);
+  const std::vector<LegendEntry> entries = DescribeLegend();
+  const std::vector<LegendItem> items = LegendItems(0, l.LegendTop, l.Width);
+  for (std::size_t i = 0; i < items.size() && i < entries.size(); ++i) {
+    const LegendItem& item = items[i];
+    d.Raw("<g transform=\"translate(" + std::to_string(item.X) + " " + std::to_string(item.Y) +
+          ")\">");
+    for (const VectorShape& s : entries[i].Shapes) d.Shape(s);
     d.Raw("</g>\n");
     SetLegendText();
     d.Shape(TextShape(item.X + LegendTextOffset, item.Y, item.Name));

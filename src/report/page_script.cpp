@@ -541,6 +541,25 @@ constexpr std::string_view PlayerPart = R"js(
     if (list.length) { e.preventDefault(); choose(list[0]); }
   });
 
+  // The legend's samples, drawn as the map draws.
+  var samples = document.getElementById('muster'), ratio = window.devicePixelRatio || 1;
+  samples.replaceChildren.apply(samples, data.legend.map(function (entry) {
+    var li = document.createElement('li'), c = document.createElement('canvas'), g = c.getContext('2d');
+    c.width = c.height = Math.round(28 * ratio);
+    g.setTransform(ratio * 1.5, 0, 0, ratio * 1.5, ratio * 14.75, ratio * 14.75);
+    g.lineCap = 'square';
+    entry[1].forEach(function (s) {
+      var p = new Path2D(s[0]);
+      if (s[1] >= 0) { g.fillStyle = data.map.colours[s[1]]; g.fill(p); }
+      if (s[2] >= 0) { g.strokeStyle = data.map.colours[s[2]]; g.lineWidth = s[3]; g.stroke(p); }
+    });
+    var name = document.createElement('span');
+    name.textContent = entry[0];
+    li.appendChild(c); li.appendChild(name);
+    return li;
+  }));
+  samples.hidden = false;
+
   window.karte = map;
   map.go = function (text) { go(parse(text), text.indexOf(':') >= 0); };
   map.chosen = function () { return chosen; };

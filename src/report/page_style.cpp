@@ -47,6 +47,9 @@ a.ort{white-space:nowrap}
 #feld dt{font-weight:bold}
 #feld dd{margin:0}
 .leer{color:#666;font-style:italic}
+#muster{list-style:none;padding:0;display:grid;grid-template-columns:repeat(auto-fill,minmax(12em,1fr));gap:.2em .8em}
+#muster li{display:flex;align-items:center;gap:.4em}
+#muster canvas{width:28px;height:28px;background:#000;flex:none}
 @media (max-width:700px){
   body{padding:.4em}
   #karte-und-feld{display:block}

@@ -129,7 +129,7 @@ std::string Changes(const PlayerReport& r) {
 }
 
 std::string Legend() {
-  return "<h2 id=\"legende\">Legende</h2>\n<ul>\n"
+  return "<h2 id=\"legende\">Legende</h2>\n<ul id=\"muster\" hidden></ul>\n<ul>\n"
          "<li>Die Lineale am Rand der Karte tragen die Spalte <b>GX</b> und die Zeile <b>GY</b> "
          "jedes Großfeldes; seine 48 Kleinfelder sind Zeile für Zeile von links oben 1 bis 48 "
          "numeriert. Eine Position schreibt sich <b>GX/GY:N</b>, etwa 5/3:12.</li>\n"
@@ -140,8 +140,8 @@ std::string Legend() {
          "Zügen. Ein hellvioletter Rand: so zeigt es die Karte eines Verbündeten.</li>\n"
          "<li>Ein türkiser Rahmen zeigt, was sich seit der letzten Karte geändert hat "
          "(„Änderungen zeigen“).</li>\n"
-         "<li>Die Leiste unter dem Bild zeigt jedes Gelände, jeden Ort, jede Mine, Wall, "
-         "Straße und Fluß so, wie die Karte sie zeichnet.</li>\n"
+         "<li>Die Muster oben (ohne Skript: die Leiste unter dem Bild) zeigen jedes Gelände, "
+         "jeden Ort, jede Mine, Wall, Straße und Fluß so, wie die Karte sie zeichnet.</li>\n"
          "<li>Die Welt ist rund: wer über einen Rand hinauszieht, kommt am anderen wieder "
          "herein. Die Karte ist so verschoben, daß das Erforschte zusammenhängt; „Messen“ "
          "zählt den kürzesten Weg rund um die Welt.</li>\n"
@@ -265,6 +265,14 @@ std::string PlayerPageData(const PlayerReport& r, const render::MapVectors& map)
   for (const ShownPlace& p : r.Places) {
     j.BeginArray().Number(indexOf(p.At)).Number(p.Number).Cp437(p.Kind).Cp437(p.Name);
     j.String(model::IsEmpire(p.Owner) ? std::string(1, p.Owner) : "").EndArray();
+  }
+  j.EndArray();
+  j.Key("legend").BeginArray();
+  for (const render::LegendEntry& e : render::DescribeLegend()) {
+    j.BeginArray().Cp437(e.Name).BeginArray();
+    for (const render::VectorShape& s : e.Shapes)
+      j.BeginArray().String(s.Path).Number(s.Fill).Number(s.Stroke).Number(s.Width).EndArray();
+    j.EndArray().EndArray();
   }
   j.EndArray();
   j.Key("changed").BeginArray();
