@@ -13,7 +13,9 @@ a{color:var(--link)}
 h1{font-size:1.4em;margin:.2em 0}
 h2{font-size:1.15em;margin:1.2em 0 .4em}
 p.kopf{margin:.2em 0 .4em;color:var(--soft)}
-#kurz{margin:.2em 0 .6em;padding-left:1.2em}
+#kurz{margin:.2em 0 .6em}
+#kurz ul{margin:.2em 0;padding-left:1.2em}
+#kurz summary{cursor:pointer;min-height:32px}
 table{border-collapse:collapse;margin:.3em 0 1em}
 th,td{border:1px solid var(--line);padding:.15em .55em;text-align:left;vertical-align:top}
 th{background:var(--head)}
