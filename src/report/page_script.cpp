@@ -129,7 +129,7 @@ window.TarchartMap = function (canvas, map, options) {
     ctx.lineCap = 'square';
     ctx.lineJoin = 'miter';
     var cells = visibleCells(), count = cells.length * 48;
-    var bitmap = bitmapReady() && (view.s * dpr <= 1 || count > (moving ? 2500 : 16000));
+    var bitmap = bitmapReady() && (view.s * dpr <= 1 || count > (moving ? 1500 : 16000));
     if (bitmap) {
       ctx.imageSmoothingEnabled = view.s * dpr < 1;
       shiftsX.forEach(function (sx) {
