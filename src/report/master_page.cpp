@@ -7,7 +7,6 @@
 namespace report {
 
 using platform::Html;
-using platform::HtmlCp437;
 
 std::string MasterPage(const std::string& game, int turn, const std::vector<EmpireSummary>& s,
                        std::span<const uint8_t> worldPng, int width, int height) {
