@@ -27,7 +27,7 @@ a.ort{white-space:nowrap}
 #rahmen{position:relative;overflow:auto;max-height:78vh;max-width:100%;border:1px solid #666;background:#000}
 #bild{display:block;max-width:none}
 #werkzeuge{display:flex;flex-wrap:wrap;gap:.3em;align-items:center;margin:.3em 0}
-@media (max-width:700px){#werkzeuge{gap:.2em}#werkzeuge button{padding:.2em .4em}#suche{width:9em}.schalter{font-size:.95em}}
+@media (max-width:700px){#werkzeuge{gap:.2em}#werkzeuge button{padding:.2em .4em}.suche{flex:1 1 7em}#suche{width:100%}.schalter{font-size:.95em;padding:0}}
 #werkzeuge button,.schalter,#suche{min-height:44px;font-size:1em}
 #werkzeuge button{min-width:44px;padding:.2em .6em}
 #werkzeuge button[aria-pressed=true]{outline:3px solid #0aa;background:#bff}

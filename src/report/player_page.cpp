@@ -107,7 +107,7 @@ std::string Mines(const PlayerReport& r) {
 // change list below names them all.
 std::string Shortened(std::string line) {
   constexpr int Shown = 6;
-  const std::size_t list = line.find(": ");
+  const std::size_t list = line.rfind(": ");
   if (list == std::string::npos) return line;
   std::size_t at = list + 1;
   for (int n = 0; n < Shown && at != std::string::npos; ++n) at = line.find(' ', at + 1);

@@ -114,6 +114,7 @@ try {
           `${mode}: the picture shows, the tools stay hidden`);
       } else {
         await page.waitForFunction(() => document.documentElement.getAttribute('data-bereit') === 'ja');
+        await page.screenshot({ path: `${shots}/player-page-${kind}-first-view.png` });
         const box = await mapBox(page);
         // The first view: his own land, whole on the desktop.
         const own = data.hexes.filter(h => h[col.owner] === data.empire && h[col.x] >= 0);
