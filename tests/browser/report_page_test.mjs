@@ -139,6 +139,25 @@ try {
           check(small.length === 0, `${mode}: every control (a check box by its label) is at least 40 px high: ${small}`);
         }
 
+        if (kind === 'desktop') {
+          // Tab reaches every control and the map; on the map the arrows
+          // pan and "+" zooms.
+          await page.evaluate(() => document.activeElement && document.activeElement.blur());
+          const reached = new Set();
+          for (let i = 0; i < 40; i++) {
+            await page.keyboard.press('Tab');
+            reached.add(await page.evaluate(() => document.activeElement.id));
+          }
+          const wanted = ['kleiner', 'groesser', 'eins', 'ganz', 'heimat', 'messen', 'zeige-aenderungen', 'suche', 'leinwand'];
+          check(wanted.every(id => reached.has(id)), `${mode}: Tab reaches ${wanted.filter(id => !reached.has(id))}`);
+          await page.focus('#leinwand');
+          const before = await page.evaluate(() => window.karte.view());
+          await page.keyboard.press('ArrowLeft');
+          await page.keyboard.press('+');
+          const moved = await page.evaluate(() => window.karte.view());
+          check(moved.x !== before.x && moved.s > before.s, `${mode}: the keys pan and zoom: ${JSON.stringify([before, moved])}`);
+        }
+
         // A click or tap where the JSON puts the hostile place's small hex.
         const placeIndex = data.places.findIndex(p => p.name === hostile);
         const hex = data.hexes.find(h => h[col.place] === placeIndex);
