@@ -56,8 +56,8 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
            ": --zoom must be a zoom step 1..8, as the zoom bar numbers them" + see + command +
            " --help)\n";
   };
-  const std::string notPng = "tarchart: render: -o must name a .png file: render writes PNG only" +
-                             see + "render --help)\n";
+  const std::string notPng =
+      "tarchart: render: -o must name a .png or .svg file" + see + "render --help)\n";
   const Refusal refusals[] = {
       {{"stats"}, "tarchart: stats: a file name is missing" + see + "stats --help)\n"},
       {{"stats", "a", "b"}, "tarchart: stats: unexpected argument \"b\"" + see + "stats --help)\n"},
