@@ -4,6 +4,7 @@
 // pixel's value is its colour number, deflated with libdeflate.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,10 @@ std::vector<uint8_t> EncodePng(const IndexedImage& image);
 // are packed into the PNG's rows where they lie, so that the largest
 // pictures are never held twice: it is used up.
 std::vector<uint8_t> EncodePng(Surface&& picture);
+
+// An 8-bit indexed PNG of a picture whose pixel values index palette (1 to
+// 256 colours), for the pictures that need more than the program's 16;
+// empty when it has no pixels or a value beyond the palette.  It is used up.
+std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette);
 
 }  // namespace platform

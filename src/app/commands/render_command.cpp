@@ -1,6 +1,6 @@
-// tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]
+// tarchart render MAP -o FILE.png [--zoom 1..8] [--owners | --political]
 //                [--empire L --visibility FILE [--whole]]: the whole world as
-// one picture, or the picture a player receives.
+// one picture, its political map, or the picture a player receives.
 
 #include <cctype>
 #include <iostream>
@@ -12,8 +12,10 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "platform/files.h"
+#include "render/political_picture.h"
 #include "render/report_picture.h"
 #include "render/world_picture.h"
+#include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
 #include "rules/player_picture.h"
 #include "rules/visibility.h"
@@ -23,7 +25,7 @@ namespace app::commands {
 namespace {
 
 constexpr std::string_view Help =
-    "Usage: tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]\n"
+    "Usage: tarchart render MAP -o FILE.png [--zoom 1..8] [--owners | --political]\n"
     "                      [--empire L --visibility FILE [--whole]]\n"
     "The whole world as one indexed PNG in the program's colours: every great\n"
     "hex once, its small hexes as the map window draws them at zoom step N\n"
@@ -33,6 +35,10 @@ constexpr std::string_view Help =
     "  --zoom N           zoom step 1..8 as the zoom bar numbers them (small\n"
     "                     hexes 7 to 66 pixels high)\n"
     "  --owners           each small hex with its owner's letter\n"
+    "  --political        the political map: each small hex in its owner's\n"
+    "                     colour with his letter, unowned land and sea muted,\n"
+    "                     places and great-hex outlines, a legend of the\n"
+    "                     empires; an 8-bit PNG in a palette of its own\n"
     "  --empire L         with --visibility: the player map of empire L for\n"
     "  --visibility FILE  that visibility file, as its player may see it:\n"
     "                     unexplored small hexes hatched over black, the\n"
@@ -41,8 +47,9 @@ constexpr std::string_view Help =
     "                     each great hex, a caption and a legend\n"
     "  --whole            with --empire: the whole world from great hex 1/1\n";
 
-constexpr OptionSpec Options[] = {{"--output", true}, {"--zoom", true},       {"--owners", false},
-                                  {"--empire", true}, {"--visibility", true}, {"--whole", false}};
+constexpr OptionSpec Options[] = {
+    {"--output", true}, {"--zoom", true},       {"--owners", false}, {"--political", false},
+    {"--empire", true}, {"--visibility", true}, {"--whole", false}};
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
@@ -71,6 +78,8 @@ int Render(std::span<const char* const> args) {
     return UsageError(Line.Command, "--empire and --visibility go together");
   if (a->Has("--whole") && !a->Has("--empire"))
     return UsageError(Line.Command, "--whole goes with --empire");
+  if (a->Has("--political") && (a->Has("--owners") || a->Has("--empire")))
+    return UsageError(Line.Command, "--political goes with neither --owners nor --empire");
   std::optional<char> empire;
   if (a->Has("--empire")) {
     empire = ParseEmpire(a->Get("--empire"));
@@ -106,6 +115,11 @@ int Render(std::span<const char* const> args) {
                : BadUsage;
   }
   graph::LoadFonts(graph::FontFolder());
+  if (a->Has("--political"))
+    return WriteOutput(
+               out, render::PoliticalPng(*w, geometry::HexSize[*zoom], rules::PoliticalLegend(*w)))
+               ? Success
+               : BadUsage;
   return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))
              ? Success
              : BadUsage;

@@ -1,0 +1,36 @@
+#pragma once
+// The political map: the whole world as the world picture draws it, each
+// small hex in its owner's colour of the political palette, the unowned
+// land and the sea muted, with owner letters, places and the great-hex
+// outlines, and below it a legend of the empires shown.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "model/world.h"
+#include "platform/surface.h"
+
+namespace render {
+
+// One line of the legend: an empire's letter and what it holds.
+struct EmpireHoldings {
+  char Kennung = ' ';
+  uint32_t SmallHexes = 0, Places = 0;
+};
+
+// Pixel values are the political palette's (render/political_palette.h).
+// Small hex n of great hex (gx, gy) stands where the world picture puts it
+// (geometry::GreatHexCentre from the origin 1/1 plus
+// geometry::SmallHexOffset); the legend lies below the
+// map, the picture at least as wide as one legend entry.  Drawn in a
+// graphics context of its own, as render::WorldPicture.
+platform::Surface PoliticalPicture(const model::World& w, int hexSize,
+                                   std::span<const EmpireHoldings> legend);
+
+// That picture as the bytes of an 8-bit indexed PNG in the political
+// palette.
+std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
+                                  std::span<const EmpireHoldings> legend);
+
+}  // namespace render
