@@ -137,17 +137,17 @@ std::vector<uint8_t> EncodePng(Surface&& picture) {
 
 std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette) {
   Surface taken = std::move(picture);
-  if (taken.Width <= 0 || taken.Height <= 0 || palette.empty() || palette.size() > 256) return {};
-  const uint8_t colours = static_cast<uint8_t>(palette.size() - 1);
-  if (std::any_of(taken.Pixels.begin(), taken.Pixels.end(), [&](uint8_t p) { return p > colours; }))
-    return {};
+  if (taken.Width <= 0 || taken.Height <= 0 || palette.size() > 256) return {};
+  // Every byte names a colour: those beyond the palette given are black.
+  std::array<Rgb, 256> colours{};
+  std::copy(palette.begin(), palette.end(), colours.begin());
   // A filter byte (0: none) before each row of one byte a pixel.
   const std::size_t stride = static_cast<std::size_t>(taken.Width) + 1;
   std::vector<uint8_t> rows(stride * taken.Height);
   for (int y = 0; y < taken.Height; ++y)
-    std::memcpy(rows.data() + y * stride + 1, taken.Pixels.data() + std::size_t(y) * taken.Width,
-                taken.Width);
-  return Assemble(taken.Width, taken.Height, 8, palette, rows.data(), rows.size());
+    std::memcpy(rows.data() + y * stride + 1,
+                taken.Pixels.data() + static_cast<std::size_t>(y) * taken.Width, taken.Width);
+  return Assemble(taken.Width, taken.Height, 8, colours, rows.data(), rows.size());
 }
 
 }  // namespace platform

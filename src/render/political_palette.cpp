@@ -14,12 +14,12 @@ std::array<platform::Rgb, PoliticalColours> PoliticalPalette(
   std::array<platform::Rgb, PoliticalColours> p{};
   for (int i = 0; i < 16; ++i) p[i] = program[i];
   for (int i = 0; i < 26; ++i) p[EmpireColour0 + i] = EmpireRgb[i];
-  p[UnownedLand] = UnownedLandRgb;
   p[PoliticalSea] = SeaRgb;
+  p[SmallHexLine] = {112, 112, 112};
+  p[UnownedLand] = UnownedLandRgb;
   p[DarkInk] = {0, 0, 0};
   p[LightInk] = {255, 255, 255};
   p[GreatHexLine] = {255, 255, 255};
-  p[SmallHexLine] = {112, 112, 112};
   return p;
 }
 

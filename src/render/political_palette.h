@@ -20,16 +20,19 @@
 
 namespace render {
 
-// Pixel values of the political picture: 0..15 the program's colours (the
-// legend's text), then these.
+// Pixel values of the political picture: the program's colours (the
+// legend's text in light grey 7), but for two that the drawing leaves where
+// they stand and the palette makes the sea and the small hexes' outlines,
+// then colours of its own.
 enum PoliticalColour : uint8_t {
+  PoliticalSea = 2,
+  LegendText = 7,
+  SmallHexLine = 15,
   EmpireColour0 = 16,  // + the letter's place in A..Z
   UnownedLand = EmpireColour0 + 26,
-  PoliticalSea,
   DarkInk,   // letters and places on a light empire colour
   LightInk,  // on a dark one
   GreatHexLine,
-  SmallHexLine,
   PoliticalColours
 };
 

@@ -1,7 +1,9 @@
 #include "render/political_picture.h"
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "geometry/hex_layout.h"
@@ -11,18 +13,23 @@
 #include "render/map_window.h"
 #include "render/political_palette.h"
 #include "render/small_hex.h"
+#include "render/small_hex_stamps.h"
+#include "render/terrain_looks.h"
 #include "render/world_picture.h"
 
 namespace render {
 
 namespace {
 
-// The world picture draws the political world in the program's colours;
-// these of its colours are then painted over: land and sea are plain looks
-// whose fills nothing else of the picture uses, letters and places are
-// drawn in colours of their own, and the outlines are white.
+// The world picture draws the political world in the program's colours:
+// land and sea as plain looks whose fills nothing else of the picture uses,
+// letters and places in colours of their own inside the outline, which is
+// white.  The land, letters and places are then painted over by owner; the
+// sea's fill and the outlines keep their numbers, which the political
+// palette gives colours of its own.
 constexpr uint8_t LandLook = 0x25, SeaLook = 0x23;
-constexpr uint8_t LandFill = 5, SeaFill = 2, LetterColour = 1, PlaceColour = 4, OutlineColour = 15;
+constexpr uint8_t LandFill = 5, LetterColour = 1, PlaceColour = 4;
+static_assert(Looks[SeaLook].Fill == PoliticalSea && Looks[LandLook].Fill == LandFill);
 
 constexpr int SampleSize = 16, ColumnWidth = 210, RowHeight = 22, Padding = 8;
 
@@ -43,114 +50,100 @@ struct Centre {
   char Owner;
 };
 
-// The centres of the small hexes drawn, in buckets of a square of the
-// largest hex's size: a pixel inside a small hex lies within half a size of
-// its centre, so the nearest centre among the nine buckets around the pixel
-// is its hex's.
-class NearestHex {
- public:
-  NearestHex(std::vector<Centre> centres, int cell, int width, int height)
-      : centres_(std::move(centres)),
-        cell_(std::max(cell, 1)),
-        columns_(width / cell_ + 1),
-        rows_(height / cell_ + 1),
-        starts_(static_cast<std::size_t>(columns_) * rows_ + 1) {
-    for (const Centre& c : centres_) ++starts_[Bucket(c.X, c.Y) + 1];
-    for (std::size_t i = 1; i < starts_.size(); ++i) starts_[i] += starts_[i - 1];
-    order_.resize(centres_.size());
-    std::vector<int> next(starts_.begin(), starts_.end() - 1);
-    for (std::size_t i = 0; i < centres_.size(); ++i)
-      order_[next[Bucket(centres_[i].X, centres_[i].Y)]++] = static_cast<int>(i);
-  }
-
-  // The owner of the small hex nearest to (x, y); a blank where none is
-  // near.
-  char OwnerAt(int x, int y) const {
-    const int bx = std::clamp(x / cell_, 0, columns_ - 1), by = std::clamp(y / cell_, 0, rows_ - 1);
-    long long best = -1;
-    char owner = ' ';
-    for (int j = std::max(by - 1, 0); j <= std::min(by + 1, rows_ - 1); ++j)
-      for (int i = std::max(bx - 1, 0); i <= std::min(bx + 1, columns_ - 1); ++i) {
-        const std::size_t b = static_cast<std::size_t>(j) * columns_ + i;
-        for (int k = starts_[b]; k < starts_[b + 1]; ++k) {
-          const Centre& c = centres_[order_[k]];
-          const long long dx = c.X - x, dy = c.Y - y, d = dx * dx + dy * dy;
-          if (best < 0 || d < best) best = d, owner = c.Owner;
-        }
-      }
-    return owner;
-  }
-
- private:
-  std::size_t Bucket(int x, int y) const {
-    return static_cast<std::size_t>(std::clamp(y / cell_, 0, rows_ - 1)) * columns_ +
-           std::clamp(x / cell_, 0, columns_ - 1);
-  }
-  std::vector<Centre> centres_;
-  int cell_, columns_, rows_;
-  std::vector<int> starts_, order_;
+// The pixels inside a small hex's outline of size h, as offsets from its
+// centre on a picture width pixels wide: those that a lone small hex of land
+// fills.  Every small hex of the size has them, and no two small hexes
+// share one, for neighbours share their outlines.
+struct Inside {
+  std::vector<std::ptrdiff_t> Offsets;
+  std::vector<geometry::Point> Points;
+  int Reach = 0;
 };
 
-uint8_t LandColour(char owner) {
-  return EmpireColour(owner).value_or(UnownedLand);
-}
-
-uint8_t InkOn(char owner) {
-  const std::optional<uint8_t> c = EmpireColour(owner);
-  return TakesDarkInk(c ? EmpireRgb[*c - EmpireColour0] : UnownedLandRgb) ? DarkInk : LightInk;
-}
-
-// Paints the land of each small hex in its owner's colour: the pixels of
-// the land fill that hang together lie inside one small hex's outline, and
-// the nearest centre to their middle is that hex's.  Letters and places
-// take the ink that reads on it, the sea and the outlines their colours.
-void Paint(platform::Surface& p, const NearestHex& hexes, const platform::Surface& greatLines) {
-  constexpr uint8_t Taken = 255;
-  std::vector<std::size_t> part, stack;
-  const std::size_t size = p.Pixels.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    uint8_t& px = p.Pixels[i];
-    const int x = static_cast<int>(i % p.Width), y = static_cast<int>(i / p.Width);
-    switch (px) {
-      case SeaFill:
-        px = PoliticalSea;
-        break;
-      case LetterColour:
-      case PlaceColour:
-        px = InkOn(hexes.OwnerAt(x, y));
-        break;
-      case OutlineColour:
-        px = greatLines.Pixels[i] ? GreatHexLine : SmallHexLine;
-        break;
-      case LandFill: {
-        part.clear();
-        stack.assign(1, i);
-        px = Taken;
-        long long sx = 0, sy = 0;
-        while (!stack.empty()) {
-          const std::size_t at = stack.back();
-          stack.pop_back();
-          part.push_back(at);
-          const int ax = static_cast<int>(at % p.Width), ay = static_cast<int>(at / p.Width);
-          sx += ax, sy += ay;
-          auto visit = [&](std::size_t n) {
-            if (p.Pixels[n] == LandFill) p.Pixels[n] = Taken, stack.push_back(n);
-          };
-          if (ax > 0) visit(at - 1);
-          if (ax + 1 < p.Width) visit(at + 1);
-          if (ay > 0) visit(at - p.Width);
-          if (ay + 1 < p.Height) visit(at + p.Width);
-        }
-        const auto n = static_cast<long long>(part.size());
-        const uint8_t colour = LandColour(hexes.OwnerAt(static_cast<int>(sx / n),
-                                                        static_cast<int>(sy / n)));
-        for (std::size_t at : part) p.Pixels[at] = colour;
-        break;
+Inside InsideOf(int h, int width) {
+  const int reach = StampReach(h);
+  platform::Surface lone(2 * reach + 1, 2 * reach + 1);
+  {
+    graph::ContextScope scope(lone.View());
+    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+    static const model::World none;
+    DrawSmallHex(none, h, reach, reach, {LandLook, 0, 0, 0, 0, ' '}, {});
+  }
+  Inside in;
+  in.Reach = reach;
+  for (int y = 0; y < lone.Height; ++y)
+    for (int x = 0; x < lone.Width; ++x)
+      if (lone.At(x, y) == LandFill) {
+        in.Points.push_back({x - reach, y - reach});
+        in.Offsets.push_back(static_cast<std::ptrdiff_t>(y - reach) * width + (x - reach));
       }
-      default:
-        break;
+  return in;
+}
+
+// What the drawing's colours inside a small hex become with each owner: its
+// land the owner's colour, letters and places the ink that reads on it.
+class Colouring {
+ public:
+  Colouring() {
+    for (int o = 0; o < 256; ++o) {
+      std::array<uint8_t, 256>& t = byOwner_[o];
+      for (int c = 0; c < 256; ++c) t[c] = static_cast<uint8_t>(c);
+      const std::optional<uint8_t> e = EmpireColour(static_cast<char>(o));
+      t[LandFill] = e.value_or(UnownedLand);
+      t[LetterColour] = t[PlaceColour] =
+          TakesDarkInk(e ? EmpireRgb[*e - EmpireColour0] : UnownedLandRgb) ? DarkInk : LightInk;
     }
   }
+  const std::array<uint8_t, 256>& Of(char owner) const {
+    return byOwner_[static_cast<uint8_t>(owner)];
+  }
+ private:
+  std::array<std::array<uint8_t, 256>, 256> byOwner_{};
+};
+
+// Paints the inside of each small hex of size h by its owner.
+void PaintHexes(platform::Surface& p, int h, const std::vector<Centre>& hexes,
+                const Colouring& colouring) {
+  const Inside in = InsideOf(h, p.Width);
+  for (const Centre& c : hexes) {
+    const std::array<uint8_t, 256>& to = colouring.Of(c.Owner);
+    if (c.X >= in.Reach && c.Y >= in.Reach && c.X + in.Reach < p.Width &&
+        c.Y + in.Reach < p.Height) {
+      uint8_t* const centre = &p.At(c.X, c.Y);
+      for (const std::ptrdiff_t o : in.Offsets) centre[o] = to[centre[o]];
+      continue;
+    }
+    // Near the picture's edge, pixel by pixel.
+    for (const geometry::Point d : in.Points) {
+      const int x = c.X + d.X, y = c.Y + d.Y;
+      if (x >= 0 && y >= 0 && x < p.Width && y < p.Height) p.At(x, y) = to[p.At(x, y)];
+    }
+  }
+}
+
+// The great-hex outlines in their colour: the pixels DrawGreatHex sets,
+// which are the same around every great hex's centre.
+void PaintGreatHexLines(platform::Surface& p, const model::World& w, int h) {
+  const PictureSize size = CellsPictureSize(1, 1, h);
+  platform::Surface one(size.Width, size.Height);
+  {
+    graph::ContextScope scope(one.View());
+    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
+    DrawGreatHex(h, 1, 1, 1, 1);
+  }
+  const geometry::Point first = geometry::GreatHexCentre(w, h, 1, 1, 1, 1);
+  std::vector<geometry::Point> line;
+  for (int y = 0; y < one.Height; ++y)
+    for (int x = 0; x < one.Width; ++x)
+      if (one.At(x, y) != 0) line.push_back({x - first.X, y - first.Y});
+  for (int gx = 1; gx <= w.MapXSize; ++gx)
+    for (int gy = 1; gy <= w.MapYSize; ++gy) {
+      const geometry::Point c = geometry::GreatHexCentre(w, h, 1, 1, gx, gy);
+      for (const geometry::Point d : line) {
+        const int x = c.X + d.X, y = c.Y + d.Y;
+        if (x >= 0 && y >= 0 && x < p.Width && y < p.Height) p.At(x, y) = GreatHexLine;
+      }
+    }
 }
 
 int LegendColumns(int width) {
@@ -171,7 +164,7 @@ geometry::Point LegendSpot(int width, std::size_t entries, std::size_t i, int to
           top + Padding + static_cast<int>(i) % rows * RowHeight + RowHeight / 2};
 }
 
-std::string LegendText(const EmpireHoldings& e) {
+std::string LegendLine(const EmpireHoldings& e) {
   auto count = [](uint32_t n, std::string_view one, std::string_view many) {
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
   };
@@ -184,36 +177,31 @@ std::string LegendText(const EmpireHoldings& e) {
 platform::Surface PoliticalPicture(const model::World& w, int hexSize,
                                    std::span<const EmpireHoldings> legend) {
   const model::World political = PoliticalWorld(w);
-  platform::Surface map = WorldPicture(political, hexSize, true);
+  const PictureSize map = WorldPictureSize(w, hexSize);
   const int width = std::max(map.Width, ColumnWidth + 2 * Padding);
   const int mapHeight = map.Height;
-  platform::Surface p(width, mapHeight + LegendHeight(width, legend.size()));
-  p.Palette = map.Palette;
-  for (int y = 0; y < mapHeight; ++y)
-    std::memcpy(p.Pixels.data() + static_cast<std::size_t>(y) * width,
-                map.Pixels.data() + static_cast<std::size_t>(y) * map.Width, map.Width);
-  map = platform::Surface(0, 0);
+  platform::Surface p = WorldPicture(political, hexSize, true,
+                                     {width, mapHeight + LegendHeight(width, legend.size())});
 
-  std::vector<Centre> centres;
-  centres.reserve(static_cast<std::size_t>(w.MapXSize) * w.MapYSize * model::SmallHexes +
-                  legend.size());
+  std::vector<Centre> hexes;
+  hexes.reserve(static_cast<std::size_t>(w.MapXSize) * w.MapYSize * model::SmallHexes);
+  // A great hex's 48 records stand one after the other.
+  std::array<geometry::Point, model::SmallHexes> offsets;
+  for (int n = 1; n <= model::SmallHexes; ++n) offsets[n - 1] = geometry::SmallHexOffset(hexSize, n);
   for (int gx = 1; gx <= w.MapXSize; ++gx)
     for (int gy = 1; gy <= w.MapYSize; ++gy) {
       const geometry::Point g = geometry::GreatHexCentre(w, hexSize, 1, 1, gx, gy);
+      const model::HexFeld* records = &model::Cell(political, gx, gy, 1);
       for (int n = 1; n <= model::SmallHexes; ++n) {
-        const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
-        centres.push_back({g.X + o.X, g.Y + o.Y, model::Cell(w, gx, gy, n).Besitzer});
+        // Unowned sea without a place has nothing to paint.
+        const model::HexFeld& f = records[n - 1];
+        if (f.Terrain == SeaLook && f.Besitzer == ' ' && f.Orte == 0) continue;
+        hexes.push_back({g.X + offsets[n - 1].X, g.Y + offsets[n - 1].Y, f.Besitzer});
       }
     }
-  platform::Surface greatLines(width, p.Height);
+  std::vector<Centre> samples;
   {
-    graph::ContextScope scope(greatLines.View());
-    graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
-    for (int gx = 1; gx <= w.MapXSize; ++gx)
-      for (int gy = 1; gy <= w.MapYSize; ++gy) DrawGreatHex(hexSize, 1, 1, gx, gy);
-  }
-  {
-    // The legend's samples are small hexes like the map's, painted with them.
+    // The legend's samples are small hexes like the map's, painted as they are.
     graph::ContextScope scope(p.View());
     graph::SetProgramPalette();
     graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
@@ -222,19 +210,21 @@ platform::Surface PoliticalPicture(const model::World& w, int hexSize,
       const geometry::Point at = LegendSpot(width, legend.size(), i, mapHeight);
       DrawSmallHex(political, SampleSize, at.X, at.Y, {LandLook, 0, 0, 0, 0, legend[i].Kennung},
                    {.Reichskennungen = true});
-      centres.push_back({at.X, at.Y, legend[i].Kennung});
+      samples.push_back({at.X, at.Y, legend[i].Kennung});
     }
   }
-  Paint(p, NearestHex(std::move(centres), std::max(hexSize, SampleSize), width, p.Height),
-        greatLines);
+  const auto colouring = std::make_unique<const Colouring>();
+  PaintHexes(p, hexSize, hexes, *colouring);
+  PaintHexes(p, SampleSize, samples, *colouring);
+  PaintGreatHexLines(p, w, hexSize);
   {
     graph::ContextScope scope(p.View());
-    graph::SetColor(15);
+    graph::SetColor(LegendText);
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
     graph::SetTextJustify(graph::LeftText, graph::CenterText);
     for (std::size_t i = 0; i < legend.size(); ++i) {
       const geometry::Point at = LegendSpot(width, legend.size(), i, mapHeight);
-      graph::OutTextXY(at.X + SampleSize / 2 + 6, at.Y, LegendText(legend[i]));
+      graph::OutTextXY(at.X + SampleSize / 2 + 6, at.Y, LegendLine(legend[i]));
     }
   }
   return p;

@@ -1,5 +1,7 @@
 #include "render/world_picture.h"
 
+#include <algorithm>
+
 #include "graph/graph.h"
 #include "platform/png_writer.h"
 #include "render/map_window.h"
@@ -7,9 +9,11 @@
 
 namespace render {
 
-platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters) {
+platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters,
+                               PictureSize atLeast) {
   const PictureSize size = WorldPictureSize(w, hexSize);
-  platform::Surface picture(size.Width, size.Height);
+  platform::Surface picture(std::max(size.Width, atLeast.Width),
+                            std::max(size.Height, atLeast.Height));
   {
     // A context of its own, so that any thread may draw a picture while
     // others draw theirs.

@@ -231,7 +231,7 @@ TEST(RenderCommand, ThePoliticalMapIsAnEightBitPngInItsOwnPalette) {
   const screens::PngFile png = screens::ReadPngFile(run.Path("p.png"));
   ASSERT_TRUE(png.Read);
   EXPECT_EQ(png.BitDepth, 8);
-  ASSERT_EQ(png.Palette.size(), std::size_t{render::PoliticalColours});
+  ASSERT_EQ(png.Palette.size(), 256u);
   EXPECT_EQ(png.Palette[render::EmpireColour('R').value()], (platform::Rgb{255, 0, 16}));
   EXPECT_EQ(png.Palette[render::PoliticalSea], render::SeaRgb);
   const model::World w = Load(run, "welt.map");

@@ -110,7 +110,7 @@ TEST(PoliticalPicture, TheLegendShowsEachEmpireGivenInItsColour) {
   EXPECT_TRUE(below.contains(render::EmpireColour('A').value()));
   EXPECT_TRUE(below.contains(render::EmpireColour('Q').value()));
   EXPECT_FALSE(below.contains(render::EmpireColour('B').value()));
-  EXPECT_TRUE(below.contains(15));  // its text
+  EXPECT_TRUE(below.contains(render::LegendText));
 }
 
 }  // namespace
