@@ -1,8 +1,8 @@
 #include "render/political_picture.h"
 
 #include <algorithm>
-#include <memory>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -97,6 +97,7 @@ class Colouring {
   const std::array<uint8_t, 256>& Of(char owner) const {
     return byOwner_[static_cast<uint8_t>(owner)];
   }
+
  private:
   std::array<std::array<uint8_t, 256>, 256> byOwner_{};
 };
@@ -168,8 +169,8 @@ std::string LegendLine(const EmpireHoldings& e) {
   auto count = [](uint32_t n, std::string_view one, std::string_view many) {
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
   };
-  return std::string(1, e.Kennung) + "  " + count(e.SmallHexes, "Kleinfeld", "Kleinfelder") +
-         ", " + count(e.Places, "Ort", "Orte");
+  return std::string(1, e.Kennung) + "  " + count(e.SmallHexes, "Kleinfeld", "Kleinfelder") + ", " +
+         count(e.Places, "Ort", "Orte");
 }
 
 }  // namespace
@@ -187,7 +188,8 @@ platform::Surface PoliticalPicture(const model::World& w, int hexSize,
   hexes.reserve(static_cast<std::size_t>(w.MapXSize) * w.MapYSize * model::SmallHexes);
   // A great hex's 48 records stand one after the other.
   std::array<geometry::Point, model::SmallHexes> offsets;
-  for (int n = 1; n <= model::SmallHexes; ++n) offsets[n - 1] = geometry::SmallHexOffset(hexSize, n);
+  for (int n = 1; n <= model::SmallHexes; ++n)
+    offsets[n - 1] = geometry::SmallHexOffset(hexSize, n);
   for (int gx = 1; gx <= w.MapXSize; ++gx)
     for (int gy = 1; gy <= w.MapYSize; ++gy) {
       const geometry::Point g = geometry::GreatHexCentre(w, hexSize, 1, 1, gx, gy);

@@ -3,14 +3,14 @@
 // deuteranopes and tritanopes see them (the full-severity matrices of
 // Machado, Oliveira and Fernandes 2009, applied to linear sRGB), against
 // the minimums stated here.
+#include "render/political_palette.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
-
-#include "render/political_palette.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ TEST(PoliticalPalette, EmpireColoursStayApartInEveryVision) {
     std::array<int, 26> closeTo{};
     for (int i = 0; i < 26; ++i)
       for (int j = i + 1; j < 26; ++j) {
-        const double d =
-            DeltaE2000(Seen(render::EmpireRgb[i], *v.Through), Seen(render::EmpireRgb[j], *v.Through));
+        const double d = DeltaE2000(Seen(render::EmpireRgb[i], *v.Through),
+                                    Seen(render::EmpireRgb[j], *v.Through));
         EXPECT_GE(d, v.PairMinimum) << char('A' + i) << " and " << char('A' + j);
         if (d < 5) ++close, ++closeTo[i], ++closeTo[j];
       }
@@ -158,15 +158,14 @@ TEST(PoliticalPalette, UnownedLandAndSeaStandApartFromEveryEmpire) {
 TEST(PoliticalPalette, EveryLetterHasItsOwnColourAndNothingElseHasOne) {
   for (char k = 'A'; k <= 'Z'; ++k)
     EXPECT_EQ(render::EmpireColour(k), render::EmpireColour0 + (k - 'A'));
-  for (char k : std::string(" #@[a"))
-    EXPECT_FALSE(render::EmpireColour(k).has_value()) << k;
+  for (char k : std::string(" #@[a")) EXPECT_FALSE(render::EmpireColour(k).has_value()) << k;
 }
 
 TEST(PoliticalPalette, InkIsDarkOnLightColoursAndLightOnDarkOnes) {
-  EXPECT_TRUE(render::TakesDarkInk({255, 255, 0}));     // Yellow
-  EXPECT_TRUE(render::TakesDarkInk({128, 128, 128}));   // Iron: 0.216
-  EXPECT_FALSE(render::TakesDarkInk({0, 117, 220}));    // Blue: 0.177
-  EXPECT_FALSE(render::TakesDarkInk({25, 25, 25}));     // Ebony
+  EXPECT_TRUE(render::TakesDarkInk({255, 255, 0}));    // Yellow
+  EXPECT_TRUE(render::TakesDarkInk({128, 128, 128}));  // Iron: 0.216
+  EXPECT_FALSE(render::TakesDarkInk({0, 117, 220}));   // Blue: 0.177
+  EXPECT_FALSE(render::TakesDarkInk({25, 25, 25}));    // Ebony
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and sea muted, letters and places in the ink that reads on them, the
 // great-hex outlines apart from the small hexes', and a legend of the
 // empires given.
+#include "render/political_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,7 +12,6 @@
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
 #include "render/political_palette.h"
-#include "render/political_picture.h"
 #include "support/map_fixture.h"
 
 namespace {
