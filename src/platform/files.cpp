@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -140,6 +141,46 @@ ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector
   return result;
 }
 
+std::string ReadFailureText(ReadResult result, int error) {
+  switch (result) {
+    case ReadResult::Read:
+      return {};
+    case ReadResult::Missing:
+      return std::string("cannot be opened: ") + std::strerror(error);
+    case ReadResult::NotAFile:
+      return "is not a plain file";
+    case ReadResult::Unreadable:
+      break;
+  }
+  return std::string("cannot be read: ") + std::strerror(error);
+}
+
+namespace {
+
+// "16 MiB", "64 KiB" or "100 bytes".
+std::string SizeText(std::size_t bytes) {
+  if (bytes >= 1 << 20 && bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= 1 << 10 && bytes % (1 << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+WholeFile ReadWholeFile(const std::string& name, std::size_t limit, std::string_view what,
+                        std::vector<uint8_t>& bytes) {
+  WholeFile file;
+  errno = 0;
+  file.Result = ReadPlainFile(name, limit == SIZE_MAX ? limit : limit + 1, bytes);
+  if (file.Result != ReadResult::Read) {
+    file.Why = ReadFailureText(file.Result, errno);
+  } else if (bytes.size() > limit) {
+    bytes.clear();
+    file.TooLarge = true;
+    file.Why = "is larger than " + SizeText(limit) + ", too large for " + std::string(what);
+  }
+  return file;
+}
+
 WriteTarget TargetOf(const std::string& name) {
   fs::path target(name);
   if (!ResolveLinks(target)) return WriteTarget::Refused;
@@ -217,15 +258,7 @@ std::string FileKey(const std::string& name) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ec;
-  // Two names of one existing file (hard links included).
-  if (fs::exists(a, ec) && fs::exists(b, ec)) {
-    const bool same = fs::equivalent(a, b, ec);
-    if (!ec) return same;
-  }
-  const fs::path pa = Canonical(a), pb = Canonical(b);
-  return !pa.empty() && pa == pb;
+  return !a.empty() && !b.empty() && FileKey(a) == FileKey(b);
 }
 
 }  // namespace platform

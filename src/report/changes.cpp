@@ -11,15 +11,8 @@ using rules::PlaceEvent;
 using rules::ShownContents;
 
 std::string TerrainName(uint8_t code) {
-  const auto base = static_cast<uint8_t>(code & ~model::WasteMark);
-  for (uint8_t x = 1; x <= model::TPossib[model::CatTerrain]; ++x)
-    if (model::GetTType(x) == base) {
-      std::string name = cp437::ToUtf8(model::GetTString(model::CatTerrain, x));
-      if (code & model::WasteMark)
-        name += ", " + cp437::ToUtf8(model::GetTString(model::CatWaste, 1));
-      return name;
-    }
-  return "Code " + std::to_string(code);
+  const std::string name = model::TerrainName(code);
+  return name.empty() ? "Code " + std::to_string(code) : cp437::ToUtf8(name);
 }
 
 std::string KindName(uint8_t kind) {

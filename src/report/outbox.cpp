@@ -6,12 +6,8 @@
 
 namespace report {
 
-std::string OutboxFile(char kennung) {
-  return "outbox/" + rules::EmpireFile(kennung, ".eml");
-}
-
 std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
-                        const ReportSummary& summary) {
+                        const std::vector<uint8_t>& picture, const ReportSummary& summary) {
   const std::string k(1, t.Kennung);
   MailMessage m;
   m.FromName = s.From.Name;
@@ -34,12 +30,12 @@ std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules
                                  " (im Bericht unter „Änderungen“).\n\n";
   text += k + ".html  der ganze Bericht: Karte, Besitz, Orte, Minen, Legende;\n";
   text += "        öffnet sich in jedem Browser, auch ohne Netz\n";
-  if (!t.Picture.empty()) text += k + ".png   die Karte als Bild\n";
+  if (!picture.empty()) text += k + ".png   die Karte als Bild\n";
   text += k + ".map   die Spielerkarte für das Kartenprogramm\n";
   m.Text = text;
   m.Attachments.push_back({k + ".html", "text/html; charset=utf-8",
                            std::vector<uint8_t>(summary.Page.begin(), summary.Page.end())});
-  if (!t.Picture.empty()) m.Attachments.push_back({k + ".png", "image/png", t.Picture});
+  if (!picture.empty()) m.Attachments.push_back({k + ".png", "image/png", picture});
   m.Attachments.push_back({k + ".map", "application/octet-stream", model::EncodeMap(t.PlayerMap)});
   return MailText(m);
 }

@@ -12,8 +12,7 @@ namespace report {
 namespace {
 
 bool Explored(const rules::ASichtbarFeld& v, int mapXSize, int gx, int gy, int n) {
-  const std::size_t bit = rules::VisibBit(mapXSize, gx, gy, n);
-  return bit / 8 < v.size() && (v[bit / 8] >> (bit % 8) & 1) != 0;
+  return rules::TestVisib(v, rules::VisibBit(mapXSize, gx, gy, n));
 }
 
 // "Mine : Gold" is listed as "Gold".
@@ -35,14 +34,8 @@ void Count(std::vector<Holding>& list, const std::string& name) {
 }  // namespace
 
 std::string TerrainName(uint8_t code) {
-  const uint8_t land = code & static_cast<uint8_t>(~model::WasteMark);
-  for (int k = 1; k <= model::TPossib[model::CatTerrain]; ++k)
-    if (model::GetTType(static_cast<uint8_t>(k)) == land) {
-      std::string name = model::GetTString(model::CatTerrain, static_cast<uint8_t>(k));
-      if (code & model::WasteMark) name += ", "_cp.str() + model::GetTString(model::CatWaste, 1);
-      return name;
-    }
-  return "?";
+  std::string name = model::TerrainName(code);
+  return name.empty() ? "?" : name;
 }
 
 std::string PositionText(const HexPosition& p) {

@@ -1,13 +1,13 @@
 #pragma once
-// The reports of a turn, added to the turn's files: L.html and L.json per
-// empire.
+// The reports of a turn: L.html and L.json per empire.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "geometry/picture_frame.h"
 #include "rules/game_turn.h"
-#include "rules/turn_outputs.h"
 
 namespace report {
 
@@ -22,20 +22,23 @@ struct ReportSummary {
   std::string Page;  // L.html
 };
 
-// L.json and L.html of empire turn t, made apart from adding them, so that
-// the empires' reports can be made on several threads; pictureSize is the
-// small-hex size its picture was drawn at (0: none).
+// A player's picture as the turn drew it: the PNG (empty: none), the part
+// of the world it shows and the small-hex size it was drawn at.
+struct PlayerPicture {
+  std::vector<uint8_t> Png;
+  geometry::PictureFrame Frame;
+  int HexSize = 0;
+};
+
+// L.json and L.html of empire turn t with its picture, made apart from
+// one another's, so that the empires' reports can be made on several
+// threads.
 struct PlayerReportFiles {
   std::string Json;
   std::string ChangesText;  // L.changes.txt, which the page shows too
   ReportSummary Summary;    // its Page is L.html
 };
-PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const std::string& game,
-                                   int pictureSize);
-void AddPlayerReport(const PlayerReportFiles& f, rules::TurnOutputs& outputs);
-
-// Both at once.
-ReportSummary AddPlayerReport(const rules::EmpireTurn& t, const std::string& game, int pictureSize,
-                              rules::TurnOutputs& outputs);
+PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const PlayerPicture& picture,
+                                   const std::string& game);
 
 }  // namespace report

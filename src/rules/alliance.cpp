@@ -54,8 +54,8 @@ void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares)
           Set(b.Visibility, n);
           b.Seen.LastSeen[n] = a.LastSeen[n];
           Set(b.Seen.FromAlly, n);
-          if (b.Marks.empty()) b.Marks.assign(b.Seen.LastSeen.size(), render::AgeMark::None);
-          b.Marks[n] = render::AgeMark::Ally;
+          if (b.Marks.empty()) b.Marks.assign(b.Seen.LastSeen.size(), model::AgeMark::None);
+          b.Marks[n] = model::AgeMark::Ally;
           inGreatHex = true;
         }
         if (inGreatHex) told.GreatHexes.emplace_back(gx, gy);

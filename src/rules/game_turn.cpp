@@ -3,11 +3,8 @@
 #include <bit>
 #include <utility>
 
-#include "model/map_image.h"
-#include "render/report_picture.h"
 #include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
-#include "rules/player_picture.h"
 #include "rules/remembered.h"
 
 namespace rules {
@@ -78,31 +75,14 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
           RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility, result.InSight);
     result.Changes.OutOfSight = WentOutOfSight(history.Seen, result.Visibility, result.InSight);
     if (!result.Remembered.empty()) {
-      result.Marks.assign(history.Seen.LastSeen.size(), render::AgeMark::None);
+      result.Marks.assign(history.Seen.LastSeen.size(), model::AgeMark::None);
       for (model::HexRef at : result.Remembered) {
         const std::size_t n = VisibBit(full.MapXSize, at.GX, at.GY, at.GH);
-        result.Marks[n] = render::AgeMarkOf(turn - history.Seen.LastSeen[n]);
+        result.Marks[n] = model::AgeMarkOf(turn - history.Seen.LastSeen[n]);
       }
     }
   }
   return result;
-}
-
-void MakePicture(EmpireTurn& t, int pictureSize) {
-  const model::World shown = PictureWorld(t.PlayerMap, t.Visibility);
-  t.Frame = PlayerFrame(shown, t.Visibility, false);
-  t.Picture = render::ReportPng(shown, t.Frame, pictureSize, {.Reichskennungen = true},
-                                PictureCaption(t.Kennung, t.Turn, shown), t.Marks);
-  if (t.Picture.empty()) t.PictureFailure = "the picture found no memory";
-}
-
-void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs) {
-  outputs.Add(EmpireFile(t.Kennung, ".map"), model::EncodeMap(t.PlayerMap));
-  if (!t.Picture.empty()) outputs.Add(EmpireFile(t.Kennung, ".png"), t.Picture);
-  outputs.Add(EmpireFile(t.Kennung, ".txt"), t.Stats);
-  outputs.Add(EmpireFile(t.Kennung, ".vis"),
-              EncodeVisibility(t.PlayerMap.MapXSize, t.PlayerMap.MapYSize, t.Visibility));
-  outputs.Add(EmpireFile(t.Kennung, ".seen"), EncodeLedger(t.Seen));
 }
 
 }  // namespace rules

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "model/map_image.h"
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
 #include "report/turn_reports.h"
@@ -35,21 +37,29 @@ model::World Fixture() {
   return w;
 }
 
-rules::TurnOutputs TurnOf(const model::World& full) {
+struct NamedText {
+  std::string Name, Text;
+};
+
+// What empire A's turn gives its player without a picture: the map, the
+// statistics, the change list, the JSON and the page.
+std::vector<NamedText> TurnOf(const model::World& full) {
   rules::EmpireHistory history;
   history.Explored.assign(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
   history.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 0);
   const rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
-  rules::TurnOutputs outputs;
-  rules::AddEmpireFiles(t, outputs);
-  AddPlayerReport(t, "TARVOLAN", 0, outputs);
-  return outputs;
+  const PlayerReportFiles f = MakePlayerReport(t, {}, "TARVOLAN");
+  const std::vector<uint8_t> map = model::EncodeMap(t.PlayerMap);
+  return {{"A.map", {map.begin(), map.end()}},
+          {"A.txt", t.Stats},
+          {"A.changes.txt", f.ChangesText},
+          {"A.json", f.Json},
+          {"A.html", f.Summary.Page}};
 }
 
 TEST(PlayerReport, NothingOfWhatThePlayerHasNotSeenReachesHim) {
-  const rules::TurnOutputs outputs = TurnOf(Fixture());
-  for (const rules::OutputFile& f : outputs.Files()) {
-    const std::string text(f.Bytes.begin(), f.Bytes.end());
+  for (const NamedText& f : TurnOf(Fixture())) {
+    const std::string& text = f.Text;
     SCOPED_TRACE(f.Name);
     EXPECT_EQ(text.find("Geheimort"), std::string::npos);
     EXPECT_EQ(text.find("Fernburg"), std::string::npos);
@@ -61,9 +71,8 @@ TEST(PlayerReport, NothingOfWhatThePlayerHasNotSeenReachesHim) {
 }
 
 TEST(PlayerReport, MapTextsAreEscapedInThePageAndItsJson) {
-  const rules::TurnOutputs outputs = TurnOf(Fixture());
-  for (const rules::OutputFile& f : outputs.Files()) {
-    const std::string text(f.Bytes.begin(), f.Bytes.end());
+  for (const NamedText& f : TurnOf(Fixture())) {
+    const std::string& text = f.Text;
     if (f.Name == "A.html") {
       EXPECT_EQ(text.find("<img src=x"), std::string::npos);
       EXPECT_NE(text.find("&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);

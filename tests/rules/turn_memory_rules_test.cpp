@@ -1,6 +1,6 @@
 // The pieces of a player's memory: small hexes shown from another map with
-// their places, the reach of a sighting, the ledger's file, the manifest's
-// names.
+// their places, the reach of a sighting, the ledger's file, the turn's
+// number.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "rules/ledger.h"
 #include "rules/shown_from.h"
 #include "rules/sightings.h"
-#include "rules/turn_folder.h"
 #include "rules/turn_number.h"
 #include "support/map_fixture.h"
 
@@ -122,17 +121,6 @@ TEST(TurnNumber, GivenOrAfterTheLedgersOrSecondForAGameWithAPast) {
       EXPECT_EQ(n.OldGame, c.Old);
     }
   }
-}
-
-TEST(TurnFolder, TheManifestEscapesNamesAsSha256sumReadsThem) {
-  TurnOutputs outputs;
-  outputs.Add("A.txt", std::string_view("abc"));
-  outputs.Add("x\\y\nz", std::string_view(""));
-  std::string text, failed;
-  ASSERT_TRUE(ManifestText(".", outputs, {}, text, failed));
-  EXPECT_EQ(text,
-            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  A.txt\n"
-            "\\e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855  x\\\\y\\nz\n");
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "render/world_picture.h"
 #include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
-#include "rules/player_picture.h"
 #include "rules/visibility.h"
+#include "turn/player_picture.h"
 
 namespace app::commands {
 
@@ -102,15 +102,15 @@ int Render(std::span<const char* const> args) {
       case rules::VisibilityRead::Missing:
         return FileError(file, "cannot be opened as a visibility file");
       case rules::VisibilityRead::Refused:
-        return FileError(file, VisibilityRefusal(*w));
+        return FileError(file, rules::VisibilityRefusal(*w));
     }
     const rules::PlayerMapState s = rules::StartPlayerMap(*w, std::move(bits), *empire);
     const model::World shown = rules::PlayerPictureWorld(s);
-    const geometry::PictureFrame frame = rules::PlayerFrame(shown, s.VisibMap, a->Has("--whole"));
+    const geometry::PictureFrame frame = turn::PlayerFrame(shown, s.VisibMap, a->Has("--whole"));
     graph::LoadFonts(graph::FontFolder());
     return WriteOutput(out, render::ReportPng(shown, frame, geometry::HexSize[*zoom],
                                               {.Reichskennungen = a->Has("--owners")},
-                                              rules::PictureCaption(*empire, 0, shown)))
+                                              turn::PictureCaption(*empire, 0, shown)))
                ? Success
                : BadUsage;
   }

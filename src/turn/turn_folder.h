@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/turn_outputs.h"
+#include "turn/turn_outputs.h"
 
-namespace rules {
+namespace turn {
 
 constexpr std::string_view ManifestName = "MANIFEST.sha256";
 
@@ -66,4 +66,4 @@ std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const Tu
                                              const std::string& manifest,
                                              const std::function<void()>& afterStep = {});
 
-}  // namespace rules
+}  // namespace turn

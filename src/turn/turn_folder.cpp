@@ -1,4 +1,4 @@
-#include "rules/turn_folder.h"
+#include "turn/turn_folder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "platform/sha256.h"
 #include "platform/thread_pool.h"
 
-namespace rules {
+namespace turn {
 
 namespace {
 
@@ -137,4 +137,4 @@ std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const Tu
   return std::nullopt;
 }
 
-}  // namespace rules
+}  // namespace turn
