@@ -176,12 +176,12 @@ std::string LegendLine(const EmpireHoldings& e) {
 }  // namespace
 
 platform::Surface PoliticalPicture(const model::World& w, int hexSize,
-                                   std::span<const EmpireHoldings> legend) {
+                                   std::span<const EmpireHoldings> legend, bool letters) {
   const model::World political = PoliticalWorld(w);
   const PictureSize map = WorldPictureSize(w, hexSize);
   const int width = std::max(map.Width, ColumnWidth + 2 * Padding);
   const int mapHeight = map.Height;
-  platform::Surface p = WorldPicture(political, hexSize, true,
+  platform::Surface p = WorldPicture(political, hexSize, letters,
                                      {width, mapHeight + LegendHeight(width, legend.size())});
 
   std::vector<Centre> hexes;
@@ -233,8 +233,8 @@ platform::Surface PoliticalPicture(const model::World& w, int hexSize,
 }
 
 std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
-                                  std::span<const EmpireHoldings> legend) {
-  platform::Surface p = PoliticalPicture(w, hexSize, legend);
+                                  std::span<const EmpireHoldings> legend, bool letters) {
+  platform::Surface p = PoliticalPicture(w, hexSize, legend, letters);
   const auto palette = PoliticalPalette(platform::PaletteRgb(p.Palette));
   return platform::EncodePng(std::move(p), palette);
 }

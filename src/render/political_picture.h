@@ -23,14 +23,16 @@ struct EmpireHoldings {
 // Small hex n of great hex (gx, gy) stands where the world picture puts it
 // (geometry::GreatHexCentre from the origin 1/1 plus
 // geometry::SmallHexOffset); the legend lies below the
-// map, the picture at least as wide as one legend entry.  Drawn in a
-// graphics context of its own, as render::WorldPicture.
+// map, the picture at least as wide as one legend entry.  Without letters
+// the small hexes carry no owner letter (for small pictures, where the
+// colours must do).  Drawn in a graphics context of its own, as
+// render::WorldPicture.
 platform::Surface PoliticalPicture(const model::World& w, int hexSize,
-                                   std::span<const EmpireHoldings> legend);
+                                   std::span<const EmpireHoldings> legend, bool letters = true);
 
 // That picture as the bytes of an 8-bit indexed PNG in the political
 // palette.
 std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
-                                  std::span<const EmpireHoldings> legend);
+                                  std::span<const EmpireHoldings> legend, bool letters = true);
 
 }  // namespace render
