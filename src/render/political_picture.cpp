@@ -234,9 +234,12 @@ platform::Surface PoliticalPicture(const model::World& w, int hexSize,
 
 std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
                                   std::span<const EmpireHoldings> legend, bool letters) {
-  platform::Surface p = PoliticalPicture(w, hexSize, legend, letters);
-  const auto palette = PoliticalPalette(platform::PaletteRgb(p.Palette));
-  return platform::EncodePng(std::move(p), palette);
+  return EncodePoliticalPng(PoliticalPicture(w, hexSize, legend, letters));
+}
+
+std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture) {
+  const auto palette = PoliticalPalette(platform::PaletteRgb(picture.Palette));
+  return platform::EncodePng(std::move(picture), palette);
 }
 
 }  // namespace render

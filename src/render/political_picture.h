@@ -30,8 +30,11 @@ struct EmpireHoldings {
 platform::Surface PoliticalPicture(const model::World& w, int hexSize,
                                    std::span<const EmpireHoldings> legend, bool letters = true);
 
-// That picture as the bytes of an 8-bit indexed PNG in the political
-// palette.
+// A political picture as the bytes of an 8-bit indexed PNG in the
+// political palette; it is used up.
+std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture);
+
+// The political picture as such a PNG.
 std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
                                   std::span<const EmpireHoldings> legend, bool letters = true);
 

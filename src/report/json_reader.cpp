@@ -92,7 +92,8 @@ class JsonReader {
     do {
       Space();
       std::string key;
-      if (at_ >= s_.size() || s_[at_] != '"') return Fail("a key is missing");
+      if (at_ >= s_.size()) return Fail("the text ends early");
+      if (s_[at_] != '"') return Fail("a key is missing");
       if (!StringValue(key)) return false;
       if (!Take(':')) return Fail("':' is missing");
       JsonValue member;

@@ -25,11 +25,26 @@ tr[data-hex]:hover,tr.gewaehlt{background:#e4ecff}
 #feld dt{font-weight:bold}
 #feld dd{margin:0}
 .leer{color:#666;font-style:italic}
+p.hinweis{background:#fff6d5;border-left:4px solid #c90;padding:.3em .6em}
+.zug{margin:.5em 0 1.5em}
+.zug h3{margin:.3em 0}
+.mit-regler .zug{display:none}
+.mit-regler .zug.aktiv{display:block}
+img.karte{display:block;max-width:100%;height:auto;image-rendering:pixelated;border:1px solid #666}
+#regler-leiste{position:sticky;top:0;background:#fff;padding:.3em 0;z-index:1}
+#regler{width:min(40em,70vw);vertical-align:middle}
+#regler-leiste button{font-size:1.1em;min-width:2.4em}
+#zug-name{font-weight:bold;margin-left:.5em}
+figure.diagramm{margin:.5em 0 1.5em}
+figure.diagramm svg{max-width:100%;height:auto}
+figure.diagramm figcaption{font-weight:bold;margin-bottom:.2em}
 @media print{
   #werkzeuge,#feld,#marke{display:none!important}
   #rahmen{max-height:none;overflow:visible;border:0;background:none}
   #bild{max-width:100%!important;width:auto!important;height:auto!important}
-  table,img{break-inside:avoid}
+  table,img,figure{break-inside:avoid}
+  #regler-leiste{display:none!important}
+  .mit-regler .zug{display:block}
   h2{break-after:avoid}
   body{margin:0}
 }

@@ -68,17 +68,6 @@ std::string Owners(const model::World& w) {
   return Letters(owns);
 }
 
-std::vector<render::EmpireHoldings> PoliticalLegend(const model::World& w) {
-  std::vector<render::EmpireHoldings> legend;
-  for (char k : Owners(w)) {
-    const EmpireStats s = ComputeEmpireStats(w, k);
-    uint32_t hexes = 0;
-    for (uint32_t n : s.Terrains) hexes += n;
-    legend.push_back({k, hexes, static_cast<uint32_t>(s.Places.size())});
-  }
-  return legend;
-}
-
 std::string PlaceEntry(const model::World& w, int number) {
   const model::Ort& o = w.Orte[number];
   std::string entry;

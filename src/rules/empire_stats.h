@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/world.h"
-#include "render/political_picture.h"
 
 namespace rules {
 
@@ -28,10 +27,6 @@ struct EmpireStats {
 };
 
 EmpireStats ComputeEmpireStats(const model::World& w, char player);
-
-// The legend of the political map: every letter that owns a small hex or a
-// place, with the small hexes of land and the places it holds.
-std::vector<render::EmpireHoldings> PoliticalLegend(const model::World& w);
 
 // The letters A..Z that own a small hex, in alphabetical order.
 std::string HexOwners(const model::World& w);

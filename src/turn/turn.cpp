@@ -11,6 +11,7 @@
 #include "render/map_window.h"
 #include "render/world_picture.h"
 #include "report/master_page.h"
+#include "report/political_json.h"
 #include "report/turn_summary.h"
 #include "rules/alliance.h"
 #include "rules/empire_stats.h"
@@ -142,7 +143,7 @@ TurnResult PlayTurn(const TurnRequest& r) {
                                          r.Remember};
   MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
                      report::TurnText(turn, summaryInputs, summaries),
-                     MasterPageOf(r, in, reports)};
+                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, reports)};
   const TurnOutputs outputs = TurnFiles(empires, master);
   if (!CheckOutputs(r, in, outputs, result.Refused) || !Commit(r, in, outputs, result.Refused))
     result.Told.clear();

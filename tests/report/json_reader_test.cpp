@@ -57,6 +57,7 @@ TEST(JsonReader, RefusesWhatIsNotJson) {
       {"{\"a\": 1", "'}' is missing at byte 7"},
       {"[1, 2", "']' is missing at byte 5"},
       {"{1: 2}", "a key is missing at byte 1"},
+      {"{\"a\": 1, ", "the text ends early at byte 9"},
       {"{\"a\" 1}", "':' is missing at byte 5"},
       {"\"open", "a string is not closed at byte 5"},
       {"\"a\nb\"", "a control character in a string at byte 3"},

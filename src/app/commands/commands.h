@@ -18,5 +18,6 @@ int Stats(std::span<const char* const> args);
 int Check(std::span<const char* const> args);
 int Turn(std::span<const char* const> args);
 int Demo(std::span<const char* const> args);
+int Chronicle(std::span<const char* const> args);
 
 }  // namespace app::commands

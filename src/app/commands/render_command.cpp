@@ -15,7 +15,7 @@
 #include "render/political_picture.h"
 #include "render/report_picture.h"
 #include "render/world_picture.h"
-#include "rules/empire_stats.h"
+#include "report/political_json.h"
 #include "rules/player_map_file.h"
 #include "rules/visibility.h"
 #include "turn/player_picture.h"
@@ -117,7 +117,7 @@ int Render(std::span<const char* const> args) {
   graph::LoadFonts(graph::FontFolder());
   if (a->Has("--political"))
     return WriteOutput(
-               out, render::PoliticalPng(*w, geometry::HexSize[*zoom], rules::PoliticalLegend(*w)))
+               out, render::PoliticalPng(*w, geometry::HexSize[*zoom], report::PoliticalLegend(*w)))
                ? Success
                : BadUsage;
   return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))
