@@ -57,11 +57,11 @@ struct FreeCompressor {
 
 // The file around packed rows of size bytes, bitDepth bits a pixel.
 std::vector<uint8_t> Assemble(int width, int height, int bitDepth, std::span<const Rgb> palette,
-                              const uint8_t* rows, std::size_t size) {
-  // The fastest level: pictures of whole worlds are millions of pixels,
-  // mostly runs of one colour, which it packs nearly as well.
+                              const uint8_t* rows, std::size_t size, int level = 1) {
+  // By default the fastest level: pictures of whole worlds are millions of
+  // pixels, mostly runs of one colour, which it packs nearly as well.
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
-      libdeflate_alloc_compressor(1));
+      libdeflate_alloc_compressor(level));
   if (!compressor) return {};
   // Only the part written is ever touched, however large the bound.
   const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
@@ -135,7 +135,7 @@ std::vector<uint8_t> EncodePng(Surface&& picture) {
                   RowBytes(taken.Width) * static_cast<std::size_t>(taken.Height));
 }
 
-std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette) {
+std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, int level) {
   Surface taken = std::move(picture);
   if (taken.Width <= 0 || taken.Height <= 0 || palette.size() > 256) return {};
   // Every byte names a colour: those beyond the palette given are black.
@@ -147,7 +147,8 @@ std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette) 
   for (int y = 0; y < taken.Height; ++y)
     std::memcpy(rows.data() + y * stride + 1,
                 taken.Pixels.data() + static_cast<std::size_t>(y) * taken.Width, taken.Width);
-  return Assemble(taken.Width, taken.Height, 8, colours, rows.data(), rows.size());
+  return Assemble(taken.Width, taken.Height, 8, colours, rows.data(), rows.size(),
+                  std::clamp(level, 1, 12));
 }
 
 }  // namespace platform

@@ -30,7 +30,8 @@ std::vector<uint8_t> EncodePng(Surface&& picture);
 // An 8-bit indexed PNG of a picture whose pixel values index palette, for
 // the pictures that need more than the program's 16: the file's palette
 // holds 256 colours, those beyond the palette given (of at most 256) black.
-// Empty when the picture has no pixels.  It is used up.
-std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette);
+// Deflated at level 1..12 (libdeflate's: 1 fastest, 12 smallest).  Empty
+// when the picture has no pixels.  It is used up.
+std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, int level = 1);
 
 }  // namespace platform

@@ -122,6 +122,17 @@ void PaintHexes(platform::Surface& p, int h, const std::vector<Centre>& hexes,
   }
 }
 
+// Each pixel of a small hex's outline on the map takes the colour left of
+// it, or above it in the first column, so that the outlines go.
+void CloseSmallHexLines(platform::Surface& p, int mapHeight) {
+  for (int y = 0; y < mapHeight; ++y) {
+    uint8_t* row = &p.At(0, y);
+    if (row[0] == SmallHexLine && y > 0) row[0] = row[-p.Width];
+    for (int x = 1; x < p.Width; ++x)
+      if (row[x] == SmallHexLine) row[x] = row[x - 1];
+  }
+}
+
 // The great-hex outlines in their colour: the pixels DrawGreatHex sets,
 // which are the same around every great hex's centre.
 void PaintGreatHexLines(platform::Surface& p, const model::World& w, int h) {
@@ -176,12 +187,12 @@ std::string LegendLine(const EmpireHoldings& e) {
 }  // namespace
 
 platform::Surface PoliticalPicture(const model::World& w, int hexSize,
-                                   std::span<const EmpireHoldings> legend, bool letters) {
+                                   std::span<const EmpireHoldings> legend, PoliticalLook look) {
   const model::World political = PoliticalWorld(w);
   const PictureSize map = WorldPictureSize(w, hexSize);
   const int width = std::max(map.Width, ColumnWidth + 2 * Padding);
   const int mapHeight = map.Height;
-  platform::Surface p = WorldPicture(political, hexSize, letters,
+  platform::Surface p = WorldPicture(political, hexSize, look.Letters,
                                      {width, mapHeight + LegendHeight(width, legend.size())});
 
   std::vector<Centre> hexes;
@@ -218,6 +229,7 @@ platform::Surface PoliticalPicture(const model::World& w, int hexSize,
   const auto colouring = std::make_unique<const Colouring>();
   PaintHexes(p, hexSize, hexes, *colouring);
   PaintHexes(p, SampleSize, samples, *colouring);
+  if (!look.SmallHexLines) CloseSmallHexLines(p, mapHeight);
   PaintGreatHexLines(p, w, hexSize);
   {
     graph::ContextScope scope(p.View());
@@ -233,13 +245,13 @@ platform::Surface PoliticalPicture(const model::World& w, int hexSize,
 }
 
 std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
-                                  std::span<const EmpireHoldings> legend, bool letters) {
-  return EncodePoliticalPng(PoliticalPicture(w, hexSize, legend, letters));
+                                  std::span<const EmpireHoldings> legend, PoliticalLook look) {
+  return EncodePoliticalPng(PoliticalPicture(w, hexSize, legend, look));
 }
 
-std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture) {
+std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture, int level) {
   const auto palette = PoliticalPalette(platform::PaletteRgb(picture.Palette));
-  return platform::EncodePng(std::move(picture), palette);
+  return platform::EncodePng(std::move(picture), palette, level);
 }
 
 }  // namespace render

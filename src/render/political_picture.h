@@ -19,23 +19,29 @@ struct EmpireHoldings {
   uint32_t SmallHexes = 0, Places = 0;
 };
 
+// What the picture shows besides the owners' colours, places and great-hex
+// outlines.  Small pictures leave the rest out, where the colours must do.
+struct PoliticalLook {
+  bool Letters = true;        // each small hex's owner letter
+  bool SmallHexLines = true;  // the small hexes' outlines, else one area per colour
+};
+
 // Pixel values are the political palette's (render/political_palette.h).
 // Small hex n of great hex (gx, gy) stands where the world picture puts it
 // (geometry::GreatHexCentre from the origin 1/1 plus
 // geometry::SmallHexOffset); the legend lies below the
-// map, the picture at least as wide as one legend entry.  Without letters
-// the small hexes carry no owner letter (for small pictures, where the
-// colours must do).  Drawn in a graphics context of its own, as
-// render::WorldPicture.
+// map, the picture at least as wide as one legend entry.  Drawn in a
+// graphics context of its own, as render::WorldPicture.
 platform::Surface PoliticalPicture(const model::World& w, int hexSize,
-                                   std::span<const EmpireHoldings> legend, bool letters = true);
+                                   std::span<const EmpireHoldings> legend, PoliticalLook look = {});
 
 // A political picture as the bytes of an 8-bit indexed PNG in the
-// political palette; it is used up.
-std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture);
+// political palette, deflated at libdeflate's level (1 fastest, 12
+// smallest); it is used up.
+std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture, int level = 1);
 
 // The political picture as such a PNG.
 std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
-                                  std::span<const EmpireHoldings> legend, bool letters = true);
+                                  std::span<const EmpireHoldings> legend, PoliticalLook look = {});
 
 }  // namespace render

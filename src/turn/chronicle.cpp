@@ -19,6 +19,8 @@ namespace {
 // A lowland and a sea code: the political map tells land from sea only.
 constexpr uint8_t Land = 0x22, Sea = 0x00;
 
+constexpr int MapLevel = 6;
+
 std::vector<report::ChronicleMap> Maps(const report::ChronicleData& data, int jobs) {
   std::vector<report::ChronicleMap> maps(data.Turns.size());
   graph::LoadFonts(graph::FontFolder());
@@ -27,10 +29,12 @@ std::vector<report::ChronicleMap> Maps(const report::ChronicleData& data, int jo
     if (!map) return;
     const model::World w = PoliticalWorldOf(*map);
     // The page's legend names the colours; letters would not read at this size.
-    platform::Surface picture = render::PoliticalPicture(w, ChronicleHexSize(), {}, false);
+    platform::Surface picture = render::PoliticalPicture(
+        w, ChronicleHexSize(), {}, {.Letters = false, .SmallHexLines = false});
     maps[i].Width = picture.Width;
     maps[i].Height = picture.Height;
-    maps[i].Png = render::EncodePoliticalPng(std::move(picture));
+    // Thirty maps must fit a page of a few megabytes: packed hard.
+    maps[i].Png = render::EncodePoliticalPng(std::move(picture), MapLevel);
   });
   return maps;
 }
