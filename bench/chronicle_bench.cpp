@@ -63,9 +63,9 @@ std::vector<std::string> WriteGame(const std::string& base) {
     for (const render::EmpireHoldings& e : report::PoliticalLegend(w)) {
       report::EmpireSummary s;
       s.Kennung = e.Kennung;
-      s.Holdings = e.SmallHexes;
-      s.Places = e.Places;
-      s.Explored = e.SmallHexes * 2 + static_cast<std::size_t>(t) * 40;
+      s.Figures.Own = {e.SmallHexes, e.Places, 0};
+      s.Figures.OnFullMap = s.Figures.Own;
+      s.Figures.Explored = e.SmallHexes * 2 + static_cast<std::size_t>(t) * 40;
       empires.push_back(s);
     }
     platform::WriteFileAtomically(folder + "/turn.json",

@@ -37,6 +37,7 @@ const Quarter& QuarterExplored() {
     history.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 1);
     rules::MatchLedger(history.Seen, history.Explored);
     rules::EmpireTurn turn = rules::PlayEmpireTurn(full, 'A', {2, false}, std::move(history), {});
+    turn.Figures = rules::CountFigures(turn, full);
     report::PlayerPicture picture = turn::MakePicture(turn, geometry::HexSize[2]).Picture;
     return Quarter{std::move(turn), std::move(picture)};
   }();
@@ -57,13 +58,13 @@ void BM_QuarterReport(benchmark::State& state) {
   std::size_t page = 0, json = 0;
   for (auto _ : state) {
     report::PlayerReportFiles files = report::MakePlayerReport(t, q.Picture, "TARVOLAN");
-    page = files.Summary.Page.size();
+    page = files.Page.size();
     json = files.Json.size();
     benchmark::DoNotOptimize(files);
   }
   state.counters["html_bytes"] = static_cast<double>(page);
   state.counters["json_bytes"] = static_cast<double>(json);
-  state.counters["explored"] = static_cast<double>(t.Explored);
+  state.counters["explored"] = static_cast<double>(t.Figures.Explored);
 }
 BENCHMARK(BM_QuarterReport)->Unit(benchmark::kMillisecond);
 

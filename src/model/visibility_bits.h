@@ -3,6 +3,7 @@
 // which bit stands for which small hex and how a bit is tested, set and
 // cleared.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,6 +48,13 @@ inline void PutVisib(ASichtbarFeld& v, std::size_t n, bool on) {
     SetVisib(v, n);
   else
     ClearVisib(v, n);
+}
+
+// The set bits of v: the small hexes a set holds.
+inline std::size_t CountVisib(const ASichtbarFeld& v) {
+  std::size_t n = 0;
+  for (uint8_t byte : v) n += static_cast<std::size_t>(std::popcount(byte));
+  return n;
 }
 
 // Calls f(gx, gy, gh, bit) for every small hex of a world mapXSize x

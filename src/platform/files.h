@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,12 @@ enum class ReadResult {
 // read).  The open never waits, so a pipe or a device given as the name
 // cannot stop the program.  bytes is left empty unless the result is Read.
 ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes);
+
+// Reads the whole of plain file name part by part, handing each to take
+// (a file of any size, never held at once); the result as ReadPlainFile
+// gives it.
+ReadResult ReadPlainFileInParts(const std::string& name,
+                                const std::function<void(std::span<const uint8_t>)>& take);
 
 // Why a read ended with result, errno being error as the read left it, in
 // the words every message of the program uses: "cannot be opened: No such
@@ -75,7 +83,9 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
 std::string WriteTargetName(const std::string& name);
 
 // Removes what a write under name that was killed half way left behind:
-// the temporary files beside its target.  Gives how many it removed.
+// the temporary files beside its target, named ".NAME.tarchart-" and six
+// letters or digits, and nothing else (a user's ".NAME.backup" or ".NAME~"
+// stays).  Gives how many it removed.
 int RemoveTemporaries(const std::string& name);
 
 // The one rule of a file's identity: a text that is the same for two names

@@ -19,9 +19,14 @@ struct OutboxSender {
   std::string Date;  // RFC 5322 date-time
 };
 
-// The message for player p: t's L.html (the page of summary), L.png when
-// picture holds one, and L.map attached.
+// The text of the message for player p of empire turn t (its figures
+// counted), which names L.png when there is a picture.
+std::string MessageBody(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                        bool picture);
+
+// The message for player p of empire turn t (its figures counted): its
+// page L.html, L.png when picture holds one, and L.map attached.
 std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
-                        const std::vector<uint8_t>& picture, const ReportSummary& summary);
+                        const std::vector<uint8_t>& picture, const std::string& page);
 
 }  // namespace report

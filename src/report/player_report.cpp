@@ -1,7 +1,5 @@
 #include "report/player_report.h"
 
-#include <bit>
-
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
 #include "render/report_picture.h"
@@ -42,23 +40,24 @@ std::string PositionText(const HexPosition& p) {
   return std::to_string(p.GX) + "/" + std::to_string(p.GY) + ":" + std::to_string(p.N);
 }
 
-PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
-                               const model::World& playerMap, const rules::ASichtbarFeld& v,
-                               const rules::ASichtbarFeld& inSight,
-                               const std::vector<uint16_t>& lastSeen,
+PlayerReport BuildPlayerReport(const std::string& game, const rules::EmpireTurn& t,
                                const PictureGeometry& picture) {
+  const char kennung = t.Kennung;
+  const model::World& playerMap = t.PlayerMap;
+  const rules::ASichtbarFeld& v = t.Visibility;
+  const std::vector<uint16_t>& lastSeen = t.Seen.LastSeen;
   PlayerReport r;
   r.Game = game;
   r.Kennung = kennung;
-  r.Turn = turn;
+  r.Turn = t.Turn;
   r.MapXSize = playerMap.MapXSize;
   r.MapYSize = playerMap.MapYSize;
   r.Picture = picture;
-  for (uint8_t byte : v) r.Explored += static_cast<std::size_t>(std::popcount(byte));
-  for (uint8_t byte : inSight) r.InSight += static_cast<std::size_t>(std::popcount(byte));
+  r.Explored = t.Figures.Explored;
+  r.InSight = t.Figures.InSight;
 
   // The holdings as the statistics count them, on the player's own map.
-  const rules::EmpireStats stats = rules::ComputeEmpireStats(playerMap, kennung);
+  const rules::EmpireStats& stats = t.Figures.Stats;
   for (int k = rules::FirstCountedTerrain; k <= rules::LastCountedTerrain; ++k)
     if (stats.Terrains[k] > 0)
       r.Terrains.push_back(

@@ -2,6 +2,7 @@
 
 #include "report/changes.h"
 #include "report/json.h"
+#include "rules/empire_figures.h"
 #include "rules/empire_stats.h"
 
 namespace report {
@@ -15,10 +16,8 @@ char PoliticalMark(const model::HexFeld& h) {
 std::vector<render::EmpireHoldings> PoliticalLegend(const model::World& w) {
   std::vector<render::EmpireHoldings> legend;
   for (char k : rules::Owners(w)) {
-    const rules::EmpireStats s = rules::ComputeEmpireStats(w, k);
-    uint32_t hexes = 0;
-    for (uint32_t n : s.Terrains) hexes += n;
-    legend.push_back({k, hexes, static_cast<uint32_t>(s.Places.size())});
+    const rules::Holdings h = rules::HoldingsOf(rules::ComputeEmpireStats(w, k));
+    legend.push_back({k, static_cast<uint32_t>(h.SmallHexes), static_cast<uint32_t>(h.Places)});
   }
   return legend;
 }

@@ -16,7 +16,8 @@ void Set(ASichtbarFeld& v, std::size_t n) {
 
 }  // namespace
 
-void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares) {
+void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares,
+               const model::World& full) {
   if (shares.empty()) return;
   // Each sharer's own map, as it was before anything was shared with it.
   struct Own {
@@ -60,9 +61,8 @@ void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares)
         }
         if (inGreatHex) told.GreatHexes.emplace_back(gx, gy);
       }
-    ShowFrom(b.PlayerMap, a.Map, hexes);
+    ShowFrom(b.PlayerMap, a.Map, hexes, full, b.Kennung);
     told.SmallHexes = hexes.size();
-    b.Explored += hexes.size();
     if (told.SmallHexes > 0) b.Changes.FromAllies.push_back(std::move(told));
   }
 }

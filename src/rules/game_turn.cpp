@@ -1,21 +1,13 @@
 #include "rules/game_turn.h"
 
-#include <bit>
 #include <utility>
 
-#include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
 #include "rules/remembered.h"
 
 namespace rules {
 
 namespace {
-
-std::size_t Count(const ASichtbarFeld& v) {
-  std::size_t n = 0;
-  for (uint8_t byte : v) n += static_cast<std::size_t>(std::popcount(byte));
-  return n;
-}
 
 void Reveal(PlayerMapState& s, model::HexRef at) {
   const model::CellAddress a = model::Address(s.Map, at.GX, at.GY, at.GH);
@@ -55,24 +47,15 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
       result.InSight[n / 8] = static_cast<uint8_t>(result.InSight[n / 8] & ~(1 << (n % 8)));
     }
   result.Visibility = s.VisibMap;
-  result.Explored = Count(result.Visibility);
-  result.InSightCount = Count(result.InSight);
   result.Seen = NextLedger(history.Seen, turn, result.InSight, result.Visibility);
 
   result.PlayerMap = PlayerMapWorld(s);
-  // Counted on the player's own map: a place of his that stands where he
-  // has not been must not reach him through the statistics.
-  const EmpireStats stats = ComputeEmpireStats(result.PlayerMap, kennung);
-  result.Stats = StatsReportText(result.PlayerMap, stats);
-  for (uint32_t n : stats.Terrains) result.Holdings += n;
-  result.Places = stats.Places.size();
-  result.Mines = stats.Mines.size();
   result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
                                result.PlayerMap, result.Visibility, result.InSight);
   if (how.Remember) {
     if (history.LastMap)
-      result.Remembered =
-          RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility, result.InSight);
+      result.Remembered = RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility,
+                                        result.InSight, full, kennung);
     result.Changes.OutOfSight = WentOutOfSight(history.Seen, result.Visibility, result.InSight);
     if (!result.Remembered.empty()) {
       result.Marks.assign(history.Seen.LastSeen.size(), model::AgeMark::None);

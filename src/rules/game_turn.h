@@ -15,6 +15,7 @@
 #include "model/age_mark.h"
 #include "model/world.h"
 #include "rules/changes.h"
+#include "rules/empire_figures.h"
 #include "rules/ledger.h"
 #include "rules/sightings.h"
 #include "rules/visibility.h"
@@ -37,21 +38,17 @@ struct TurnRules {
 struct EmpireTurn {
   char Kennung = ' ';
   uint16_t Turn = 0;
-  model::World PlayerMap;        // the player map file's world
-  ASichtbarFeld Visibility;      // explored now, the next turn's exploration
-  ASichtbarFeld InSight;         // in sight this turn
-  Ledger Seen;                   // this turn's ledger
-  MapChanges Changes;            // against last turn's player map
-  std::string Stats;             // the statistics, UTF-8
-  std::size_t Holdings = 0;      // small hexes the empire owns
-  std::size_t Places = 0;        // place records it owns
-  std::size_t Mines = 0;         // mines on its small hexes
-  std::size_t Explored = 0;      // small hexes the player has explored now
-  std::size_t InSightCount = 0;  // of them in sight this turn
+  model::World PlayerMap;    // the player map file's world
+  ASichtbarFeld Visibility;  // explored now, the next turn's exploration
+  ASichtbarFeld InSight;     // in sight this turn
+  Ledger Seen;               // this turn's ledger
+  MapChanges Changes;        // against last turn's player map
   // The small hexes that show last turn's map, and each small hex's age
   // mark for the picture (empty without remembered small hexes).
   std::vector<model::HexRef> Remembered;
   std::vector<model::AgeMark> Marks;
+  // Counted once the allies' maps are shared (CountFigures), on PlayerMap.
+  EmpireFigures Figures;
 };
 
 // Builds the player map of kennung from the full map, what the empire

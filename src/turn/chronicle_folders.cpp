@@ -43,7 +43,10 @@ bool ReadEmpires(const report::JsonValue& summary, std::vector<report::EmpireFig
   const report::JsonValue* list = summary.Find("empires");
   if (!list || list->Type() != report::JsonValue::Array) return false;
   for (const report::JsonValue& e : list->Items()) {
-    const report::JsonValue* holds = e.Find("holds");
+    // What the empire holds on the full map, where it differs from what its
+    // player's map shows.
+    const report::JsonValue* holds =
+        e.Find("holds_on_full_map") ? e.Find("holds_on_full_map") : e.Find("holds");
     const auto hexes = holds ? Whole(holds->Find("small_hexes")) : std::nullopt;
     const auto places = holds ? Whole(holds->Find("places")) : std::nullopt;
     const auto explored = Whole(e.Find("explored"));

@@ -1,5 +1,7 @@
 #include "turn/turn.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -7,6 +9,7 @@
 #include "graph/graph.h"
 #include "model/world.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/thread_pool.h"
 #include "render/map_window.h"
 #include "render/world_picture.h"
@@ -27,14 +30,14 @@ namespace fs = std::filesystem;
 
 // The game master's page: every empire's figures and the whole world.
 std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
-                         const std::vector<report::ReportSummary>& reports) {
+                         const std::vector<report::EmpireSummary>& summaries) {
   std::vector<uint8_t> world;
   render::PictureSize size{0, 0};
   if (r.PictureSize > 0) {
     world = render::WorldPng(in.Full, r.PictureSize, true);
     size = render::WorldPictureSize(in.Full, r.PictureSize);
   }
-  return report::MasterPage(r.Game, in.Number.Turn, reports, world, size.Width, size.Height);
+  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height);
 }
 
 // Refuses outputs that would replace an input or one another, or that
@@ -51,6 +54,12 @@ bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs&
                                              : "leads to the same file as " + clash->Other));
     return false;
   }
+  // Last turn's folder stays as it was, inputs of this turn or not.
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous)) {
+    refused.push_back(
+        FileRefusal(clash->Output, "leads to " + clash->Other + ", a file of --previous"));
+    return false;
+  }
   if (const auto target = FindRefusedTarget(r.Out, outputs)) {
     refused.push_back(
         FileRefusal(target->File, "cannot be written: " + platform::WriteErrorText(target->Error)));
@@ -59,24 +68,42 @@ bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs&
   return true;
 }
 
+// Holds the folder for this turn: a turn that another running turn holds
+// it for is refused at once.
+bool HoldFolder(platform::FolderLock& lock, const std::string& folder, Refusals& refused) {
+  switch (lock.Take(folder)) {
+    case platform::FolderLock::Result::Taken:
+      return true;
+    case platform::FolderLock::Result::Held:
+      refused.push_back(FileRefusal(folder, "another turn is writing into it"));
+      return false;
+    case platform::FolderLock::Result::Failed:
+      break;
+  }
+  refused.push_back(FileRefusal(folder, "cannot be locked: " + std::string(std::strerror(errno))));
+  return false;
+}
+
+// Makes folder unless it is there (another turn may have made it since).
+bool MakeFolder(const std::string& folder, Refusals& refused) {
+  std::error_code ec;
+  if (IsFolder(folder) || fs::create_directory(folder, ec) || IsFolder(folder)) return true;
+  refused.push_back(
+      FileRefusal(folder, "cannot be made: " + (ec ? ec.message() : "it is not a folder")));
+  return false;
+}
+
 // Writes the folder (and the outbox in it when there are messages).
 bool Commit(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outputs,
-            Refusals& refused) {
-  std::string manifest, unreadable;
-  if (!ManifestText(r.Out, outputs, in.Read, manifest, unreadable, r.Jobs)) {
-    refused.push_back(FileRefusal(unreadable, "cannot be read"));
+            platform::FolderLock& lock, Refusals& refused) {
+  std::string manifest, unreadable, why;
+  if (!ManifestText(r.Out, outputs, in.Read, manifest, unreadable, why, r.Jobs)) {
+    refused.push_back(FileRefusal(unreadable, why));
     return false;
   }
-  std::error_code ec;
-  if (!IsFolder(r.Out) && !fs::create_directory(r.Out, ec)) {
-    refused.push_back(FileRefusal(r.Out, "cannot be made: " + ec.message()));
-    return false;
-  }
+  if (!MakeFolder(r.Out, refused) || !HoldFolder(lock, r.Out, refused)) return false;
   const std::string outbox = (fs::path(r.Out) / "outbox").string();
-  if (in.Mail && !IsFolder(outbox) && !fs::create_directory(outbox, ec)) {
-    refused.push_back(FileRefusal(outbox, "cannot be made: " + ec.message()));
-    return false;
-  }
+  if (in.Mail && !MakeFolder(outbox, refused)) return false;
   if (const auto failed = CommitTurnFolder(r.Out, outputs, manifest, r.AfterStep)) {
     refused.push_back(
         FileRefusal(failed->File, "cannot be written: " + platform::WriteErrorText(failed->Error)));
@@ -89,6 +116,9 @@ bool Commit(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outpu
 
 TurnResult PlayTurn(const TurnRequest& r) {
   TurnResult result;
+  // Held from the start when the folder is there, else from when it is made.
+  platform::FolderLock lock;
+  if (IsFolder(r.Out) && !HoldFolder(lock, r.Out, result.Refused)) return result;
   std::string nothing;
   std::optional<TurnInputs> read = ReadTurnInputs(r, result.Refused, nothing);
   if (!read) {
@@ -101,7 +131,7 @@ TurnResult PlayTurn(const TurnRequest& r) {
   const rules::TurnRules how{static_cast<uint16_t>(turn), r.Remember};
   std::vector<rules::EmpireTurn> played =
       PlayEmpireTurns(in.Full, in.Empires, how, std::move(in.Histories), in.Sightings, r.Jobs);
-  rules::ShareMaps(played, r.Shares);
+  rules::ShareMaps(played, r.Shares, in.Full);
   std::vector<EmpirePicture> pictures = MakePictures(played, r.PictureSize, r.Jobs);
   for (std::size_t i = 0; i < played.size(); ++i)
     if (!pictures[i].Failure.empty()) {
@@ -110,24 +140,22 @@ TurnResult PlayTurn(const TurnRequest& r) {
       return result;
     }
 
-  // The reports and messages, each empire's apart from the others.
+  // The figures, reports and messages, each empire's apart from the
+  // others: counted once, on the maps as the players receive them.
   std::vector<EmpireFiles> empires(played.size());
   platform::RunJobs(played.size(), r.Jobs, [&](std::size_t i) {
     EmpireFiles& e = empires[i];
+    played[i].Figures = rules::CountFigures(played[i], in.Full);
     e.Picture = std::move(pictures[i].Picture);
     e.Report = report::MakePlayerReport(played[i], e.Picture, r.Game);
     if (const report::PlayerEntry* p =
             in.Mail ? ListedPlayer(*in.Mail, played[i].Kennung) : nullptr)
-      e.Message =
-          report::MessageText(in.Mail->Sender, *p, played[i], e.Picture.Png, e.Report.Summary);
+      e.Message = report::MessageText(in.Mail->Sender, *p, played[i], e.Picture.Png, e.Report.Page);
     e.Turn = std::move(played[i]);
   });
 
   const std::string owners = rules::Owners(in.Full);
-  const std::size_t smallHexes =
-      std::size_t{in.Full.MapXSize} * in.Full.MapYSize * model::SmallHexes;
   std::vector<report::EmpireSummary> summaries;
-  std::vector<report::ReportSummary> reports;
   for (const EmpireFiles& e : empires) {
     const std::string k(1, e.Turn.Kennung);
     const bool ownsNothing = owners.find(e.Turn.Kennung) == std::string::npos;
@@ -135,17 +163,19 @@ TurnResult PlayTurn(const TurnRequest& r) {
     if (ownsNothing) result.Told += "tarchart: turn: empire " + k + " owns nothing\n";
     if (in.Mail && !e.Message)
       result.Told += "tarchart: turn: empire " + k + ": not in " + in.Mail->File + ", no message\n";
-    reports.push_back(e.Report.Summary);
-    result.Told += "tarchart: turn: empire " + k + ": " + std::to_string(e.Turn.Explored) + " of " +
-                   std::to_string(smallHexes) + " small hexes explored\n";
+    const rules::EmpireFigures& f = e.Turn.Figures;
+    result.Told += "tarchart: turn: empire " + k + ": " + std::to_string(f.Explored) + " of " +
+                   std::to_string(f.WorldHexes) + " small hexes explored\n";
   }
-  const report::TurnInputs summaryInputs{r.Map, r.Previous, r.Sightings, in.Number.OldGame,
-                                         r.Remember};
+  const report::TurnInputs summaryInputs{
+      r.Map,    r.Previous,        r.Sightings, in.Mail ? in.Mail->File : std::string(),
+      r.Shares, in.Number.OldGame, r.Remember,  r.Forget};
   MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
                      report::TurnText(turn, summaryInputs, summaries),
-                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, reports)};
+                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, summaries)};
   const TurnOutputs outputs = TurnFiles(empires, master);
-  if (!CheckOutputs(r, in, outputs, result.Refused) || !Commit(r, in, outputs, result.Refused))
+  if (!CheckOutputs(r, in, outputs, result.Refused) ||
+      !Commit(r, in, outputs, lock, result.Refused))
     result.Told.clear();
   return result;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/map_image.h"
+#include "rules/empire_stats.h"
 #include "rules/ledger.h"
 #include "rules/player_map_file.h"
 
@@ -15,13 +16,13 @@ TurnOutputs TurnFiles(std::vector<EmpireFiles>& empires, MasterFiles& master) {
     const char k = t.Kennung;
     outputs.Add(EmpireFile(k, ".map"), model::EncodeMap(t.PlayerMap));
     if (!e.Picture.Png.empty()) outputs.Add(EmpireFile(k, ".png"), std::move(e.Picture.Png));
-    outputs.Add(EmpireFile(k, ".txt"), t.Stats);
+    outputs.Add(EmpireFile(k, ".txt"), rules::StatsReportText(t.PlayerMap, t.Figures.Stats));
     outputs.Add(EmpireFile(k, ".vis"),
                 rules::EncodeVisibility(t.PlayerMap.MapXSize, t.PlayerMap.MapYSize, t.Visibility));
     outputs.Add(EmpireFile(k, ".seen"), rules::EncodeLedger(t.Seen));
     outputs.Add(EmpireFile(k, ".changes.txt"), e.Report.ChangesText);
     outputs.Add(EmpireFile(k, ".json"), e.Report.Json);
-    outputs.Add(EmpireFile(k, ".html"), e.Report.Summary.Page);
+    outputs.Add(EmpireFile(k, ".html"), e.Report.Page);
     if (e.Message) outputs.Add(OutboxFile(k), std::move(*e.Message));
   }
   outputs.Add("turn.json", master.SummaryJson);

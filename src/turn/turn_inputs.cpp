@@ -1,11 +1,13 @@
 #include "turn/turn_inputs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "model/map_image.h"
 #include "platform/files.h"
+#include "report/turn_summary.h"
 #include "rules/empire_stats.h"
 #include "rules/ledger.h"
 #include "rules/player_map_file.h"
@@ -40,19 +42,46 @@ bool ReadPrevious(const std::string& name, std::size_t limit, std::vector<uint8_
   return false;
 }
 
+// Refuses a remembering game's turn that does not say whether it goes on
+// remembering: last turn's summary tells (a folder without one, or with
+// one that does not read as one, tells nothing).
+bool CheckRemembering(const TurnRequest& r, Refusals& refused) {
+  if (r.Previous.empty()) return true;
+  if (r.Remember || r.Forget) return true;
+  const std::string summary = (fs::path(r.Previous) / "turn.json").string();
+  std::vector<uint8_t> bytes;
+  constexpr std::size_t Limit = std::size_t{1} << 20;
+  if (platform::ReadPlainFile(summary, Limit, bytes) != platform::ReadResult::Read) return true;
+  const std::optional<bool> remembered =
+      report::SummaryRemembers({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  if (!remembered || !*remembered) return true;
+  refused.push_back(UsageRefusal("the last turn remembered (" + summary +
+                                 "): give --remember to go on, or --forget to stop remembering"));
+  return false;
+}
+
 // What one empire brings from the previous folder, read and checked.
 struct Brought {
   rules::EmpireHistory History;
   bool HasVisibility = false, HasLedger = false;
 };
 
-std::optional<Brought> ReadHistory(const model::World& full, const std::string& previous,
-                                   char kennung, std::vector<InputFile>& read, Refusals& refused) {
+std::optional<Brought> ReadHistory(const model::World& full, const TurnRequest& r, char kennung,
+                                   std::vector<InputFile>& read, Refusals& refused) {
   Brought b;
   const uint8_t x = full.MapXSize, y = full.MapYSize;
   b.History.Explored.assign(rules::VisibSize(x, y), 0);
   b.History.Seen = rules::EmptyLedger(x, y, 0);
+  const std::string& previous = r.Previous;
   if (previous.empty()) return b;
+  if (!r.OtherEmpires)
+    for (const char* extension : {".vis", ".seen", ".map"}) {
+      const std::string file = InFolder(previous, kennung, extension);
+      if (const std::string why = OtherEmpireReason(file, kennung); !why.empty()) {
+        refused.push_back(FileRefusal(file, why));
+        return std::nullopt;
+      }
+    }
   const std::string vis = InFolder(previous, kennung, ".vis");
   switch (rules::ReadVisibilityFile(vis, x, y, b.History.Explored)) {
     case rules::VisibilityRead::Loaded:
@@ -178,8 +207,37 @@ bool IsFolder(const std::string& name) {
   return fs::is_directory(name, ec);
 }
 
+std::string OtherEmpireReason(const std::string& file, char empire) {
+  std::error_code ec;
+  fs::path named = fs::canonical(file, ec);
+  if (ec) named = file;
+  const std::string name = named.filename().string();
+  const std::string_view extension =
+      std::string_view(name).substr(std::min<std::size_t>(1, name.size()));
+  if (name.empty() || !model::IsEmpire(name[0]) || name[0] == empire ||
+      (extension != ".vis" && extension != ".seen" && extension != ".map"))
+    return {};
+  const std::string owner(1, name[0]);
+  return (named.filename() == fs::path(file).filename() ? "is " : "leads to " + name + ", ") +
+         std::string("empire ") + owner + "'s file, not " + std::string(1, empire) +
+         "'s (--other-empire takes it)";
+}
+
 std::string InFolder(const std::string& folder, char kennung, std::string_view extension) {
   return (fs::path(folder) / EmpireFile(kennung, extension)).string();
+}
+
+// Every file below folder, links as they are (a link to a folder is not
+// followed).
+std::vector<std::string> FilesBelow(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator
+           it(folder, fs::directory_options::skip_permission_denied, ec),
+       end;
+       !ec && it != end; it.increment(ec))
+    if (!it->is_directory(ec) || it->is_symlink(ec)) files.push_back(it->path().string());
+  return files;
 }
 
 std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused,
@@ -210,17 +268,19 @@ std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused
 
   in.Read.push_back({r.Map, {}});
   in.Names.push_back(r.Map);
+  if (!CheckRemembering(r, refused)) return std::nullopt;
   if (!r.Sightings.empty() && !ReadSightings(r.Sightings, in, refused)) return std::nullopt;
   std::vector<Brought> brought;
   for (char kennung : in.Empires) {
     if (!r.Previous.empty())
       for (const char* extension : {".vis", ".seen", ".map"})
         in.Names.push_back(InFolder(r.Previous, kennung, extension));
-    auto b = ReadHistory(in.Full, r.Previous, kennung, in.Read, refused);
+    auto b = ReadHistory(in.Full, r, kennung, in.Read, refused);
     if (!b) return std::nullopt;
     brought.push_back(std::move(*b));
   }
   if (!NumberTheTurn(r, brought, in, refused)) return std::nullopt;
+  if (!r.Previous.empty()) in.Previous = FilesBelow(r.Previous);
   if (Exists(r.Out) && !IsFolder(r.Out)) {
     refused.push_back(FileRefusal(r.Out, "is not a folder"));
     return std::nullopt;

@@ -28,7 +28,13 @@ struct TurnRequest {
   std::optional<int> Turn;
   std::string Sightings;
   bool Remember = false;
+  // Stops, on purpose, the remembering the last turn did (a turn after a
+  // remembering turn is refused without Remember or Forget).
+  bool Forget = false;
   std::vector<rules::Share> Shares;
+  // Takes files of the previous folder whose names, after their links,
+  // give them to another empire than the one that reads them.
+  bool OtherEmpires = false;
   int PictureSize = 0;  // the pictures' small-hex size; 0: no pictures
   int Jobs = 1;
   std::string Game = "TARVOLAN";
@@ -48,6 +54,9 @@ struct TurnInputs {
   std::optional<TurnMail> Mail;
   std::vector<InputFile> Read;     // the inputs, for the manifest
   std::vector<std::string> Names;  // and every name one could have
+  // Every other file of the previous folder (its outbox too): no output
+  // may lead to one either.
+  std::vector<std::string> Previous;
 };
 
 // Reads and checks everything r names, in a fixed order, stopping at the
@@ -59,6 +68,11 @@ std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused
 
 // Whether name is a folder (through links).
 bool IsFolder(const std::string& name);
+
+// Why empire's file is refused: its name, after its links, is another
+// empire's by the turn's naming ("C.vis", "C.seen", "C.map" are C's); empty
+// when it is not.
+std::string OtherEmpireReason(const std::string& file, char empire);
 
 // "DIR/L.ext".
 std::string InFolder(const std::string& folder, char kennung, std::string_view extension);

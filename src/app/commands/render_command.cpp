@@ -19,6 +19,7 @@
 #include "rules/player_map_file.h"
 #include "rules/visibility.h"
 #include "turn/player_picture.h"
+#include "turn/turn_inputs.h"
 
 namespace app::commands {
 
@@ -26,7 +27,8 @@ namespace {
 
 constexpr std::string_view Help =
     "Usage: tarchart render MAP -o FILE.png [--zoom 1..8] [--owners | --political]\n"
-    "                      [--empire L --visibility FILE [--whole]]\n"
+    "                      [--empire L --visibility FILE [--whole]\n"
+    "                      [--other-empire]]\n"
     "The whole world as one indexed PNG in the program's colours: every great\n"
     "hex once, its small hexes as the map window draws them at zoom step N\n"
     "(default 3), the great-hex outlines over them.\n"
@@ -45,11 +47,13 @@ constexpr std::string_view Help =
     "                     explored area and one great hex around it, rolled so\n"
     "                     that the world's wrap does not cut it, with GX/GY on\n"
     "                     each great hex, a caption and a legend\n"
-    "  --whole            with --empire: the whole world from great hex 1/1\n";
+    "  --whole            with --empire: the whole world from great hex 1/1\n"
+    "  --other-empire     take a FILE whose name, after its links, is another\n"
+    "                     empire's (C.vis for --empire A); refused otherwise\n";
 
 constexpr OptionSpec Options[] = {
     {"--output", true}, {"--zoom", true},       {"--owners", false}, {"--political", false},
-    {"--empire", true}, {"--visibility", true}, {"--whole", false}};
+    {"--empire", true}, {"--visibility", true}, {"--whole", false},  {"--other-empire", false}};
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
@@ -80,6 +84,8 @@ int Render(std::span<const char* const> args) {
     return UsageError(Line.Command, "--whole goes with --empire");
   if (a->Has("--political") && (a->Has("--owners") || a->Has("--empire")))
     return UsageError(Line.Command, "--political goes with neither --owners nor --empire");
+  if (a->Has("--other-empire") && !a->Has("--empire"))
+    return UsageError(Line.Command, "--other-empire goes with --empire");
   std::optional<char> empire;
   if (a->Has("--empire")) {
     empire = ParseEmpire(a->Get("--empire"));
@@ -95,6 +101,9 @@ int Render(std::span<const char* const> args) {
     const std::string file = a->Get("--visibility");
     if (platform::SameFile(out, file))
       return FileError(out, "is the visibility file, which the picture would replace");
+    if (const std::string why = turn::OtherEmpireReason(file, *empire);
+        !why.empty() && !a->Has("--other-empire"))
+      return FileError(file, why);
     rules::ASichtbarFeld bits;
     switch (rules::ReadVisibilityFile(file, w->MapXSize, w->MapYSize, bits)) {
       case rules::VisibilityRead::Loaded:

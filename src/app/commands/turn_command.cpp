@@ -27,9 +27,10 @@ namespace {
 
 constexpr std::string_view Help =
     "Usage: tarchart turn MAP [--previous DIR] --out DIR [--empires A,C,F]\n"
-    "                    [--turn N] [--sightings FILE] [--remember] [--share A:B]...\n"
-    "                    [--zoom N] [--no-pictures] [--jobs N] [--game NAME]\n"
-    "                    [--players FILE --from ADDRESS]\n"
+    "                    [--turn N] [--sightings FILE] [--remember | --forget]\n"
+    "                    [--share A:B]... [--zoom N] [--no-pictures] [--jobs N]\n"
+    "                    [--game NAME] [--players FILE --from ADDRESS]\n"
+    "                    [--other-empire]\n"
     "The player maps of a whole turn.  For each empire listed, or else every\n"
     "letter that owns a small hex, reads what DIR of --previous holds of last\n"
     "turn (L.vis, L.seen, L.map; nothing there, or no --previous: nothing\n"
@@ -57,7 +58,11 @@ constexpr std::string_view Help =
     "                 and all within R (0..10) in sight of L; \"L GX/GY:N -\" takes\n"
     "                 it out of L's explored set; \"#\" starts a comment\n"
     "--remember       explored small hexes out of sight show last turn's map,\n"
-    "                 marked in the picture by age (one dot: 1-2 turns, two: 3+)\n"
+    "                 marked in the picture by age (one dot: 1-2 turns, two: 3+);\n"
+    "                 a small hex that would show the empire's own letter where\n"
+    "                 it holds no land now shows no owner.  After a turn that\n"
+    "                 remembered, one of --remember and --forget is needed\n"
+    "--forget         stop remembering: out of sight shows the present map\n"
     "--share A:B      B's map also shows what A's shows (repeatable)\n"
     "--jobs N         the empires on N threads at once (default: one per core),\n"
     "                 the files the same as with --jobs 1\n"
@@ -67,16 +72,18 @@ constexpr std::string_view Help =
     "                 and L.map attached, for \"sendmail -t < outbox/L.eml\";\n"
     "                 nothing is sent.  A listed empire the turn does not make\n"
     "                 is refused; one made but not listed gets no message\n"
+    "--other-empire   take an L.vis, L.seen or L.map of --previous whose name,\n"
+    "                 after its links, is another empire's (refused otherwise)\n"
     "Nothing is written until everything is read and checked.  MAP and every\n"
     "other input are never written: an --out whose names lead to one is\n"
     "refused.  A turn that was stopped half way is completed by running it\n"
     "again; --out is made when it does not exist.\n";
 
 constexpr OptionSpec Options[] = {
-    {"--previous", true},     {"--out", true},  {"--empires", true},   {"--zoom", true},
-    {"--no-pictures", false}, {"--turn", true}, {"--sightings", true}, {"--remember", false},
-    {"--share", true, true},  {"--jobs", true}, {"--game", true},      {"--players", true},
-    {"--from", true}};
+    {"--previous", true},     {"--out", true},     {"--empires", true},      {"--zoom", true},
+    {"--no-pictures", false}, {"--turn", true},    {"--sightings", true},    {"--remember", false},
+    {"--share", true, true},  {"--jobs", true},    {"--game", true},         {"--players", true},
+    {"--from", true},         {"--forget", false}, {"--other-empire", false}};
 
 constexpr CommandLine Line{"turn", Help, Options, 1};
 
@@ -148,6 +155,10 @@ int Turn(std::span<const char* const> args) {
   r.Out = a->Get("--out");
   r.Sightings = a->Get("--sightings");
   r.Remember = a->Has("--remember");
+  r.Forget = a->Has("--forget");
+  if (r.Remember && r.Forget)
+    return UsageError(Line.Command, "--remember and --forget exclude each other");
+  r.OtherEmpires = a->Has("--other-empire");
   r.PictureSize = a->Has("--no-pictures") ? 0 : geometry::HexSize[*zoom];
   r.Jobs = *jobs;
   r.Players = a->Get("--players");
