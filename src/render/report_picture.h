@@ -1,7 +1,8 @@
 #pragma once
 // A player's picture: a caption line, the part of the world a frame gives
-// (drawn as the map window draws it scrolled to the frame's origin) with
-// each great hex's GX/GY on it, and the legend strip below.
+// (drawn as the map window draws it scrolled to the frame's origin) framed
+// by rulers that name each column's GX and each row's GY in the margins,
+// and the legend strip below.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,22 @@ struct ReportLayout {
 };
 
 ReportLayout ReportPictureLayout(const geometry::PictureFrame& f, int hexSize);
+
+// The caption line's height above the map.
+constexpr int CaptionHeight = 24;
+
+// The rulers' breadth around the map, their text and its colour.
+constexpr int RulerSize = 22, RulerFontSize = 5, RulerColour = 14;
+
+// One number of a ruler, centred at (X, Y) on the picture: GX above and
+// below each column, GY left of the first column's rows and right of the
+// last one's.
+struct RulerMark {
+  int X, Y;
+  std::string Text;
+};
+std::vector<RulerMark> ReportRulers(const model::World& w, const geometry::PictureFrame& f,
+                                    int hexSize);
 
 // The centre of small hex n of great hex (gx, gy) on the picture, for a
 // great hex the frame shows.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/markup_text.h"
 #include "render/political_palette.h"
-#include "report/html_text.h"
 
 namespace report {
 
@@ -41,11 +41,11 @@ int64_t Step(int64_t highest) {
 
 std::string Frame(const std::string& id, const std::string& title, const std::vector<int>& turns,
                   const Axes& a, int64_t step, bool percent) {
-  std::string s = "<figure class=\"diagramm\"><figcaption>" + Html(title) +
+  std::string s = "<figure class=\"diagramm\"><figcaption>" + platform::Html(title) +
                   "</figcaption>\n<svg id=\"" + id + "\" viewBox=\"0 0 " + std::to_string(Width) +
                   " " + std::to_string(Height) + "\" width=\"" + std::to_string(Width) +
                   "\" height=\"" + std::to_string(Height) + "\" role=\"img\" aria-label=\"" +
-                  Html(title) + "\">\n";
+                  platform::Html(title) + "\">\n";
   s += "<rect x=\"" + std::to_string(Left) + "\" y=\"" + std::to_string(Top) + "\" width=\"" +
        std::to_string(Width - Left - Right) + "\" height=\"" +
        std::to_string(Height - Top - Bottom) + "\" fill=\"#fafafa\" stroke=\"#999\"/>\n";

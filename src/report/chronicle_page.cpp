@@ -1,11 +1,11 @@
 #include "report/chronicle_page.h"
 
+#include "platform/markup_text.h"
 #include "report/base64.h"
 #include "report/chronicle_charts.h"
 #include "report/chronicle_script.h"
 #include "report/chronicle_series.h"
 #include "report/html_document.h"
-#include "report/html_text.h"
 
 namespace report {
 
@@ -65,7 +65,7 @@ std::string Turn(const ChronicleData& data, std::size_t i, const ChronicleMap& m
     b += "<p class=\"leer\">Nichts hat sich geändert.</p>\n";
   } else {
     b += "<ul class=\"ereignisse\">\n";
-    for (const ChronicleEvent& e : events) b += "<li>" + Html(EventText(e)) + "</li>\n";
+    for (const ChronicleEvent& e : events) b += "<li>" + platform::Html(EventText(e)) + "</li>\n";
     b += "</ul>\n";
   }
   return b + "</section>\n";
@@ -128,7 +128,7 @@ std::string ChroniclePage(const std::string& game, const ChronicleData& data,
     title += s.Turns.size() == 1 ? ", Zug " + std::to_string(s.Turns.front())
                                  : ", Züge " + std::to_string(s.Turns.front()) + " bis " +
                                        std::to_string(s.Turns.back());
-  std::string b = "<h1>" + Html(title) + "</h1>\n";
+  std::string b = "<h1>" + platform::Html(title) + "</h1>\n";
   b += "<p class=\"kopf\"><b>Für die Spielleitung:</b> die Chronik zeigt die Besitzer der ganzen "
        "Welt; wer sie weitergibt, verrät, was die Spieler nicht gesehen haben.</p>\n";
   b += Notes(data);

@@ -1,10 +1,13 @@
 #include "report/master_page.h"
 
+#include "platform/markup_text.h"
 #include "report/base64.h"
 #include "report/html_document.h"
-#include "report/html_text.h"
 
 namespace report {
+
+using platform::Html;
+using platform::HtmlCp437;
 
 std::string MasterPage(const std::string& game, int turn, const std::vector<EmpireSummary>& s,
                        std::span<const uint8_t> worldPng, int width, int height) {

@@ -57,8 +57,8 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
   const std::string political =
       "tarchart: render: --political goes with neither --owners nor --empire" + see +
       "render --help)\n";
-  const std::string notPng = "tarchart: render: -o must name a .png file: render writes PNG only" +
-                             see + "render --help)\n";
+  const std::string notPng =
+      "tarchart: render: -o must name a .png or .svg file" + see + "render --help)\n";
   const Refusal refusals[] = {
       {{"stats"}, "tarchart: stats: a file name is missing" + see + "stats --help)\n"},
       {{"stats", "a", "b"}, "tarchart: stats: unexpected argument \"b\"" + see + "stats --help)\n"},
@@ -105,6 +105,9 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
       {{"render", "welt.map", "-o", "w.png", "--empire", "A"},
        "tarchart: render: --empire and --visibility go together" + see + "render --help)\n"},
       {{"render", "welt.map", "-o", "w.png", "--political", "--owners"}, political},
+      {{"render", "welt.map", "-o", "w.svg", "--political"},
+       "tarchart: render: --political writes PNG only: -o must name a .png file" + see +
+           "render --help)\n"},
       {{"render", "welt.map", "-o", "w.png", "--political", "--empire", "A", "--visibility",
         "v.vis"},
        political},
