@@ -47,6 +47,7 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
       result.InSight[n / 8] = static_cast<uint8_t>(result.InSight[n / 8] & ~(1 << (n % 8)));
     }
   result.Visibility = s.VisibMap;
+  result.Past = std::move(history.Past);
   result.Seen = NextLedger(history.Seen, turn, result.InSight, result.Visibility);
 
   result.PlayerMap = PlayerMapWorld(s);
