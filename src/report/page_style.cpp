@@ -57,6 +57,15 @@ img.karte{display:block;max-width:100%;height:auto;image-rendering:pixelated;bor
 #regler{width:min(40em,70vw);vertical-align:middle}
 #regler-leiste button{font-size:1.1em;min-width:2.4em}
 #zug-name{font-weight:bold;margin-left:.5em}
+#politisch{overflow:auto;max-height:90vh;border:1px solid #666;background:#000;cursor:zoom-in}
+#politisch img{display:block;max-width:100%;height:auto}
+#politisch.voll{cursor:zoom-out}
+#politisch.voll img{max-width:none}
+th.sortierbar{cursor:pointer}
+#reiche th{white-space:nowrap;overflow-wrap:normal}
+th[aria-sort=descending]::after{content:" ▼"}
+th[aria-sort=ascending]::after{content:" ▲"}
+span.seit{color:var(--soft);font-size:.9em}
 figure.diagramm{margin:.5em 0 1.5em}
 figure.diagramm svg{max-width:100%;height:auto}
 figure.diagramm figcaption{font-weight:bold;margin-bottom:.2em}

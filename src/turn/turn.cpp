@@ -1,8 +1,10 @@
 #include "turn/turn.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -12,12 +14,14 @@
 #include "platform/folder_lock.h"
 #include "platform/thread_pool.h"
 #include "render/map_window.h"
+#include "render/political_picture.h"
 #include "render/world_picture.h"
 #include "report/master_page.h"
 #include "report/political_json.h"
 #include "report/turn_summary.h"
 #include "rules/alliance.h"
 #include "rules/empire_stats.h"
+#include "turn/chronicle_folders.h"
 #include "turn/turn_files.h"
 #include "turn/turn_folder.h"
 #include "turn/turn_jobs.h"
@@ -28,16 +32,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A relative path as a link: every byte but letters, digits, "-._~" and
+// the slashes percent-encoded, so that no name can end or change the link.
+std::string UrlPath(const fs::path& p) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string url;
+  for (const unsigned char c : p.generic_string()) {
+    if (std::isalnum(c) ||
+        std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += Hex[c >> 4];
+      url += Hex[c & 15];
+    }
+  }
+  return url;
+}
+
 // The game master's page: every empire's figures and the whole world.
 std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
                          const std::vector<report::EmpireSummary>& summaries) {
   std::vector<uint8_t> world;
   render::PictureSize size{0, 0};
   if (r.PictureSize > 0) {
-    world = render::WorldPng(in.Full, r.PictureSize, true);
-    size = render::WorldPictureSize(in.Full, r.PictureSize);
+    platform::Surface map =
+        render::PoliticalPicture(in.Full, r.PictureSize, report::PoliticalLegend(in.Full));
+    size = {map.Width, map.Height};
+    world = render::EncodePoliticalPng(std::move(map));
   }
-  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height);
+  // Last turn's summary and page, where --previous holds them.
+  report::LastTurn last;
+  std::optional<report::TurnRecord> summary;
+  if (!r.Previous.empty()) {
+    std::string why;
+    summary = ReadTurnFolder(r.Previous, why);
+    if (summary) last.Summary = &*summary;
+    std::error_code ec;
+    const fs::path page = fs::absolute(fs::path(r.Previous) / "index.html", ec).lexically_normal();
+    if (fs::exists(page, ec))
+      last.Page = UrlPath(page.lexically_relative(fs::absolute(r.Out, ec).lexically_normal()));
+  }
+  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height,
+                            last);
 }
 
 // Refuses outputs that would replace an input or one another, or that

@@ -4,12 +4,15 @@
 // owner of that turn), each chart has one series per empire ending at the
 // figures counted on the last map, and it is ready quickly.  Writes a
 // screenshot for review.
+// Then the game master's page of the last turn: its table sorts by a
+// column, it links the last turn, it loads nothing from outside.
 // Usage: node chronicle_test.mjs PAGE.html PROBE.json SHOT.png CHROMIUM
+//        OVERVIEW.html OVERVIEW_SHOT.png
 import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const [page_, probe_, shot, executable] = process.argv.slice(2);
+const [page_, probe_, shot, executable, overview_, overviewShot] = process.argv.slice(2);
 const probe = JSON.parse(readFileSync(probe_, 'utf8'));
 const url = pathToFileURL(page_).href;
 
@@ -99,6 +102,26 @@ try {
   const all = await plain.$$eval('#zuege .zug', s => s.filter(x => x.offsetParent !== null).length);
   check(all === probe.turns, `without script all ${probe.turns} turns show, got ${all}`);
   check(await plain.$eval('#regler-leiste', r => r.hidden), 'without script the slider is hidden');
+
+  const master = await (await browser.newContext({ viewport: { width: 1100, height: 900 } })).newPage();
+  const masterUrl = pathToFileURL(overview_).href, masterRequests = [], masterErrors = [];
+  master.on('request', r => masterRequests.push(r.url()));
+  master.on('pageerror', e => masterErrors.push(String(e)));
+  await master.goto(masterUrl, { waitUntil: 'load' });
+  check(masterRequests.every(r => r === masterUrl || r.startsWith('data:')),
+    `the overview requests only itself: ${masterRequests.filter(r => r !== masterUrl && !r.startsWith('data:'))}`);
+  const column = await master.$$eval('#reiche thead th', ths => ths.findIndex(t => t.textContent === 'Kleinfelder'));
+  const firstLetters = () => master.$$eval('#reiche tbody tr', rs => rs.map(r => r.cells[0].textContent).join(''));
+  await master.click(`#reiche thead th:nth-child(${column + 1})`);
+  const byHexes = Object.entries(probe.last).sort((a, b) => b[1] - a[1]).map(e => e[0]).join('');
+  check(await firstLetters() === byHexes, `sorted by small hexes, most first: ${byHexes}, got ${await firstLetters()}`);
+  await master.click(`#reiche thead th:nth-child(${column + 1})`);
+  check(await firstLetters() === [...byHexes].reverse().join(''), 'a second click sorts the other way');
+  check(await master.$eval('#letzter-zug', a => a.getAttribute('href')) === '../t7/index.html',
+    'it links the last turn\'s page');
+  check(await master.$eval('#bild', i => i.complete && i.naturalWidth > 0), 'the political map is there');
+  check(masterErrors.length === 0, `no error on the overview: ${masterErrors}`);
+  await master.screenshot({ path: overviewShot, fullPage: true });
 } finally {
   await browser.close();
 }

@@ -34,7 +34,9 @@ std::vector<std::string> Cells(const std::string& page, char empire) {
   const std::string start = "<tr><td>" + std::string(1, empire) + "</td>";
   const std::size_t at = page.find(start);
   EXPECT_NE(at, std::string::npos);
-  const std::string row = page.substr(at, page.find("</tr>", at) - at);
+  // Without the changes since the last turn, each in a span of its own.
+  const std::string row = std::regex_replace(page.substr(at, page.find("</tr>", at) - at),
+                                             std::regex("<span class=\"seit\">[^<]*</span>"), "");
   std::vector<std::string> cells;
   const std::regex cell("<td[^>]*>([^<]*)</td>");
   for (std::sregex_iterator i(row.begin(), row.end(), cell), end; i != end; ++i)
