@@ -27,13 +27,14 @@ namespace {
 // white.  The land, letters and places are then painted over by owner; the
 // sea's fill and the outlines keep their numbers, which the political
 // palette gives colours of its own.
-constexpr uint8_t LandLook = 0x25, SeaLook = 0x23;
+constexpr uint8_t LandLook = PoliticalLandLook, SeaLook = PoliticalSeaLook;
 constexpr uint8_t LandFill = 5, LetterColour = 1, PlaceColour = 4;
 static_assert(Looks[SeaLook].Fill == PoliticalSea && Looks[LandLook].Fill == LandFill);
 
 constexpr int SampleSize = 16, ColumnWidth = 210, RowHeight = 22, Padding = 8;
 
-// Terrain, owner and places only: the political map shows nothing else.
+}  // namespace
+
 model::World PoliticalWorld(const model::World& w) {
   model::World p = w;
   for (model::CourierKarte& block : p.Map)
@@ -44,6 +45,8 @@ model::World PoliticalWorld(const model::World& w) {
     }
   return p;
 }
+
+namespace {
 
 struct Centre {
   int X, Y;

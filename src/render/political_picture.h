@@ -13,6 +13,12 @@
 
 namespace render {
 
+// The world the political map draws: each small hex land or sea in a plain
+// look of its own (PoliticalLandLook, PoliticalSeaLook), its owner and
+// place, nothing else.
+model::World PoliticalWorld(const model::World& w);
+inline constexpr uint8_t PoliticalLandLook = 0x25, PoliticalSeaLook = 0x23;
+
 // One line of the legend: an empire's letter and what it holds.
 struct EmpireHoldings {
   char Kennung = ' ';

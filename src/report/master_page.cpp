@@ -4,6 +4,7 @@
 #include "report/base64.h"
 #include "report/html_document.h"
 #include "report/master_script.h"
+#include "report/page_script.h"
 
 namespace report {
 
@@ -29,7 +30,7 @@ std::string Since(const EmpireFigures* before, int64_t now, int64_t EmpireFigure
 
 std::string MasterPage(const std::string& game, int turn, const std::vector<EmpireSummary>& s,
                        std::span<const uint8_t> worldPng, int width, int height,
-                       const LastTurn& last) {
+                       const LastTurn& last, const std::string& mapJson) {
   std::string title = game;
   if (turn > 0) title += " – Zug " + std::to_string(turn);
   title += " – Spielleitung";
@@ -82,14 +83,30 @@ std::string MasterPage(const std::string& game, int turn, const std::vector<Empi
   }
   b += "</tbody></table>\n";
   if (!worldPng.empty()) {
-    b += "<h2>Die ganze Welt mit ihren Besitzern</h2>\n<div id=\"politisch\"><img id=\"bild\" "
-         "width=\"" +
+    b += "<h2>Die ganze Welt mit ihren Besitzern</h2>\n";
+    if (!mapJson.empty())
+      b += "<div id=\"werkzeuge\" hidden><button type=\"button\" id=\"kleiner\" "
+           "aria-label=\"verkleinern\">−</button><button type=\"button\" id=\"groesser\" "
+           "aria-label=\"vergrößern\">+</button><button type=\"button\" id=\"eins\">1:1"
+           "</button><button type=\"button\" id=\"ganz\">ganz</button></div>\n";
+    b += "<div id=\"karte-und-feld\">\n<div id=\"politisch\"><img id=\"bild\" width=\"" +
          std::to_string(width) + "\" height=\"" + std::to_string(height) +
          "\" alt=\"Die ganze Welt\" src=\"data:image/png;base64,";
     b += Base64(worldPng);
     b += "\"></div>\n";
+    if (!mapJson.empty())
+      b += "<div id=\"ansicht\" hidden><canvas id=\"leinwand\" tabindex=\"0\" "
+           "aria-label=\"Karte: ziehen verschiebt, Rad oder Finger zoomen, Pfeiltasten "
+           "verschieben, + und - zoomen\"></canvas></div>\n<aside id=\"feld\" "
+           "aria-live=\"polite\" hidden><div id=\"feld-inhalt\"><span class=\"leer\">Ein "
+           "Klick auf ein Kleinfeld zeigt es genau.</span></div></aside>\n";
+    b += "</div>\n";
+    if (!mapJson.empty())
+      b += "<script type=\"application/json\" id=\"daten\">" + mapJson + "</script>\n";
   }
-  return HtmlDocument({title, b, std::string(MasterPageScript())});
+  return HtmlDocument({title, b,
+                       (mapJson.empty() ? std::string() : std::string(MapViewScript())) +
+                           std::string(MasterPageScript())});
 }
 
 }  // namespace report

@@ -24,9 +24,10 @@ struct LastTurn {
 // the player's map, those beside them, with each figure's change since the
 // last turn where its summary is known, in a table that sorts by any
 // column; worldPng: the political map of the whole world (none when
-// empty), of width x height pixels.
+// empty), of width x height pixels, and mapJson (master_map.h, or empty)
+// what the map viewer needs to pan and zoom it and tell a small hex.
 std::string MasterPage(const std::string& game, int turn, const std::vector<EmpireSummary>& s,
                        std::span<const uint8_t> worldPng, int width, int height,
-                       const LastTurn& last = {});
+                       const LastTurn& last = {}, const std::string& mapJson = {});
 
 }  // namespace report

@@ -16,6 +16,7 @@
 #include "render/map_window.h"
 #include "render/political_picture.h"
 #include "render/world_picture.h"
+#include "report/master_map.h"
 #include "report/master_page.h"
 #include "report/political_json.h"
 #include "report/turn_summary.h"
@@ -52,10 +53,15 @@ std::string UrlPath(const fs::path& p) {
 
 // The game master's page: every empire's figures and the whole world.
 std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
-                         const std::vector<report::EmpireSummary>& summaries) {
+                         const std::vector<report::EmpireSummary>& summaries,
+                         const std::vector<EmpireFiles>& empires) {
   std::vector<uint8_t> world;
   render::PictureSize size{0, 0};
+  std::string mapJson;
   if (r.PictureSize > 0) {
+    std::vector<const rules::EmpireTurn*> turns;
+    for (const EmpireFiles& e : empires) turns.push_back(&e.Turn);
+    mapJson = report::MasterMapJson(in.Full, turns, r.PictureSize);
     platform::Surface map =
         render::PoliticalPicture(in.Full, r.PictureSize, report::PoliticalLegend(in.Full));
     size = {map.Width, map.Height};
@@ -73,8 +79,8 @@ std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
     if (fs::exists(page, ec))
       last.Page = UrlPath(page.lexically_relative(fs::absolute(r.Out, ec).lexically_normal()));
   }
-  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height,
-                            last);
+  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height, last,
+                            mapJson);
 }
 
 // Refuses outputs that would replace an input or one another, or that
@@ -209,7 +215,7 @@ TurnResult PlayTurn(const TurnRequest& r) {
       r.Shares, in.Number.OldGame, r.Remember,  r.Forget};
   MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
                      report::TurnText(turn, summaryInputs, summaries),
-                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, summaries)};
+                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, summaries, empires)};
   const TurnOutputs outputs = TurnFiles(empires, master);
   if (!CheckOutputs(r, in, outputs, result.Refused) ||
       !Commit(r, in, outputs, lock, result.Refused))

@@ -2,8 +2,8 @@
 // maps w1.map .. w8.map of the conquests in support/chronicle_game.h, and
 // probe.json with what the page must show, counted here on the maps: for
 // two small hexes that change hands, where they lie on a turn's map and
-// the colour they have in each turn, and each empire's small hexes in the
-// last turn.
+// the colour they have in each turn and their owner in the last, and each
+// empire's small hexes in the last turn.
 
 #include "support/chronicle_game.h"
 
@@ -67,7 +67,10 @@ int main(int argc, char** argv) {
     if (at.GX == 0) return 1;
     const geometry::Point g = geometry::GreatHexCentre(worlds[0], h, 1, 1, at.GX, at.GY);
     const geometry::Point o = geometry::SmallHexOffset(h, at.GH);
-    j.BeginObject().Key("x").Number(g.X + o.X).Key("y").Number(g.Y + o.Y).Key("colours");
+    j.BeginObject().Key("x").Number(g.X + o.X).Key("y").Number(g.Y + o.Y);
+    j.Key("gx").Number(at.GX).Key("gy").Number(at.GY).Key("n").Number(at.GH);
+    j.Key("owner").String(std::string(1, model::Cell(worlds.back(), at.GX, at.GY, at.GH).Besitzer));
+    j.Key("colours");
     j.BeginArray();
     for (const model::World& w : worlds) {
       const char owner = model::Cell(w, at.GX, at.GY, at.GH).Besitzer;

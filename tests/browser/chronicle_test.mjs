@@ -120,6 +120,21 @@ try {
   check(await master.$eval('#letzter-zug', a => a.getAttribute('href')) === '../t7/index.html',
     'it links the last turn\'s page');
   check(await master.$eval('#bild', i => i.complete && i.naturalWidth > 0), 'the political map is there');
+  check(await master.$eval('#ansicht', v => !v.hidden), 'the map viewer shows the political map');
+  // A click on a small hex that changed hands tells it, its owner and who has it explored.
+  for (const p of probe.probes) {
+    const at = await master.evaluate(([gx, gy, n]) => {
+      const m = window.TarchartMaster.map, i = m.indexOf(gx, gy, n);
+      m.centreOn(m.centre(i).x, m.centre(i).y, 6);
+      return m.toScreen(i);
+    }, [p.gx, p.gy, p.n]);
+    await master.waitForTimeout(50);
+    await master.mouse.click(at.x, at.y);
+    const rows = await master.$$eval('#feld-inhalt dd', dd => dd.map(d => d.textContent));
+    check(rows[0] === `${p.gx}/${p.gy}:${p.n}`, `the click tells ${p.gx}/${p.gy}:${p.n}, got ${rows[0]}`);
+    check(rows[2] === p.owner, `its owner is ${p.owner}, got ${rows[2]}`);
+    check(rows[8] && rows[8].split(' ').includes(p.owner), `${p.owner} has it explored: ${rows[8]}`);
+  }
   check(masterErrors.length === 0, `no error on the overview: ${masterErrors}`);
   await master.screenshot({ path: overviewShot, fullPage: true });
 } finally {
