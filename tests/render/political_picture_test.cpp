@@ -12,6 +12,7 @@
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
 #include "render/political_palette.h"
+#include "render/political_vectors.h"
 #include "support/map_fixture.h"
 
 namespace {
@@ -112,6 +113,38 @@ TEST(PoliticalPicture, TheLegendShowsEachEmpireGivenInItsColour) {
   EXPECT_TRUE(below.contains(render::EmpireColour('Q').value()));
   EXPECT_FALSE(below.contains(render::EmpireColour('B').value()));
   EXPECT_TRUE(below.contains(render::LegendText));
+}
+
+}  // namespace
+
+namespace {
+
+// The fills and strokes of every shape the map viewer draws for small hex
+// n of great hex 1/1.
+std::set<int> ViewerColours(const render::MapVectors& m, int n) {
+  std::set<int> colours;
+  for (std::size_t c = 0; c < m.Cells.size(); ++c) {
+    if (m.Cells[c].GX != 1 || m.Cells[c].GY != 1) continue;
+    for (int part : m.Looks[m.Hexes[c * model::SmallHexes + n - 1]])
+      for (const render::VectorShape& s : m.Parts[part])
+        for (int colour : {s.Fill, s.Stroke})
+          if (colour != render::NoColour) colours.insert(colour);
+  }
+  return colours;
+}
+
+TEST(PoliticalMapVectors, EachSmallHexInTheColoursThePicturePaints) {
+  graph::LoadFonts("");
+  const model::World w = Fixture();
+  const render::MapVectors m = render::PoliticalMapVectors(w, H);
+  const int a = render::EmpireColour('A').value(), e = render::EmpireColour('E').value();
+  EXPECT_EQ(ViewerColours(m, 1), (std::set<int>{a, render::DarkInk, render::SmallHexLine}));
+  EXPECT_EQ(ViewerColours(m, 21), (std::set<int>{e, render::LightInk, render::SmallHexLine}));
+  // The blank letter of unowned land has an empty path in the ink.
+  EXPECT_EQ(ViewerColours(m, 30),
+            (std::set<int>{render::UnownedLand, render::DarkInk, render::SmallHexLine}));
+  EXPECT_EQ(render::PoliticalColourTexts()[render::EmpireColour('R').value()], "#ff0010");
+  EXPECT_EQ(render::PoliticalColourTexts()[render::PoliticalSea], "#484854");
 }
 
 }  // namespace
