@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/coordinate_line.h"
+#include "support/coordinate_line.h"
 #include "e2e/editor_session.h"
 #include "geometry/hex_grid.h"
 #include "model/map_image.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "e2e/coordinate_line.h"
+#include "support/coordinate_line.h"
 #include "e2e/map_window_shot.h"
 #include "geometry/hex_grid.h"
 #include "geometry/hex_layout.h"

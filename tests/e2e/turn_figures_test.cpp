@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -34,13 +33,13 @@ std::vector<std::string> Cells(const std::string& page, char empire) {
   const std::string start = "<tr><td>" + std::string(1, empire) + "</td>";
   const std::size_t at = page.find(start);
   EXPECT_NE(at, std::string::npos);
-  // Without the changes since the last turn, each in a span of its own.
-  const std::string row = std::regex_replace(page.substr(at, page.find("</tr>", at) - at),
-                                             std::regex("<span class=\"seit\">[^<]*</span>"), "");
+  const std::string row = page.substr(at, page.find("</tr>", at) - at);
   std::vector<std::string> cells;
-  const std::regex cell("<td[^>]*>([^<]*)</td>");
-  for (std::sregex_iterator i(row.begin(), row.end(), cell), end; i != end; ++i)
-    cells.push_back((*i)[1]);
+  for (std::size_t open = row.find("<td"); open != std::string::npos;
+       open = row.find("<td", open + 1)) {
+    const std::size_t start = row.find('>', open) + 1;
+    cells.push_back(row.substr(start, row.find('<', start) - start));
+  }
   return cells;
 }
 
