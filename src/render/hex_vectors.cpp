@@ -21,36 +21,99 @@ namespace {
 constexpr int White = 15, PlaceColour = 4, RiverColour = 1, WallColour = 4, LetterColour = 1,
               HatchColour = 7;
 
-std::string Num(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
+// SVG path data, appended piece by piece.
+class PathData {
+ public:
+  PathData& Move(double x, double y) { return Op('M', x, y); }
+  PathData& Line(double x, double y) { return Op('L', x, y); }
+  PathData& Across(double x) { return Op('H', x); }
+  PathData& Down(double y) { return Op('V', y); }
+  // Half a circle of radius r to the point dx across.
+  PathData& HalfCircle(double r, double dx) {
+    Op('a', r, r);
+    text_ += " 0 1 0 ";
+    text_ += Num(dx);
+    text_ += " 0";
+    return *this;
+  }
+  PathData& Dot() {
+    text_ += "h0";
+    return *this;
+  }
+  PathData& Close() {
+    text_ += 'Z';
+    return *this;
+  }
+  std::string Text() const { return text_; }
 
-std::string At(double x, double y) {
-  return Num(x) + " " + Num(y);
-}
+ private:
+  static std::string Num(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+  }
+  PathData& Op(char op, double x) {
+    text_ += op;
+    text_ += Num(x);
+    return *this;
+  }
+  PathData& Op(char op, double x, double y) {
+    Op(op, x);
+    text_ += ' ';
+    text_ += Num(y);
+    return *this;
+  }
+  std::string text_;
+};
 
 // The outline of a small hex of size d, through its six vertices.
 std::string HexPath(int d) {
   const SmallCorners c = CornersOf(d, 0, 0);
-  return "M" + At(0, c.Top) + "L" + At(c.Right, c.Upper) + "L" + At(c.Right, c.Lower) + "L" +
-         At(0, c.Bottom) + "L" + At(c.Left, c.Lower) + "L" + At(c.Left, c.Upper) + "Z";
+  return PathData()
+      .Move(0, c.Top)
+      .Line(c.Right, c.Upper)
+      .Line(c.Right, c.Lower)
+      .Line(0, c.Bottom)
+      .Line(c.Left, c.Lower)
+      .Line(c.Left, c.Upper)
+      .Close()
+      .Text();
 }
 
 // The pixels x1..x2, y1..y2 as one filled square.
 std::string PixelBox(int x1, int y1, int x2, int y2) {
-  return "M" + At(x1 - 0.5, y1 - 0.5) + "H" + Num(x2 + 0.5) + "V" + Num(y2 + 0.5) + "H" +
-         Num(x1 - 0.5) + "Z";
+  return PathData()
+      .Move(x1 - 0.5, y1 - 0.5)
+      .Across(x2 + 0.5)
+      .Down(y2 + 0.5)
+      .Across(x1 - 0.5)
+      .Close()
+      .Text();
+}
+
+// A square of the given half side around (x, y), as a stroke runs.
+std::string Square(double x, double y, double half) {
+  return PathData()
+      .Move(x - half, y - half)
+      .Across(x + half)
+      .Down(y + half)
+      .Across(x - half)
+      .Close()
+      .Text();
 }
 
 std::string CirclePath(double cx, double cy, double r) {
-  return "M" + At(cx - r, cy) + "a" + Num(r) + " " + Num(r) + " 0 1 0 " + Num(2 * r) + " 0a" +
-         Num(r) + " " + Num(r) + " 0 1 0 " + Num(-2 * r) + " 0Z";
+  return PathData().Move(cx - r, cy).HalfCircle(r, 2 * r).HalfCircle(r, -2 * r).Close().Text();
+}
+
+void AddLine(PathData& path, geometry::Point a, geometry::Point b) {
+  path.Move(a.X, a.Y).Line(b.X, b.Y);
 }
 
 std::string LinePath(geometry::Point a, geometry::Point b) {
-  return "M" + At(a.X, a.Y) + "L" + At(b.X, b.Y);
+  PathData path;
+  AddLine(path, a, b);
+  return path.Text();
 }
 
 std::vector<VectorShape> Terrain(int code, int h) {
@@ -105,12 +168,10 @@ std::vector<VectorShape> Place(int kind, int h) {
     case model::Festungshauptstadt: {
       const int from = h / 10, to = h / 7;
       const double half = (from + to) / 2.0;
-      const std::string square = "M" + At(a - half, a - half) + "H" + Num(a + half) + "V" +
-                                 Num(a + half) + "H" + Num(a - half) + "Z";
-      return {{square, NoColour, PlaceColour, to - from + 1}};
+      return {{Square(a, a, half), NoColour, PlaceColour, to - from + 1}};
     }
     case model::Ruine:
-      return {{"M" + At(a - t, a - t) + "L" + At(a + t, a - t) + "L" + At(a, a + t) + "Z",
+      return {{PathData().Move(a - t, a - t).Line(a + t, a - t).Line(a, a + t).Close().Text(),
                PlaceColour, PlaceColour}};
     default:
       return {};
@@ -134,8 +195,13 @@ std::vector<VectorShape> Band(int k, int h, bool river) {
   const std::array<geometry::Point, 2> outer = SideEnds(band.To, 0, 0, k);
   const std::array<geometry::Point, 2> inner = SideEnds(band.From, 0, 0, k);
   const int colour = river ? RiverColour : WallColour;
-  return {{"M" + At(outer[0].X, outer[0].Y) + "L" + At(outer[1].X, outer[1].Y) + "L" +
-               At(inner[1].X, inner[1].Y) + "L" + At(inner[0].X, inner[0].Y) + "Z",
+  return {{PathData()
+               .Move(outer[0].X, outer[0].Y)
+               .Line(outer[1].X, outer[1].Y)
+               .Line(inner[1].X, inner[1].Y)
+               .Line(inner[0].X, inner[0].Y)
+               .Close()
+               .Text(),
            colour, colour}};
 }
 
@@ -161,9 +227,17 @@ std::vector<VectorShape> Letter(char owner, int h) {
   return {TextShape(0, 0, std::string(1, owner))};
 }
 
+// A part's name: its letter and number ("t34"), appended, which GCC 12's
+// -Wrestrict takes for no overlap.
+std::string Named(char letter, int number) {
+  std::string name(1, letter);
+  name += std::to_string(number);
+  return name;
+}
+
 void AddSides(std::vector<std::string>& parts, char name, uint8_t sides) {
   for (unsigned rest = sides & 0x3Fu; rest != 0; rest &= rest - 1)
-    parts.push_back(std::string(1, name) + std::to_string(std::countr_zero(rest)));
+    parts.push_back(Named(name, std::countr_zero(rest)));
 }
 
 int Number(const std::string& part) {
@@ -179,7 +253,7 @@ int Number(const std::string& part) {
 
 std::vector<std::string> SmallHexParts(const model::World& w, const model::HexFeld& f,
                                        HexLook look) {
-  std::vector<std::string> parts{"t" + std::to_string(f.Terrain & ~model::WasteMark)};
+  std::vector<std::string> parts{Named('t', f.Terrain & ~model::WasteMark)};
   if (f.Terrain & model::WasteMark) parts.push_back("x");
   if (f.Besitzer == model::HiddenMark) {
     parts.push_back("h");
@@ -187,13 +261,13 @@ std::vector<std::string> SmallHexParts(const model::World& w, const model::HexFe
   }
   if (f.Orte != 0) {
     const int kind = PlaceKind(w, f);
-    if (kind >= model::Burg && kind <= model::Ruine) parts.push_back("p" + std::to_string(kind));
+    if (kind >= model::Burg && kind <= model::Ruine) parts.push_back(Named('p', kind));
   }
-  if (model::HasMine(f.Orte)) parts.push_back("m" + std::to_string(model::MineCode(f.Orte)));
+  if (model::HasMine(f.Orte)) parts.push_back(Named('m', model::MineCode(f.Orte)));
   AddSides(parts, 'r', f.Fluesse);
   AddSides(parts, 'w', f.Waelle);
   AddSides(parts, 's', f.Strassen);
-  if (look.Reichskennungen) parts.push_back("o" + std::to_string(static_cast<uint8_t>(f.Besitzer)));
+  if (look.Reichskennungen) parts.push_back(Named('o', static_cast<uint8_t>(f.Besitzer)));
   return parts;
 }
 
@@ -242,16 +316,16 @@ std::vector<VectorShape> MarkShapes(AgeMark mark, int hexSize) {
 }
 
 VectorShape TextShape(int x, int y, const std::string& text) {
-  std::string path;
+  PathData path;
   for (const std::vector<graph::TextPoint>& stroke : graph::TextStrokes(x, y, text)) {
     if (stroke.empty()) continue;
-    path += "M" + At(static_cast<double>(stroke[0].X), static_cast<double>(stroke[0].Y));
+    path.Move(static_cast<double>(stroke[0].X), static_cast<double>(stroke[0].Y));
     // A stroke of one point is a dot.
-    if (stroke.size() == 1) path += "h0";
+    if (stroke.size() == 1) path.Dot();
     for (std::size_t i = 1; i < stroke.size(); ++i)
-      path += "L" + At(static_cast<double>(stroke[i].X), static_cast<double>(stroke[i].Y));
+      path.Line(static_cast<double>(stroke[i].X), static_cast<double>(stroke[i].Y));
   }
-  return {path, NoColour, graph::GetColor()};
+  return {path.Text(), NoColour, graph::GetColor()};
 }
 
 std::vector<std::string> PaletteColours() {

@@ -57,6 +57,27 @@ ReportLayout ReportPictureLayout(const geometry::PictureFrame& f, int hexSize) {
   return l;
 }
 
+std::vector<PlacedMark> FrameMarks(const model::World& w, const geometry::PictureFrame& f,
+                                   int hexSize, const std::vector<AgeMark>& marks) {
+  std::vector<PlacedMark> placed;
+  const std::size_t all = static_cast<std::size_t>(w.MapXSize) * w.MapYSize * model::SmallHexes;
+  if (marks.size() != all) return placed;
+  for (int c = 0; c < f.Columns; ++c)
+    for (int r = 0; r < f.Rows; ++r) {
+      const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
+      const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, f.TX, f.TY, g.GX, g.GY);
+      const std::size_t first =
+          (static_cast<std::size_t>(g.GY - 1) * w.MapXSize + g.GX - 1) * model::SmallHexes;
+      for (int n = 1; n <= model::SmallHexes; ++n) {
+        const AgeMark mark = marks[first + n - 1];
+        if (mark == AgeMark::None) continue;
+        const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
+        placed.push_back({{centre.X + o.X, centre.Y + o.Y}, mark});
+      }
+    }
+  return placed;
+}
+
 geometry::Point ReportHexCentre(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                                 int gx, int gy, int n) {
   const ReportLayout l = ReportPictureLayout(f, hexSize);
@@ -91,20 +112,8 @@ platform::Surface ReportPicture(const model::World& w, const geometry::PictureFr
       }
     for (int c = 0; c < f.Columns; ++c)
       for (int r = 0; r < f.Rows; ++r) DrawGreatHex(hexSize, 1, 1, c + 1, r + 1);
-    const std::size_t all = static_cast<std::size_t>(w.MapXSize) * w.MapYSize * model::SmallHexes;
-    if (marks.size() == all)
-      for (int c = 0; c < f.Columns; ++c)
-        for (int r = 0; r < f.Rows; ++r) {
-          const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
-          const geometry::Point centre =
-              geometry::GreatHexCentre(w, hexSize, f.TX, f.TY, g.GX, g.GY);
-          const std::size_t first =
-              (static_cast<std::size_t>(g.GY - 1) * w.MapXSize + g.GX - 1) * model::SmallHexes;
-          for (int n = 1; n <= model::SmallHexes; ++n) {
-            const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
-            DrawAgeMark(hexSize, centre.X + o.X, centre.Y + o.Y, marks[first + n - 1]);
-          }
-        }
+    for (const PlacedMark& m : FrameMarks(w, f, hexSize, marks))
+      DrawAgeMark(hexSize, m.At.X, m.At.Y, m.Mark);
     graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
     // The rulers stand in the margins, where they cover no small hex.
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, RulerFontSize);

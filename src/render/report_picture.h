@@ -47,6 +47,16 @@ std::vector<RulerMark> ReportRulers(const model::World& w, const geometry::Pictu
 geometry::Point ReportHexCentre(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                                 int gx, int gy, int n);
 
+// The marked small hexes of frame f, marks as ReportPicture takes them:
+// each centre in the map's own coordinates (the picture's less MapLeft and
+// MapTop), and its mark.
+struct PlacedMark {
+  geometry::Point At;
+  AgeMark Mark;
+};
+std::vector<PlacedMark> FrameMarks(const model::World& w, const geometry::PictureFrame& f,
+                                   int hexSize, const std::vector<AgeMark>& marks);
+
 // Drawn at small-hex size hexSize; caption in code page 437; marks holds
 // each small hex's age mark in the visibility file's order, or is empty.
 // Drawn in a graphics context of its own, in the faces last loaded

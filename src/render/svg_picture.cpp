@@ -87,9 +87,14 @@ class SvgDrawing {
 
 std::string Polygon(const std::array<geometry::Point, 6>& c) {
   std::string path;
-  for (const geometry::Point& p : c)
-    path += (path.empty() ? "M" : "L") + std::to_string(p.X) + " " + std::to_string(p.Y);
-  return path + "Z";
+  for (const geometry::Point& p : c) {
+    path += path.empty() ? 'M' : 'L';
+    path += std::to_string(p.X);
+    path += ' ';
+    path += std::to_string(p.Y);
+  }
+  path += 'Z';
+  return path;
 }
 
 // Small hex n of great hex (gx, gy) under origin (topX, topY), moved by
@@ -147,21 +152,9 @@ std::string ReportSvg(const model::World& w, const geometry::PictureFrame& f, in
       for (int r = 0; r < f.Rows; ++r)
         d.Shape({Polygon(GreatHexCorners(hexSize, 1, 1, c + 1, r + 1)), NoColour, 15}, l.MapLeft,
                 l.MapTop);
-    const std::size_t all = static_cast<std::size_t>(w.MapXSize) * w.MapYSize * model::SmallHexes;
-    if (marks.size() == all)
-      for (int c = 0; c < f.Columns; ++c)
-        for (int r = 0; r < f.Rows; ++r) {
-          const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
-          const geometry::Point centre =
-              geometry::GreatHexCentre(w, hexSize, f.TX, f.TY, g.GX, g.GY);
-          const std::size_t first =
-              (static_cast<std::size_t>(g.GY - 1) * w.MapXSize + g.GX - 1) * model::SmallHexes;
-          for (int n = 1; n <= model::SmallHexes; ++n) {
-            const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
-            for (const VectorShape& s : MarkShapes(marks[first + n - 1], hexSize))
-              d.Shape(s, l.MapLeft + centre.X + o.X, l.MapTop + centre.Y + o.Y);
-          }
-        }
+    for (const PlacedMark& m : FrameMarks(w, f, hexSize, marks))
+      for (const VectorShape& s : MarkShapes(m.Mark, hexSize))
+        d.Shape(s, l.MapLeft + m.At.X, l.MapTop + m.At.Y);
     d.Raw("</g>\n");
     graph::SetTextStyle(graph::SmallFont, graph::HorizDir, RulerFontSize);
     graph::SetTextJustify(graph::CenterText, graph::CenterText);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,12 +52,13 @@ TEST(HexVectors, EveryPartHasShapesAndNoOtherNameHas) {
     EXPECT_TRUE(render::PartShapes(part, 12).empty()) << part;
 }
 
-std::set<std::string> Matches(const std::string& text, const std::string& pattern) {
+// The quoted values after each lead ("href=\"#", "id=\"").
+std::set<std::string> Matches(const std::string& text, const std::string& lead) {
   std::set<std::string> found;
-  const std::regex re(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
-       ++it)
-    found.insert((*it)[1]);
+  for (std::size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1)) {
+    const std::size_t start = at + lead.size();
+    found.insert(text.substr(start, text.find('"', start) - start));
+  }
   return found;
 }
 
@@ -71,8 +71,8 @@ TEST(SvgPicture, DefinesWhatItUsesOnceAndEscapesItsCaption) {
   EXPECT_NE(svg.find("<title>Reich &lt;A&gt; &amp; &quot;B&quot; \xC3\xBC</title>"),
             std::string::npos);
   EXPECT_EQ(svg.find("<A>"), std::string::npos);
-  const std::set<std::string> used = Matches(svg, "href=\"#([^\"]+)\"");
-  const std::set<std::string> defined = Matches(svg, "id=\"([^\"]+)\"");
+  const std::set<std::string> used = Matches(svg, "href=\"#");
+  const std::set<std::string> defined = Matches(svg, " id=\"");
   for (const std::string& id : used) EXPECT_TRUE(defined.count(id)) << id;
   std::size_t ids = 0;
   for (std::size_t at = svg.find(" id=\""); at != std::string::npos;
@@ -86,6 +86,27 @@ TEST(SvgPicture, DefinesWhatItUsesOnceAndEscapesItsCaption) {
        at = world.find("<use href=\"#k", at + 1))
     ++hexes;
   EXPECT_EQ(hexes, 4u * 2 * model::SmallHexes);
+}
+
+TEST(SvgPicture, DrawsTheMarksOfRememberedAndSharedSmallHexes) {
+  model::World w = fixture::BlankWorld(4, 2, 0x22);
+  std::vector<model::AgeMark> marks(4u * 2 * model::SmallHexes, model::AgeMark::None);
+  const geometry::PictureFrame f = geometry::WholeWorldFrame(w);
+  auto count = [](const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+      ++n;
+    return n;
+  };
+  const std::string bare = render::ReportSvg(w, f, 12, {}, "Reich A", marks);
+  marks[3] = model::AgeMark::Ally;
+  marks[60] = model::AgeMark::Ally;
+  marks[7] = model::AgeMark::Old;
+  const std::string marked = render::ReportSvg(w, f, 12, {}, "Reich A", marks);
+  // The ally's frame in light magenta, once per shared small hex beyond the
+  // legend's sample; the old one's two dots in black.
+  EXPECT_EQ(count(marked, "stroke=\"#ff55ff\"") - count(bare, "stroke=\"#ff55ff\""), 2u);
+  EXPECT_EQ(count(marked, "fill=\"#000000\"") - count(bare, "fill=\"#000000\""), 2u);
 }
 
 }  // namespace
