@@ -5,6 +5,7 @@
 
 #include "render/political_palette.h"
 #include "render/political_picture.h"
+#include "render/svg_picture.h"
 #include "render/terrain_looks.h"
 
 namespace render {
@@ -59,7 +60,8 @@ MapVectors PoliticalMapVectors(const model::World& w, int hexSize) {
         if (m.PartNames[part] != land && (*c == Letter || *c == Place)) *c = ink;
       }
     m.Parts.push_back(std::move(shapes));
-    m.PartNames.push_back(m.PartNames[part] + "-" + std::string(1, owner));
+    // Named by the owner's code, as the letters are: a name holds no blank.
+    m.PartNames.push_back(m.PartNames[part] + "-" + std::to_string(static_cast<uint8_t>(owner)));
     const int index = static_cast<int>(m.Parts.size()) - 1;
     copies[{part, owner}] = index;
     return index;
@@ -72,6 +74,11 @@ MapVectors PoliticalMapVectors(const model::World& w, int hexSize) {
     }
   }
   return m;
+}
+
+std::string PoliticalSvg(const model::World& w, int hexSize) {
+  return MapSvg(PoliticalMapVectors(w, hexSize), PoliticalColourTexts(), GreatHexLine,
+                "Politische Karte");
 }
 
 }  // namespace render

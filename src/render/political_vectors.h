@@ -15,6 +15,10 @@ namespace render {
 // colour numbers are the political palette's.
 MapVectors PoliticalMapVectors(const model::World& w, int hexSize);
 
+// The political map as an SVG drawing: those vectors, the great-hex
+// outlines in their colour (without the picture's legend).
+std::string PoliticalSvg(const model::World& w, int hexSize);
+
 // The political palette as "#rrggbb" texts, for the viewer's colours.
 std::vector<std::string> PoliticalColourTexts();
 

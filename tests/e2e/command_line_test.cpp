@@ -106,9 +106,6 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
       {{"render", "welt.map", "-o", "w.png", "--empire", "A"},
        "tarchart: render: --empire and --visibility go together" + see + "render --help)\n"},
       {{"render", "welt.map", "-o", "w.png", "--political", "--owners"}, political},
-      {{"render", "welt.map", "-o", "w.svg", "--political"},
-       "tarchart: render: --political writes PNG only: -o must name a .png file" + see +
-           "render --help)\n"},
       {{"render", "welt.map", "-o", "w.png", "--political", "--empire", "A", "--visibility",
         "v.vis"},
        political},

@@ -253,6 +253,18 @@ TEST(RenderCommand, ThePoliticalMapIsAnEightBitPngInItsOwnPalette) {
         }
     EXPECT_GT(found, 0) << k;
   }
+  // As vectors: the same colours, every part placed by a name the drawing defines.
+  ASSERT_EQ(run.RunArguments({"render", "welt.map", "-o", "p.svg", "--political"}), 0)
+      << run.Stderr;
+  const std::string svg = run.ReadFile("p.svg");
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  for (const char* colour : {"#f0a3ff", "#0075dc", "#a8a088", "#484854"})
+    EXPECT_NE(svg.find(std::string("fill=\"") + colour + "\""), std::string::npos) << colour;
+  for (std::size_t at = svg.find("href=\"#"); at != std::string::npos;
+       at = svg.find("href=\"#", at + 1)) {
+    const std::string id = svg.substr(at + 7, svg.find('"', at + 7) - at - 7);
+    ASSERT_NE(svg.find("id=\"" + id + "\""), std::string::npos) << id;
+  }
 }
 
 }  // namespace

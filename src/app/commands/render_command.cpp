@@ -15,6 +15,7 @@
 #include "graph/graph.h"
 #include "platform/files.h"
 #include "render/political_picture.h"
+#include "render/political_vectors.h"
 #include "render/report_picture.h"
 #include "render/svg_picture.h"
 #include "render/world_picture.h"
@@ -44,7 +45,8 @@ constexpr std::string_view Help =
     "  --political        the political map: each small hex in its owner's\n"
     "                     colour with his letter, unowned land and sea muted,\n"
     "                     places and great-hex outlines, a legend of the\n"
-    "                     empires; an 8-bit PNG in a palette of its own\n"
+    "                     empires; an 8-bit PNG in a palette of its own (as\n"
+    "                     SVG without the legend)\n"
     "  --empire L         with --visibility: the player map of empire L for\n"
     "  --visibility FILE  that visibility file, as its player may see it:\n"
     "                     unexplored small hexes hatched over black, the\n"
@@ -92,8 +94,6 @@ int Render(std::span<const char* const> args) {
     return UsageError(Line.Command, "--whole goes with --empire");
   if (a->Has("--political") && (a->Has("--owners") || a->Has("--empire")))
     return UsageError(Line.Command, "--political goes with neither --owners nor --empire");
-  if (a->Has("--political") && svg)
-    return UsageError(Line.Command, "--political writes PNG only: -o must name a .png file");
   if (a->Has("--other-empire") && !a->Has("--empire"))
     return UsageError(Line.Command, "--other-empire goes with --empire");
   std::optional<char> empire;
@@ -140,8 +140,10 @@ int Render(std::span<const char* const> args) {
   graph::LoadFonts(graph::FontFolder());
   const int size = geometry::HexSize[*zoom];
   if (a->Has("--political"))
-    return WriteOutput(out, render::PoliticalPng(*w, size, report::PoliticalLegend(*w))) ? Success
-                                                                                         : BadUsage;
+    return WriteOutput(out, svg ? Bytes(render::PoliticalSvg(*w, size))
+                                : render::PoliticalPng(*w, size, report::PoliticalLegend(*w)))
+               ? Success
+               : BadUsage;
   return WriteOutput(out, svg ? Bytes(render::WorldSvg(*w, size, a->Has("--owners")))
                               : render::WorldPng(*w, size, a->Has("--owners")))
              ? Success
