@@ -42,7 +42,10 @@ std::vector<std::string> PoliticalColourTexts() {
 MapVectors PoliticalMapVectors(const model::World& w, int hexSize) {
   MapVectors m = DescribeMap(PoliticalWorld(w), geometry::WholeWorldFrame(w), hexSize,
                              {.Reichskennungen = true});
-  const std::string land = "t" + std::to_string(PoliticalLandLook);
+  // The land's part, as SmallHexParts names it ("t" and the code); piece
+  // by piece, where GCC 12 warns falsely of "t" + a number.
+  std::string land = "t";
+  land += std::to_string(PoliticalLandLook);
   constexpr int LandFill = Looks[PoliticalLandLook].Fill, Letter = 1, Place = 4;
   // Each owner's copy of a part, made once.
   std::map<std::pair<int, char>, int> copies;

@@ -19,11 +19,11 @@ namespace {
 std::string Since(const EmpireFigures* before, int64_t now, int64_t EmpireFigures::*figure) {
   if (!before) return "<span class=\"seit\"> (neu)</span>";
   const int64_t d = now - before->*figure;
-  return "<span class=\"seit\"> (" +
-         (d > 0   ? "+" + std::to_string(d)
-          : d < 0 ? "−" + std::to_string(-d)
-                  : std::string("±0")) +
-         ")</span>";
+  // Piece by piece, where GCC 12 warns falsely of a literal + a number.
+  std::string text = "<span class=\"seit\"> (";
+  text += d > 0 ? "+" : d < 0 ? "−" : "±";
+  text += std::to_string(d < 0 ? -d : d);
+  return text + ")</span>";
 }
 
 }  // namespace
