@@ -10,7 +10,6 @@
 namespace report {
 
 using platform::Html;
-using platform::HtmlCp437;
 
 namespace {
 

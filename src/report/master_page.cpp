@@ -9,7 +9,6 @@
 namespace report {
 
 using platform::Html;
-using platform::HtmlCp437;
 
 namespace {
 

@@ -57,10 +57,17 @@ window.TarchartMap = function (canvas, map, options) {
   outline.closePath();
   var smallOutline = new Path2D(map.small_outline);
   var h = map.hex_size;
+  // A map of the whole world's width (or height) goes on round it: it is
+  // drawn again a world further on either side.
+  var L = map.lattice, columns = cellCount / rows;
+  var wrapX = L.great[0] > 0 && columns === Math.round(L.period[0] / L.great[0]);
+  var wrapY = L.great[1] > 0 && rows === Math.round(L.period[1] / L.great[1]);
+  var shiftsX = wrapX ? [0, -L.period[0], L.period[0]] : [0];
+  var shiftsY = wrapY ? [0, -L.period[1], L.period[1]] : [0];
 
   var ctx = canvas.getContext('2d');
   var view = { s: 1, x: 0, y: 0 }, W = 0, H = 0, dpr = 1;
-  var moving = false, idleTimer = 0, pending = false;
+  var moving = false, idleTimer = 0, pending = false, shift = { x: 0, y: 0 };
   var frames = [];
 
   function resize() {
@@ -79,14 +86,20 @@ window.TarchartMap = function (canvas, map, options) {
     clearTimeout(idleTimer);
     idleTimer = setTimeout(function () { moving = false; request(); }, 160);
   }
+  // The cells in view, each with the shift of the world it is drawn at.
   function visibleCells() {
     var list = [];
-    for (var c = 0; c < cellCount; c++) {
-      var x = view.x + (map.cells[c * 8 + 4] + 0.5) * view.s, y = view.y + (map.cells[c * 8 + 5] + 0.5) * view.s;
-      if (x + (halfW + h) * view.s < RulerLeft || x - (halfW + h) * view.s > W ||
-          y + (halfH + h) * view.s < RulerTop || y - (halfH + h) * view.s > H) continue;
-      list.push(c);
-    }
+    shiftsX.forEach(function (sx) {
+      shiftsY.forEach(function (sy) {
+        for (var c = 0; c < cellCount; c++) {
+          var x = view.x + (map.cells[c * 8 + 4] + sx + 0.5) * view.s;
+          var y = view.y + (map.cells[c * 8 + 5] + sy + 0.5) * view.s;
+          if (x + (halfW + h) * view.s < RulerLeft || x - (halfW + h) * view.s > W ||
+              y + (halfH + h) * view.s < RulerTop || y - (halfH + h) * view.s > H) continue;
+          list.push({ c: c, x: sx, y: sy });
+        }
+      });
+    });
     return list;
   }
   function paint(shapes) {
@@ -116,33 +129,41 @@ window.TarchartMap = function (canvas, map, options) {
     ctx.lineCap = 'square';
     ctx.lineJoin = 'miter';
     var cells = visibleCells(), count = cells.length * 48;
-    var bitmap = bitmapReady() && (view.s * dpr <= 1 || count > (moving ? 2500 : 16000));
+    var bitmap = bitmapReady() && (view.s * dpr <= 1 || count > (moving ? 1500 : 16000));
     if (bitmap) {
       ctx.imageSmoothingEnabled = view.s * dpr < 1;
-      ctx.drawImage(options.bitmap, options.bitmapLeft, options.bitmapTop, map.width, map.height,
-                    view.x, view.y, map.width * view.s, map.height * view.s);
+      shiftsX.forEach(function (sx) {
+        shiftsY.forEach(function (sy) {
+          ctx.drawImage(options.bitmap, options.bitmapLeft, options.bitmapTop, map.width, map.height,
+                        view.x + sx * view.s, view.y + sy * view.s, map.width * view.s, map.height * view.s);
+        });
+      });
     } else {
-      cells.forEach(function (c) {
+      cells.forEach(function (v) {
         for (var n = 0; n < 48; n++) {
-          var i = c * 48 + n, l = looks[lookOf[i]];
-          at(hx[i], hy[i]);
+          var i = v.c * 48 + n, l = looks[lookOf[i]];
+          at(hx[i] + v.x, hy[i] + v.y);
           for (var k = 0; k < l.length; k++) paint(l[k]);
         }
       });
       ctx.strokeStyle = colours[15];
       ctx.lineWidth = 1;
-      cells.forEach(function (c) {
-        at(map.cells[c * 8 + 4], map.cells[c * 8 + 5]);
+      cells.forEach(function (v) {
+        at(map.cells[v.c * 8 + 4] + v.x, map.cells[v.c * 8 + 5] + v.y);
         ctx.stroke(outline);
       });
-      cells.forEach(function (c) {
+      cells.forEach(function (v) {
         for (var n = 0; n < 48; n++) {
-          var i = c * 48 + n;
-          if (marks[i]) { at(hx[i], hy[i]); paint(markLooks[marks[i]]); }
+          var i = v.c * 48 + n;
+          if (marks[i]) { at(hx[i] + v.x, hy[i] + v.y); paint(markLooks[marks[i]]); }
         }
       });
     }
-    if (options.overlay) options.overlay(api);
+    if (options.overlay)
+      shiftsX.forEach(function (sx) {
+        shiftsY.forEach(function (sy) { shift = { x: sx, y: sy }; options.overlay(api); });
+      });
+    shift = { x: 0, y: 0 };
     ctx.restore();
     rulers();
     var t1 = performance.now();
@@ -158,19 +179,25 @@ window.TarchartMap = function (canvas, map, options) {
     ctx.font = 'bold 12px system-ui, sans-serif';
     ctx.textAlign = 'center';
     ctx.textBaseline = 'middle';
-    var columns = cellCount / rows, first = -1;
-    for (var col = 0; col < columns; col++) {
-      var c = col * rows, x = view.x + (map.cells[c * 8 + 4] + 0.5) * view.s;
-      if (x < RulerLeft + 6 || x > W - 6) continue;
-      ctx.fillText(String(map.cells[c * 8]), x, RulerTop / 2);
-      if (first < 0 && x - halfW * view.s * 0.5 >= RulerLeft) first = col;
-    }
-    if (first < 0) return;
-    for (var r = 0; r < rows; r++) {
-      var cell = first * rows + r, y = view.y + (map.cells[cell * 8 + 5] + 0.5) * view.s;
-      if (y < RulerTop + 6 || y > H - 6) continue;
-      ctx.fillText(String(map.cells[cell * 8 + 1]), RulerLeft / 2, y);
-    }
+    // Each column's GX above it; each row's GY of the column nearest the
+    // left edge beside it.
+    var first = null;
+    shiftsX.forEach(function (sx) {
+      for (var col = 0; col < columns; col++) {
+        var c = col * rows, x = view.x + (map.cells[c * 8 + 4] + sx + 0.5) * view.s;
+        if (x < RulerLeft + 6 || x > W - 6) continue;
+        ctx.fillText(String(map.cells[c * 8]), x, RulerTop / 2);
+        if (x - halfW * view.s * 0.5 >= RulerLeft && (!first || x < first.x)) first = { col: col, x: x };
+      }
+    });
+    if (!first) return;
+    shiftsY.forEach(function (sy) {
+      for (var r = 0; r < rows; r++) {
+        var cell = first.col * rows + r, y = view.y + (map.cells[cell * 8 + 5] + sy + 0.5) * view.s;
+        if (y < RulerTop + 6 || y > H - 6) continue;
+        ctx.fillText(String(map.cells[cell * 8 + 1]), RulerLeft / 2, y);
+      }
+    });
   }
   function clampScale(s) { return Math.min(MaxScale, Math.max(wholeScale() * 0.5, s)); }
   function wholeScale() {
@@ -197,11 +224,32 @@ window.TarchartMap = function (canvas, map, options) {
   function hexAt(px, py) {
     var mx = (px - view.x) / view.s - 0.5, my = (py - view.y) / view.s - 0.5;
     var best = -1, bestD = Infinity;
-    for (var i = 0; i < hexCount; i++) {
-      var dx = hx[i] - mx, dy = hy[i] - my, d = dx * dx + dy * dy;
-      if (d < bestD) { bestD = d; best = i; }
-    }
+    shiftsX.forEach(function (sx) {
+      shiftsY.forEach(function (sy) {
+        for (var i = 0; i < hexCount; i++) {
+          var dx = hx[i] + sx - mx, dy = hy[i] + sy - my, d = dx * dx + dy * dy;
+          if (d < bestD) { bestD = d; best = i; }
+        }
+      });
+    });
     return bestD <= h * h * 0.36 ? best : -1;
+  }
+  // The box around small hexes, taken round the world where the map goes
+  // round it: from the end of the widest gap between them.
+  function around(list) {
+    if (!list.length) return null;
+    function span(values, period, wrap) {
+      values.sort(function (a, b) { return a - b; });
+      var lo = values[0], hi = values[values.length - 1];
+      if (!wrap) return [lo, hi];
+      var gap = period - (hi - lo), at = 0;
+      for (var k = 1; k < values.length; k++)
+        if (values[k] - values[k - 1] > gap) { gap = values[k] - values[k - 1]; at = k; }
+      return at === 0 ? [lo, hi] : [values[at], values[at - 1] + period];
+    }
+    var x = span(list.map(function (i) { return hx[i]; }), L.period[0], wrapX);
+    var y = span(list.map(function (i) { return hy[i]; }), L.period[1], wrapY);
+    return { x1: x[0] - h / 2, x2: x[1] + h / 2, y1: y[0] - h / 2, y2: y[1] + h / 2 };
   }
   function local(e) {
     var r = canvas.getBoundingClientRect();
@@ -302,16 +350,17 @@ window.TarchartMap = function (canvas, map, options) {
     zoomBy: function (f) { var m = middle(); zoomAt(m.x, m.y, f); },
     setScale: function (s) { var m = middle(); zoomAt(m.x, m.y, s / view.s); },
     // In the overlay: a small hex's outline and a line between two.
+    around: around,
     ring: function (i, colour, width) {
-      at(hx[i], hy[i]);
+      at(hx[i] + shift.x, hy[i] + shift.y);
       ctx.strokeStyle = colour; ctx.lineWidth = width / view.s; ctx.stroke(smallOutline);
     },
     line: function (a, b, colour, width) {
       ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
       ctx.strokeStyle = colour; ctx.lineWidth = width;
       ctx.beginPath();
-      ctx.moveTo(view.x + (hx[a] + 0.5) * view.s, view.y + (hy[a] + 0.5) * view.s);
-      ctx.lineTo(view.x + (hx[b] + 0.5) * view.s, view.y + (hy[b] + 0.5) * view.s);
+      ctx.moveTo(view.x + (hx[a] + shift.x + 0.5) * view.s, view.y + (hy[a] + shift.y + 0.5) * view.s);
+      ctx.lineTo(view.x + (hx[b] + shift.x + 0.5) * view.s, view.y + (hy[b] + shift.y + 0.5) * view.s);
       ctx.stroke();
     }
   };
@@ -332,10 +381,12 @@ constexpr std::string_view PlayerPart = R"js(
   var panel = document.getElementById('feld'), inner = document.getElementById('feld-inhalt');
   var tools = document.getElementById('werkzeuge');
   tools.hidden = false; view.hidden = false; frame.hidden = true; panel.hidden = false;
+  var phone = window.matchMedia('(max-width: 700px)');
+  var summary = document.getElementById('kurz');
+  if (phone.matches && summary && summary.tagName === 'DETAILS') summary.open = false;
   // The map fills the first screen below the tools.
   view.style.height = Math.max(280, Math.floor(window.innerHeight - view.getBoundingClientRect().top -
     window.scrollY - 8)) + 'px';
-  var phone = window.matchMedia('(max-width: 700px)');
   function openPanel(open) { panel.classList.toggle('zu', !open && phone.matches); }
   openPanel(false);
   var SIDES = ['S\u00fcdwest', 'West', 'Nordwest', 'Nordost', 'Ost', 'S\u00fcdost'];
@@ -447,18 +498,13 @@ constexpr std::string_view PlayerPart = R"js(
 
   // The first view: his own land, whole where it fits and readable, else
   // what he explored.
-  var own = data.kennung.charCodeAt(0), box = null, explored = null;
+  var own = 'o' + data.kennung.charCodeAt(0), ownHexes = [], knownHexes = [];
   for (var i = 0; i < map.hexCount; i++) {
-    var names = map.partNames(i), c = map.centre(i), h = data.map.hex_size;
-    var grow = function (b) {
-      if (!b) b = { x1: Infinity, y1: Infinity, x2: -Infinity, y2: -Infinity };
-      b.x1 = Math.min(b.x1, c.x - h / 2); b.x2 = Math.max(b.x2, c.x + h / 2);
-      b.y1 = Math.min(b.y1, c.y - h / 2); b.y2 = Math.max(b.y2, c.y + h / 2);
-      return b;
-    };
-    if (names.indexOf('h') < 0) explored = grow(explored);
-    if (names.indexOf('o' + own) >= 0) box = grow(box);
+    var names = map.partNames(i);
+    if (names.indexOf('h') < 0) knownHexes.push(i);
+    if (names.indexOf(own) >= 0) ownHexes.push(i);
   }
+  var box = map.around(ownHexes), explored = map.around(knownHexes);
   var readable = 11 / data.map.letter_height;
   function home() {
     var b = box || explored;
@@ -466,8 +512,18 @@ constexpr std::string_view PlayerPart = R"js(
   }
   home();
 
-  document.getElementById('groesser').addEventListener('click', function () { map.zoomBy(1.25); });
-  document.getElementById('kleiner').addEventListener('click', function () { map.zoomBy(0.8); });
+  // "+" and "-" zoom around the view's centre, or around the chosen small
+  // hex while it is in view, so that it stays where it is.
+  function zoomButton(factor) {
+    var r = canvas.getBoundingClientRect(), v = map.view(), m = map.middle();
+    if (chosen >= 0) {
+      var p = map.toScreen(chosen), x = p.x - r.left, y = p.y - r.top;
+      if (x >= v.left && y >= v.top && x <= v.width && y <= v.height) m = { x: x, y: y };
+    }
+    map.zoomAt(m.x, m.y, factor);
+  }
+  document.getElementById('groesser').addEventListener('click', function () { zoomButton(1.25); });
+  document.getElementById('kleiner').addEventListener('click', function () { zoomButton(0.8); });
   document.getElementById('eins').addEventListener('click', function () { map.setScale(1); });
   document.getElementById('ganz').addEventListener('click', function () {
     map.fit({ x1: 0, y1: 0, x2: data.map.width, y2: data.map.height });

@@ -13,7 +13,9 @@ a{color:var(--link)}
 h1{font-size:1.4em;margin:.2em 0}
 h2{font-size:1.15em;margin:1.2em 0 .4em}
 p.kopf{margin:.2em 0 .4em;color:var(--soft)}
-#kurz{margin:.2em 0 .6em;padding-left:1.2em}
+#kurz{margin:.2em 0 .6em}
+#kurz ul{margin:.2em 0;padding-left:1.2em}
+#kurz summary{cursor:pointer;min-height:32px}
 table{border-collapse:collapse;margin:.3em 0 1em}
 th,td{border:1px solid var(--line);padding:.15em .55em;text-align:left;vertical-align:top}
 th{background:var(--head)}
@@ -25,7 +27,7 @@ a.ort{white-space:nowrap}
 #rahmen{position:relative;overflow:auto;max-height:78vh;max-width:100%;border:1px solid #666;background:#000}
 #bild{display:block;max-width:none}
 #werkzeuge{display:flex;flex-wrap:wrap;gap:.3em;align-items:center;margin:.3em 0}
-@media (max-width:700px){#werkzeuge{gap:.2em}#werkzeuge button{padding:.2em .4em}#suche{width:9em}.schalter{font-size:.95em}}
+@media (max-width:700px){#werkzeuge{gap:.2em}#werkzeuge button{padding:.2em .4em}.suche{flex:1 1 7em}#suche{width:100%}.schalter{font-size:.95em;padding:0}}
 #werkzeuge button,.schalter,#suche{min-height:44px;font-size:1em}
 #werkzeuge button{min-width:44px;padding:.2em .6em}
 #werkzeuge button[aria-pressed=true]{outline:3px solid #0aa;background:#bff}

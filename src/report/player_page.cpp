@@ -104,11 +104,26 @@ std::string Mines(const PlayerReport& r) {
   return h + "</tbody></table>\n";
 }
 
+// A summary line with at most a few of the great hexes it lists: the
+// change list below names them all.
+std::string Shortened(std::string line) {
+  constexpr int Shown = 6;
+  const std::size_t list = line.rfind(": ");
+  if (list == std::string::npos) return line;
+  std::size_t at = list + 1;
+  for (int n = 0; n < Shown && at != std::string::npos; ++n) at = line.find(' ', at + 1);
+  if (at != std::string::npos) line = line.substr(0, at) + " …";
+  return line;
+}
+
 // The change list's own summary: its lines that are not items of a part
-// (counts and great hexes), without the heading line.
+// (counts and great hexes), without the heading line; folded on a phone
+// by the script, so that the map stays on the first screen.
 std::string Summary(const PlayerReport& r) {
   if (r.FirstMap) return "<p id=\"kurz\">Dies ist die erste Karte des Reiches.</p>\n";
-  std::string h = "<ul id=\"kurz\">\n";
+  std::string h =
+      "<details id=\"kurz\" open><summary>Was sich seit der letzten Karte geändert "
+      "hat</summary><ul>\n";
   std::size_t start = r.ChangesText.find('\n');
   while (start != std::string::npos && start + 1 < r.ChangesText.size()) {
     const std::size_t end = r.ChangesText.find('\n', start + 1);
@@ -117,10 +132,10 @@ std::string Summary(const PlayerReport& r) {
     start = end;
     if (line.empty() || line[0] == ' ') continue;
     if (line.back() == ':') line.pop_back();
-    h += "<li>" + LinkedChanges(line) + "</li>\n";
+    h += "<li>" + LinkedChanges(Shortened(line)) + "</li>\n";
   }
   h += "<li><a href=\"#aenderungen\">alle Änderungen</a></li>\n";
-  return h + "</ul>\n";
+  return h + "</ul></details>\n";
 }
 
 std::string Changes(const PlayerReport& r) {

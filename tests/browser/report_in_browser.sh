@@ -29,3 +29,11 @@ done
 node "$here/svg_picture_test.mjs" "$(command -v chromium)" "${pairs[@]}"
 node "$here/report_page_test.mjs" "$work/t2/A.html" "$work/t2/A.json" "$work/t2/A.png" \
   "$pictures" "$(command -v chromium)"
+# A third turn in which A has seen the whole world: his map goes round it,
+# and his land lies across both seams.
+for gx in $(seq 1 20); do for gy in $(seq 1 12); do echo "A $gx/$gy:24 10"; done; done >"$work/all.txt"
+"$tarchart" turn "$work/welt2.map" --previous "$work/t2" --out "$work/t3" --remember \
+  --sightings "$work/all.txt" --game "Probe" 2>/dev/null
+mkdir -p "$pictures/whole"
+node "$here/report_page_test.mjs" "$work/t3/A.html" "$work/t3/A.json" "$work/t3/A.png" \
+  "$pictures/whole" "$(command -v chromium)"

@@ -34,14 +34,22 @@ const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-ba
   '--disable-component-update', '--disable-sync'];
 const browser = await chromium.launch({ executablePath: executable, args });
 
+// A picture of the whole world's width or height goes round it on the
+// page: the shifts by which a small hex shows again, in picture pixels.
+const whole = [data.picture.columns === data.world.width, data.picture.rows === data.world.height];
+function shifts(period) {
+  const xs = whole[0] ? [0, -period[0], period[0]] : [0], ys = whole[1] ? [0, -period[1], period[1]] : [0];
+  return xs.flatMap(x => ys.map(y => [x, y]));
+}
 // Where the page's map shows a small hex of L.json, in the viewport: its
-// place on the picture, less the map's corner there, through the view.
-async function onScreen(page, h) {
+// place on the picture, less the map's corner there, through the view
+// (shifted round the world by dx, dy).
+async function onScreen(page, h, dx = 0, dy = 0) {
   return page.evaluate(([x, y]) => {
     const v = window.karte.view(), r = document.getElementById('leinwand').getBoundingClientRect();
     const d = JSON.parse(document.getElementById('daten').textContent).picture;
     return { x: r.left + v.x + (x - d.map_left + 0.5) * v.s, y: r.top + v.y + (y - d.map_top + 0.5) * v.s };
-  }, [h[col.x], h[col.y]]);
+  }, [h[col.x] + dx, h[col.y] + dy]);
 }
 async function mapBox(page) {
   return page.evaluate(() => {
@@ -62,12 +70,14 @@ async function tap(page, kind, p) {
 }
 // The small hexes between the centres of two on the picture, on the
 // lattice of small hexes of size h: Round(h sin 60) wide, rows 3h div 4 + 1
-// apart.
-function steps(a, b, size) {
+// apart; the fewest over the shifts round the world.
+function steps(a, b, size, moves) {
   const w = Math.round(size * Math.sin(Math.PI / 3)), row = Math.floor(size * 3 / 4) + 1;
-  const r = (b[col.y] - a[col.y]) / row, q = (b[col.x] - a[col.x]) / w - r / 2;
-  const rr = Math.round(r), rq = Math.round(q);
-  return (Math.abs(rq) + Math.abs(rr) + Math.abs(rq + rr)) / 2;
+  return Math.min(...moves.map(([dx, dy]) => {
+    const r = (b[col.y] + dy - a[col.y]) / row, q = (b[col.x] + dx - a[col.x]) / w - r / 2;
+    const rr = Math.round(r), rq = Math.round(q);
+    return (Math.abs(rq) + Math.abs(rr) + Math.abs(rq + rr)) / 2;
+  }));
 }
 
 try {
@@ -92,7 +102,7 @@ try {
       check(await rows('#minen-tabelle tbody tr') === data.mines.length, `${mode}: a row per mine`);
       check(await rows('#gelaende tbody tr') === data.holdings.terrains.length, `${mode}: a row per terrain held`);
       check(await rows('#eigene-orte tbody tr') === data.holdings.places.length, `${mode}: a row per place held`);
-      check(await rows('#aenderungen-text a.ort') > 0, `${mode}: the change list names positions`);
+      check(data.first_map || await rows('#aenderungen-text a.ort') > 0, `${mode}: the change list names positions`);
       const text = await page.innerText('body');
       check(text.includes(hostile), `${mode}: the hostile name shows as text`);
       check(await page.$$eval('img', imgs => imgs.every(i => i.id === 'bild')), `${mode}: no element came from a place name`);
@@ -104,12 +114,19 @@ try {
           `${mode}: the picture shows, the tools stay hidden`);
       } else {
         await page.waitForFunction(() => document.documentElement.getAttribute('data-bereit') === 'ja');
+        await page.screenshot({ path: `${shots}/player-page-${kind}-first-view.png` });
         const box = await mapBox(page);
         // The first view: his own land, whole on the desktop.
         const own = data.hexes.filter(h => h[col.owner] === data.empire && h[col.x] >= 0);
         check(own.length > 0, 'the player owns small hexes on the picture');
+        const period = await page.evaluate(() =>
+          JSON.parse(document.getElementById('daten').textContent).map.lattice.period);
         const shown = [];
-        for (const h of own) shown.push(inside(await onScreen(page, h), box));
+        for (const h of own) {
+          let seen = false;
+          for (const [dx, dy] of shifts(period)) seen = seen || inside(await onScreen(page, h, dx, dy), box);
+          shown.push(seen);
+        }
         const share = shown.filter(Boolean).length / own.length;
         check(kind === 'desktop' ? share === 1 : share >= 0.5,
           `${mode}: the first view shows his own land (${Math.round(share * 100)} % of it)`);
@@ -120,6 +137,25 @@ try {
           const small = await page.$$eval('#werkzeuge button, #werkzeuge input[type=search], #werkzeuge label',
             list => list.filter(e => e.getBoundingClientRect().height < 40).map(e => e.id || e.textContent));
           check(small.length === 0, `${mode}: every control (a check box by its label) is at least 40 px high: ${small}`);
+        }
+
+        if (kind === 'desktop') {
+          // Tab reaches every control and the map; on the map the arrows
+          // pan and "+" zooms.
+          await page.evaluate(() => document.activeElement && document.activeElement.blur());
+          const reached = new Set();
+          for (let i = 0; i < 40; i++) {
+            await page.keyboard.press('Tab');
+            reached.add(await page.evaluate(() => document.activeElement.id));
+          }
+          const wanted = ['kleiner', 'groesser', 'eins', 'ganz', 'heimat', 'messen', 'zeige-aenderungen', 'suche', 'leinwand'];
+          check(wanted.every(id => reached.has(id)), `${mode}: Tab reaches ${wanted.filter(id => !reached.has(id))}`);
+          await page.focus('#leinwand');
+          const before = await page.evaluate(() => window.karte.view());
+          await page.keyboard.press('ArrowLeft');
+          await page.keyboard.press('+');
+          const moved = await page.evaluate(() => window.karte.view());
+          check(moved.x !== before.x && moved.s > before.s, `${mode}: the keys pan and zoom: ${JSON.stringify([before, moved])}`);
         }
 
         // A click or tap where the JSON puts the hostile place's small hex.
@@ -154,7 +190,10 @@ try {
 
         // A change-list link centres on its small hex and shows it.
         const link = await page.$('#aenderungen-text a.ort[data-at*=":"]');
-        const target = await link.getAttribute('data-at');
+        const target = link ? await link.getAttribute('data-at') : null;
+        check(link || data.changes.hexes.length + data.changes.places.length === 0,
+          `${mode}: each changed small hex is a link`);
+        if (link) {
         await link.click();
         await page.waitForTimeout(100);
         const centred = await page.evaluate(p => {
@@ -167,6 +206,7 @@ try {
           `${mode}: the link to ${target} centres on it: ${JSON.stringify(centred)}`);
         check((await page.innerText('#feld')).includes(target), `${mode}: the link shows ${target}`);
         check(await onPage(page, '#feld'), `${mode}: its details are on screen`);
+        }
 
         // The search finds a place by its name folded, umlauts written out.
         const wanted = data.places.find(p => /[äöüß]/.test(p.name) && p.last_seen > 0) || data.places[0];
@@ -182,8 +222,9 @@ try {
         const last = data.hexes.filter(h => h[col.gx] === data.world.width && h[col.x] >= 0);
         const first = data.hexes.filter(h => h[col.gx] === 1 && h[col.x] >= 0);
         let pair = null;
-        for (const a of last) for (const b of first) {
-          const d = Math.hypot(a[col.x] - b[col.x], a[col.y] - b[col.y]);
+        const moves = shifts(period);
+        for (const a of last) for (const b of first) for (const [dx, dy] of moves) {
+          const d = Math.hypot(a[col.x] - b[col.x] - dx, a[col.y] - b[col.y] - dy);
           if (!pair || d < pair.d) pair = { a, b, d };
         }
         check(pair !== null, 'the picture shows both sides of the seam');
@@ -195,7 +236,7 @@ try {
             await tap(page, kind, await onScreen(page, h));
           }
           const told = await page.innerText('#feld');
-          const expected = steps(pair.a, pair.b, data.picture.hex_size);
+          const expected = steps(pair.a, pair.b, data.picture.hex_size, moves);
           const said = /: (\d+) Kleinfeld\S*, (\d+) Gro/.exec(told);
           check(said && Number(said[1]) === expected,
             `${mode}: ${position(pair.a)} to ${position(pair.b)} is ${expected} small hexes: ${told}`);
