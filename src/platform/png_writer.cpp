@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "platform/files.h"
 
@@ -54,14 +55,13 @@ struct FreeCompressor {
   void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
-// The file around rows packed by PackRows.
-std::vector<uint8_t> Assemble(int width, int height, const std::array<Rgb, 16>& palette,
-                              const uint8_t* rows) {
-  const std::size_t size = RowBytes(width) * static_cast<std::size_t>(height);
-  // The fastest level: pictures of whole worlds are millions of pixels,
-  // mostly runs of one colour, which it packs nearly as well.
+// The file around packed rows of size bytes, bitDepth bits a pixel.
+std::vector<uint8_t> Assemble(int width, int height, int bitDepth, std::span<const Rgb> palette,
+                              const uint8_t* rows, std::size_t size, int level = 1) {
+  // By default the fastest level: pictures of whole worlds are millions of
+  // pixels, mostly runs of one colour, which it packs nearly as well.
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
-      libdeflate_alloc_compressor(1));
+      libdeflate_alloc_compressor(level));
   if (!compressor) return {};
   // Only the part written is ever touched, however large the bound.
   const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
@@ -80,18 +80,14 @@ std::vector<uint8_t> Assemble(int width, int height, const std::array<Rgb, 16>& 
                               static_cast<uint8_t>(height >> 16),
                               static_cast<uint8_t>(height >> 8),
                               static_cast<uint8_t>(height),
-                              4,  // bit depth
+                              static_cast<uint8_t>(bitDepth),
                               3,  // colour type: indexed
                               0,
                               0,
                               0};  // deflate, adaptive filtering, no interlace
   Chunk(out, "IHDR", header, sizeof header);
-  std::array<uint8_t, 48> colours;
-  for (int i = 0; i < 16; ++i) {
-    colours[3 * i] = palette[i].R;
-    colours[3 * i + 1] = palette[i].G;
-    colours[3 * i + 2] = palette[i].B;
-  }
+  std::vector<uint8_t> colours;
+  for (const Rgb& c : palette) colours.insert(colours.end(), {c.R, c.G, c.B});
   Chunk(out, "PLTE", colours.data(), colours.size());
   // Chunks of a megabyte, far below the largest a chunk may be.
   constexpr std::size_t ChunkBytes = 1 << 20;
@@ -120,7 +116,7 @@ std::vector<uint8_t> EncodePng(const IndexedImage& image) {
   if (!Fits(image)) return {};
   std::vector<uint8_t> rows(RowBytes(image.Width) * image.Height);
   PackRows(image.Pixels.data(), image.Width, image.Height, rows.data());
-  return Assemble(image.Width, image.Height, image.Palette, rows.data());
+  return Assemble(image.Width, image.Height, 4, image.Palette, rows.data(), rows.size());
 }
 
 std::vector<uint8_t> EncodePng(Surface&& picture) {
@@ -135,7 +131,24 @@ std::vector<uint8_t> EncodePng(Surface&& picture) {
     rows = narrow.data();
   }
   PackRows(taken.Pixels.data(), taken.Width, taken.Height, rows);
-  return Assemble(taken.Width, taken.Height, PaletteRgb(taken.Palette), rows);
+  return Assemble(taken.Width, taken.Height, 4, PaletteRgb(taken.Palette), rows,
+                  RowBytes(taken.Width) * static_cast<std::size_t>(taken.Height));
+}
+
+std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, int level) {
+  Surface taken = std::move(picture);
+  if (taken.Width <= 0 || taken.Height <= 0 || palette.size() > 256) return {};
+  // Every byte names a colour: those beyond the palette given are black.
+  std::array<Rgb, 256> colours{};
+  std::copy(palette.begin(), palette.end(), colours.begin());
+  // A filter byte (0: none) before each row of one byte a pixel.
+  const std::size_t stride = static_cast<std::size_t>(taken.Width) + 1;
+  std::vector<uint8_t> rows(stride * taken.Height);
+  for (int y = 0; y < taken.Height; ++y)
+    std::memcpy(rows.data() + y * stride + 1,
+                taken.Pixels.data() + static_cast<std::size_t>(y) * taken.Width, taken.Width);
+  return Assemble(taken.Width, taken.Height, 8, colours, rows.data(), rows.size(),
+                  std::clamp(level, 1, 12));
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "render/world_picture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "geometry/hex_layout.h"
@@ -11,9 +12,11 @@
 
 namespace render {
 
-platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters) {
+platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters,
+                               PictureSize atLeast) {
   const PictureSize size = WorldPictureSize(w, hexSize);
-  platform::Surface picture(size.Width, size.Height);
+  platform::Surface picture(std::max(size.Width, atLeast.Width),
+                            std::max(size.Height, atLeast.Height));
   {
     // A context of its own, so that any thread may draw a picture while
     // others draw theirs.

@@ -9,7 +9,8 @@ Command FindCommand(std::string_view name) {
   };
   static constexpr Entry Table[] = {{"render", Render}, {"stats", Stats}, {"check", Check},
                                     {"turn", Turn},     {"demo", Demo},   {"edit", Edit},
-                                    {"diff", Diff}};
+                                    {"diff", Diff},
+{"chronicle", Chronicle}};
   for (const Entry& e : Table)
     if (e.Name == name) return e.Run;
   return nullptr;
