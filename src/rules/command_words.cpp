@@ -6,16 +6,22 @@ namespace rules {
 
 namespace {
 
-// "GX/GY" within the world into gx, gy, or a reason.
+// The refusal of a position not written as form, naming what was written.
+std::string NotTheForm(std::string_view form, std::string_view whole) {
+  return "the position must be " + std::string(form) + ", not " + std::string(whole);
+}
+
+// "GX/GY" within the world into gx, gy, or a reason; whole is the position
+// the great hex was written in.
 std::string ParseGreat(std::string_view text, const model::World& w, int& gx, int& gy,
-                       std::string_view form) {
+                       std::string_view form, std::string_view whole) {
   const std::size_t slash = text.find('/');
   const std::optional<int> x =
       slash == std::string_view::npos ? std::nullopt : WholeNumber(text.substr(0, slash), 0, 99999);
   const std::optional<int> y = slash == std::string_view::npos
                                    ? std::nullopt
                                    : WholeNumber(text.substr(slash + 1), 0, 99999);
-  if (!x || !y) return "the position must be " + std::string(form);
+  if (!x || !y) return NotTheForm(form, whole);
   gx = *x;
   gy = *y;
   if (gx < 1 || gx > w.MapXSize || gy < 1 || gy > w.MapYSize)
@@ -51,20 +57,21 @@ std::optional<int> WholeNumber(std::string_view text, int lo, int hi) {
 std::string ParsePosition(std::string_view text, const model::World& w, model::HexRef& at) {
   constexpr std::string_view form = "GX/GY:N";
   const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos) return "the position must be " + std::string(form);
+  if (colon == std::string_view::npos) return NotTheForm(form, text);
   const std::optional<int> gh = WholeNumber(text.substr(colon + 1), 0, 99999);
   int gx = 0, gy = 0;
-  std::string reason = ParseGreat(text.substr(0, colon), w, gx, gy, form);
-  if (reason.empty() && !gh) reason = "the position must be " + std::string(form);
+  std::string reason = ParseGreat(text.substr(0, colon), w, gx, gy, form, text);
+  if (reason.empty() && !gh) reason = NotTheForm(form, text);
   if (!reason.empty()) return reason;
-  if (*gh < 1 || *gh > model::SmallHexes) return "a small hex is numbered 1..48";
+  if (*gh < 1 || *gh > model::SmallHexes)
+    return "a small hex is numbered 1..48, not " + std::to_string(*gh);
   at = {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(*gh)};
   return {};
 }
 
 std::string ParseGreatHex(std::string_view text, const model::World& w, model::HexRef& at) {
   int gx = 0, gy = 0;
-  std::string reason = ParseGreat(text, w, gx, gy, "GX/GY");
+  std::string reason = ParseGreat(text, w, gx, gy, "GX/GY", text);
   if (reason.empty()) at = {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), 0};
   return reason;
 }

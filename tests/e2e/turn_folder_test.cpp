@@ -117,9 +117,9 @@ TEST(TurnFolder, EveryRefusalHasItsLineAndWritesNothing) {
        "tarchart: sicht.txt:3: unknown empire Q\n"
        "tarchart: sicht.txt:4: great hex 9/1 is outside the 8 x 4 world\n"
        "tarchart: sicht.txt:5: great hex 1/5 is outside the 8 x 4 world\n"
-       "tarchart: sicht.txt:6: a small hex is numbered 1..48\n"
+       "tarchart: sicht.txt:6: a small hex is numbered 1..48, not 49\n"
        "tarchart: sicht.txt:7: the radius must be 0..10 or -\n"
-       "tarchart: sicht.txt:8: the position must be GX/GY:N\n"
+       "tarchart: sicht.txt:8: the position must be GX/GY:N, not 1-1:1\n"
        "tarchart: sicht.txt:9: the radius must be 0..10 or -\n"
        "tarchart: sicht.txt:10: a line is L GX/GY:N [R] or L GX/GY:N -\n"},
       {"an output linked to last turn's file",
