@@ -98,14 +98,17 @@ class Checker {
 
   // A road or river is kept on both small hexes of a side: each shared side
   // is judged once, from the hex that comes first, so that one fault gives
-  // one finding.  A wall belongs to its own hex alone.
+  // one finding.  A wall belongs to its own hex alone: the editor puts one
+  // on any side of a land hex, towards sea too, and painting a neighbour sea
+  // keeps it, so only a wall on sea is a fault.
   void CheckSide(const Hex& h, const model::HexFeld& cell, int k) {
     const Hex n = Next(h, k);
     const model::HexFeld& across = At(n);
     const bool seaward = !model::IsLand(cell.Terrain) || !model::IsLand(across.Terrain);
     const uint8_t bit = static_cast<uint8_t>(1u << k);
     const uint8_t back = static_cast<uint8_t>(1u << Opposite(k));
-    if ((cell.Waelle & bit) && seaward) Add(h, "wall", "on " + Side(k) + " towards sea or on sea");
+    if ((cell.Waelle & bit) && !model::IsLand(cell.Terrain))
+      Add(h, "wall", "on " + Side(k) + " on sea");
     struct Feature {
       const char* Name;
       uint8_t model::HexFeld::*Sides;

@@ -59,12 +59,8 @@ const Fault Faults[] = {
      "1/1:10 road: on side 4 (E) only"},
     {"river on one side", [](World& w) { Across(w, geometry::NW).Fluesse = 1 << geometry::SE; },
      "4/2:37 river: on side 5 (SE) only: 1/1:10 lacks it"},
-    {"wall towards sea",
-     [](World& w) {
-       Across(w, geometry::E).Terrain = Water;
-       Cell(w, 1, 1, 10).Waelle = 1 << geometry::E;
-     },
-     "1/1:10 wall: on side 4 (E) towards sea"},
+    {"wall on sea", [](World& w) { Cell(w, 1, 1, 10) = {Water, 0, 1 << geometry::E, 0, 0, ' '}; },
+     "1/1:10 wall: on side 4 (E) on sea"},
     {"road towards sea",
      [](World& w) {
        Across(w, geometry::E) = {Water, 0, 0, 1 << geometry::W, 0, ' '};
@@ -123,6 +119,14 @@ TEST(CheckCommand, SoundWorldsHaveNoFindings) {
   run.WriteFile("welt.map", model::EncodeMap(SoundWorld()));
   EXPECT_EQ(run.RunArguments({"check", "welt.map"}), 0) << run.Stdout;
   EXPECT_EQ(run.Stdout, "");
+  // A wall the editor puts towards sea is sound, as the window puts it too.
+  World coast = SoundWorld();
+  Across(coast, geometry::E).Terrain = Water;
+  run.WriteFile("kueste.map", model::EncodeMap(coast));
+  run.WriteFile("mauer.txt", "wall 1/1:10 E\n");
+  ASSERT_EQ(run.RunArguments({"edit", "kueste.map", "--commands", "mauer.txt", "--in-place"}), 0)
+      << run.Stderr;
+  EXPECT_EQ(run.RunArguments({"check", "kueste.map"}), 0) << run.Stdout;
   // A player map's unexplored terrain is a known code.
   World p = fixture::BlankWorld(2, 1);
   for (auto& h : p.Map[0].Map) h.Terrain = model::Unexplored;
