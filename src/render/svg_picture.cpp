@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "geometry/hex_layout.h"
@@ -121,7 +122,8 @@ void GreatHex(SvgDrawing& d, const model::World& w, int h, int topX, int topY, i
 
 }  // namespace
 
-std::string WorldSvg(const model::World& w, int hexSize, bool ownerLetters) {
+std::string WorldSvg(const model::World& w, int hexSize, bool ownerLetters,
+                     const std::vector<model::HexRef>& marked) {
   const PictureSize size = WorldPictureSize(w, hexSize);
   platform::Surface scratch(1, 1);
   graph::ContextScope scope(scratch.View());
@@ -134,6 +136,14 @@ std::string WorldSvg(const model::World& w, int hexSize, bool ownerLetters) {
       for (int gy = 1; gy <= w.MapYSize; ++gy)
         d.Shape({Polygon(GreatHexCorners(hexSize, 1, 1, gx, gy)), NoColour, 15});
   }
+  // The outlines WorldPng draws over the marked small hexes.
+  for (const auto& [outline, colour, width] :
+       {std::tuple{hexSize, 15, graph::ThickWidth}, std::tuple{hexSize - 4, 0, graph::NormWidth}})
+    for (const model::HexRef& h : marked) {
+      const geometry::Point c = geometry::GreatHexCentre(w, hexSize, 1, 1, h.GX, h.GY);
+      const geometry::Point o = geometry::SmallHexOffset(hexSize, h.GH);
+      d.Shape({SmallHexOutline(outline), NoColour, colour, width}, c.X + o.X, c.Y + o.Y);
+    }
   return d.Text(size.Width, size.Height, "Welt");
 }
 

@@ -19,8 +19,9 @@
 
 namespace render {
 
-// What WorldPng draws.
-std::string WorldSvg(const model::World& w, int hexSize, bool ownerLetters);
+// What WorldPng draws, the marked small hexes outlined as it outlines them.
+std::string WorldSvg(const model::World& w, int hexSize, bool ownerLetters,
+                     const std::vector<model::HexRef>& marked = {});
 
 // A page's map (map_vectors.h) as a drawing in colours (texts "#rrggbb"
 // per colour number), its great-hex outlines in outlineColour; the title in

@@ -145,6 +145,18 @@ TEST_F(EditRun, DiffTellsTheDifferencesAndTheCommandsThatMakeThem) {
   const screens::Image plain = screens::ReadPng(run.Path("neu.png"));
   ASSERT_EQ(marked.Width, plain.Width);
   EXPECT_NE(marked.Pixels, plain.Pixels);
+  // And as a drawing: render's SVG with the outlines added after it.
+  EXPECT_EQ(run.RunArguments({"diff", "welt.map", "neu.map", "-o", "zug.svg"}), 1) << run.Stderr;
+  ASSERT_EQ(run.RunArguments({"render", "neu.map", "-o", "neu.svg"}), 0);
+  const std::string drawn = run.ReadFile("zug.svg"), bare = run.ReadFile("neu.svg");
+  const std::size_t end = bare.rfind("</g>\n</svg>");
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(drawn.substr(0, end), bare.substr(0, end));
+  EXPECT_NE(drawn.substr(end).find("stroke=\"#ffffff\" stroke-width=\"3\""), std::string::npos)
+      << drawn.substr(end);
+  EXPECT_EQ(run.RunArguments({"diff", "welt.map", "neu.map", "-o", "zug.gif"}), 2);
+  EXPECT_EQ(run.Stderr,
+            "tarchart: diff: -o must name a .png or .svg file (see tarchart diff --help)\n");
 }
 
 TEST_F(EditRun, DiffGivesTwoOnAnError) {

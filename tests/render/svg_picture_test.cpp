@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/hex_layout.h"
 #include "geometry/picture_frame.h"
 #include "model/terrain_catalogue.h"
 #include "render/hex_vectors.h"
@@ -86,6 +87,29 @@ TEST(SvgPicture, DefinesWhatItUsesOnceAndEscapesItsCaption) {
        at = world.find("<use href=\"#k", at + 1))
     ++hexes;
   EXPECT_EQ(hexes, 4u * 2 * model::SmallHexes);
+}
+
+// A marked small hex is outlined where it stands, thick white with black
+// just inside, over the whole drawing.
+TEST(SvgPicture, OutlinesTheMarkedSmallHexesOverTheWorld) {
+  const model::World w = fixture::BlankWorld(4, 2, 0x22);
+  const std::string bare = render::WorldSvg(w, 12, false);
+  const std::string marked = render::WorldSvg(w, 12, false, {{1, 1, 1}, {3, 2, 40}});
+  const std::size_t end = bare.rfind("</g>\n</svg>");
+  ASSERT_EQ(marked.substr(0, end), bare.substr(0, end));
+  auto at = [&](const model::HexRef& h) {
+    const geometry::Point c = geometry::GreatHexCentre(w, 12, 1, 1, h.GX, h.GY);
+    const geometry::Point o = geometry::SmallHexOffset(12, h.GH);
+    return " transform=\"translate(" + std::to_string(c.X + o.X) + " " + std::to_string(c.Y + o.Y) +
+           ")\"";
+  };
+  const std::string white = " stroke=\"#ffffff\" stroke-width=\"3\"/>";
+  const std::string black = " stroke=\"#000000\"/>";
+  const std::string big = render::SmallHexOutline(12), small = render::SmallHexOutline(8);
+  EXPECT_EQ(marked.substr(end), "<path d=\"" + big + "\"" + at({1, 1, 1}) + white + "<path d=\"" +
+                                    big + "\"" + at({3, 2, 40}) + white + "<path d=\"" + small +
+                                    "\"" + at({1, 1, 1}) + black + "<path d=\"" + small + "\"" +
+                                    at({3, 2, 40}) + black + "</g>\n</svg>\n");
 }
 
 TEST(SvgPicture, DrawsTheMarksOfRememberedAndSharedSmallHexes) {

@@ -142,13 +142,16 @@ bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes) {
   return false;
 }
 
-bool IsPngName(std::string_view name) {
-  constexpr std::string_view Suffix = ".png";
-  if (name.size() < Suffix.size()) return false;
-  const std::string_view end = name.substr(name.size() - Suffix.size());
-  for (std::size_t i = 0; i < Suffix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(end[i])) != Suffix[i]) return false;
+bool EndsIn(std::string_view name, std::string_view suffix) {
+  if (name.size() < suffix.size()) return false;
+  const std::string_view end = name.substr(name.size() - suffix.size());
+  for (std::size_t i = 0; i < suffix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(end[i])) != suffix[i]) return false;
   return true;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
 }
 
 }  // namespace app::commands

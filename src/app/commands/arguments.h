@@ -73,8 +73,12 @@ std::optional<std::size_t> ParseZoom(const Arguments& a, std::string_view comman
 // An empire letter, a-z taken as A-Z, or nothing.
 std::optional<char> ParseEmpire(std::string_view text);
 
-// A name that ends in ".png", in any case: the one picture format written.
-bool IsPngName(std::string_view name);
+// Whether a name ends in suffix (".png", ".svg"), in any case: the picture
+// formats are told by the name.
+bool EndsIn(std::string_view name, std::string_view suffix);
+
+// Text as the bytes of a file.
+std::vector<uint8_t> Bytes(const std::string& text);
 
 // Loads and checks a map file as the modes do; on failure says why and gives
 // nothing.

@@ -42,10 +42,6 @@ constexpr OptionSpec Options[] = {
 
 constexpr CommandLine Line{"chronicle", Help, Options, 1, true};
 
-std::vector<uint8_t> Bytes(const std::string& text) {
-  return {text.begin(), text.end()};
-}
-
 }  // namespace
 
 int Chronicle(std::span<const char* const> args) {

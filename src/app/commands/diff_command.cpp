@@ -1,4 +1,5 @@
-// tarchart diff OLD.map NEW.map [--format text|json | --commands] [-o FILE.png]:
+// tarchart diff OLD.map NEW.map [--format text|json | --commands]
+// [-o FILE.png|FILE.svg]:
 // what differs between two maps.
 
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "app/commands/diff_format.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
+#include "render/svg_picture.h"
 #include "render/world_picture.h"
 #include "rules/diff_commands.h"
 #include "rules/map_diff.h"
@@ -21,7 +23,7 @@ namespace {
 
 constexpr std::string_view Help =
     "Usage: tarchart diff OLD.map NEW.map [--format text|json | --commands]\n"
-    "                     [-o FILE.png [--zoom 1..8] [--owners]]\n"
+    "                     [-o FILE.png|FILE.svg [--zoom 1..8] [--owners]]\n"
     "Lists every difference between two maps of one size, in order of position\n"
     "(great hexes row by row, then the small hex), one line each:\n"
     "  GX/GY:N PART: OLD -> NEW\n"
@@ -35,9 +37,10 @@ constexpr std::string_view Help =
     "  --commands      instead, the edit commands that turn OLD into NEW (see\n"
     "                  tarchart edit --help); refused (exit 2) when NEW holds\n"
     "                  what no edit command makes, with the first such difference\n"
-    "  -o FILE.png     also draw NEW with every changed small hex outlined in\n"
+    "  -o FILE         also draw NEW with every changed small hex outlined in\n"
     "                  black in white, at --zoom N (default 3), with --owners the\n"
-    "                  owner letters\n"
+    "                  owner letters; a name ending in .svg gives the drawing\n"
+    "                  render writes as SVG\n"
     "\n"
     "Exit code 0 when the maps are equal, 1 when they differ, 2 on an error.\n";
 
@@ -69,10 +72,12 @@ int Diff(std::span<const char* const> args) {
     return UsageError(Line.Command, "--format must be text or json");
   if (a->Has("--format") && a->Has("--commands"))
     return UsageError(Line.Command, "--commands writes commands: no --format with it");
-  if (a->Has("--output") && !IsPngName(a->Get("--output")))
-    return UsageError(Line.Command, "-o must name a .png file");
+  const std::string out = a->Get("--output");
+  const bool svg = EndsIn(out, ".svg");
+  if (a->Has("--output") && !svg && !EndsIn(out, ".png"))
+    return UsageError(Line.Command, "-o must name a .png or .svg file");
   if ((a->Has("--zoom") || a->Has("--owners")) && !a->Has("--output"))
-    return UsageError(Line.Command, "--zoom and --owners go with -o FILE.png");
+    return UsageError(Line.Command, "--zoom and --owners go with -o FILE");
   const auto zoom = ParseZoom(*a, Line.Command);
   if (!zoom) return BadUsage;
   const std::string oldName = a->Positional[0], newName = a->Positional[1];
@@ -99,8 +104,10 @@ int Diff(std::span<const char* const> args) {
   }
   if (a->Has("--output")) {
     graph::LoadFonts(graph::FontFolder());
-    if (!WriteOutput(a->Get("--output"), render::WorldPng(*after, geometry::HexSize[*zoom],
-                                                          a->Has("--owners"), Changed(d))))
+    const int size = geometry::HexSize[*zoom];
+    const bool letters = a->Has("--owners");
+    if (!WriteOutput(out, svg ? Bytes(render::WorldSvg(*after, size, letters, Changed(d)))
+                              : render::WorldPng(*after, size, letters, Changed(d))))
       return BadUsage;
   }
   return d.empty() ? Success : Findings;

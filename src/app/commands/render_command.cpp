@@ -63,19 +63,6 @@ constexpr OptionSpec Options[] = {
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
-// Whether a name ends in suffix (".png", ".svg"), in any case.
-bool EndsIn(std::string_view name, std::string_view suffix) {
-  if (name.size() < suffix.size()) return false;
-  const std::string_view end = name.substr(name.size() - suffix.size());
-  for (std::size_t i = 0; i < suffix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(end[i])) != suffix[i]) return false;
-  return true;
-}
-
-std::vector<uint8_t> Bytes(const std::string& text) {
-  return {text.begin(), text.end()};
-}
-
 }  // namespace
 
 int Render(std::span<const char* const> args) {
