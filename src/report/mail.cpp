@@ -132,7 +132,10 @@ bool IsEncodedWord(std::string_view piece) {
 
 // Text as encoded words (UTF-8, base64), whole characters in each: the
 // first at most firstRoom characters long (one character at least), the
-// others short enough for a folded line.
+// others short enough for a folded line.  A word ends after a blank where
+// one fits, the blank kept inside it: readers drop the fold between two
+// encoded words, and one that keeps it then shows a blank where the text
+// has one, never inside a word of the text.
 std::vector<std::string> EncodedWords(std::string_view utf8, std::size_t firstRoom) {
   auto bytesFor = [](std::size_t room) {
     return room > WordFrame ? (room - WordFrame) / 4 * 3 : 0;
@@ -142,12 +145,16 @@ std::vector<std::string> EncodedWords(std::string_view utf8, std::size_t firstRo
   std::size_t i = 0;
   while (i < utf8.size()) {
     const std::size_t limit = words.empty() ? bytesFor(std::min(firstRoom, WordLimit)) : otherBytes;
-    std::size_t end = i;
+    std::size_t end = i, afterBlank = i;
     while (end < utf8.size()) {
       const auto next = NextCodePoint(utf8, end);
       const std::size_t length = next ? next->second : 1;
-      if (end + length - i > limit && end > i) break;
+      if (end + length - i > limit && end > i) {
+        if (afterBlank > i) end = afterBlank;
+        break;
+      }
       end += length;
+      if (utf8[end - 1] == ' ') afterBlank = end;
     }
     words.push_back("=?UTF-8?B?" + Base64(Bytes(utf8.substr(i, end - i))) + "?=");
     i = end;
@@ -186,6 +193,50 @@ bool PlainPhrase(std::string_view text) {
   return PlainAscii(text) && text.find("=?") == std::string_view::npos;
 }
 
+// A word of a name that can stand in a phrase as it is: an atom that no
+// reader takes for an encoded word.
+bool PlainWord(std::string_view word) {
+  constexpr std::string_view signs = "!#$%&'*+-/=?^_`{|}~";
+  for (char c : word)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) &&
+        signs.find(c) == std::string_view::npos)
+      return false;
+  return !word.empty() && word.find("=?") == std::string_view::npos;
+}
+
+// A display name as the words of a phrase: its plain words as atoms, each
+// run of other words as encoded words.  Readers differ on the blank between
+// two encoded words of a phrase (dropped as the standard says, or kept), but
+// none on the one beside an atom, so encoded words meet only where a run is
+// too long for one.  A name with a blank at an end or two in a row is
+// encoded whole, since a fold keeps no such blank.
+std::vector<std::string> PhraseWords(std::string_view name, std::size_t firstRoom) {
+  if (name.front() == ' ' || name.back() == ' ' || name.find("  ") != std::string_view::npos)
+    return EncodedWords(name, firstRoom);
+  std::vector<std::string> pieces;
+  std::string run;
+  auto encodeRun = [&] {
+    if (run.empty()) return;
+    for (std::string& w : EncodedWords(run, pieces.empty() ? firstRoom : EncodedLineLimit - 1))
+      pieces.push_back(std::move(w));
+    run.clear();
+  };
+  for (std::size_t start = 0; start <= name.size();) {
+    const std::size_t blank = std::min(name.find(' ', start), name.size());
+    const std::string_view word = name.substr(start, blank - start);
+    if (PlainWord(word)) {
+      encodeRun();
+      pieces.emplace_back(word);
+    } else {
+      if (!run.empty()) run += ' ';
+      run += word;
+    }
+    start = blank + 1;
+  }
+  encodeRun();
+  return pieces;
+}
+
 }  // namespace
 
 std::string EncodeHeaderText(std::string_view utf8, std::size_t nameLength) {
@@ -206,11 +257,11 @@ std::string Mailbox(std::string_view name, std::string_view address, std::size_t
   }
   quoted += '"';
   // A quoted name is not folded inside: one that leaves no room on the
-  // first line is encoded instead.
+  // first line is written as words of a phrase instead.
   if (PlainPhrase(name) && nameLength + 2 + quoted.size() <= LineLimit)
     pieces.push_back(quoted);
   else
-    pieces = EncodedWords(name, EncodedLineLimit - (nameLength + 2));
+    pieces = PhraseWords(name, EncodedLineLimit - (nameLength + 2));
   pieces.push_back(angle);
   return Folded(nameLength, pieces);
 }

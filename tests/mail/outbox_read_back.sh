@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 "$world" "$work/welt.map"
 cat >"$work/spieler.txt" <<'LIST'
 # Spieler dieser Partie
-A Jürgen Müller <juergen@example.org>
+A Jürgen Müller Freiherr zu Rabenau von Hohenstein <juergen@example.org>
 b "Quote" Bea <bea@example.org>
 C =?utf-8?q?B=C3=B6se?= <c@example.org>
 LIST

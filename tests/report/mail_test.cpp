@@ -61,6 +61,13 @@ TEST(MailHeaders, PlainAsciiStaysAndOtherTextIsEncodedInShortWords) {
     start = end == std::string::npos ? encoded.size() : end + 3;
   }
   EXPECT_EQ(words, 2);
+  // An encoded word ends after a blank where one fits, never inside a word
+  // of the text.
+  EXPECT_EQ(EncodeHeaderText("Die F\xC3\xBCrstent\xC3\xBCmer der \xC3\xB6stlichen Grenzmark "
+                             "\xE2\x80\x93 Zug 12 \xE2\x80\x93 Reich A",
+                             7),
+            "=?UTF-8?B?RGllIEbDvHJzdGVudMO8bWVyIGRlciDDtnN0bGljaGVuIA==?=\r\n"
+            " =?UTF-8?B?R3JlbnptYXJrIOKAkyBadWcgMTIg4oCTIFJlaWNoIEE=?=");
 }
 
 TEST(MailHeaders, Mailboxes) {
@@ -72,6 +79,14 @@ TEST(MailHeaders, Mailboxes) {
   // that every reader shows it as it is.
   EXPECT_EQ(Mailbox("=?utf-8?q?Evil?=", "a@b.de", 2),
             "=?UTF-8?B?PT91dGYtOD9xP0V2aWw/PQ==?= <a@b.de>");
+  // A long name: its plain words stand as they are, the others are encoded,
+  // so that no reader shows a blank inside a word.
+  EXPECT_EQ(Mailbox("J\xC3\xBCrgen M\xC3\xBCller Freiherr zu Rabenau von Hohenstein",
+                    "juergen@example.org", 2),
+            "=?UTF-8?B?SsO8cmdlbiBNw7xsbGVy?= Freiherr zu Rabenau von Hohenstein\r\n"
+            " <juergen@example.org>");
+  // Blanks a fold would not keep: the name is encoded whole.
+  EXPECT_EQ(Mailbox(" J\xC3\xBCrgen", "a@b.de", 2), "=?UTF-8?B?IErDvHJnZW4=?= <a@b.de>");
 }
 
 // The lines of a header value after "Name: ", each checked against the
@@ -106,7 +121,10 @@ TEST(MailHeaders, EveryLineKeepsToItsLimitAtTheLongestNamesAndSubjects) {
   const std::string spaced = "Spielleitung der Nordoestlichen Aussenmark und der Grenzwacht 12";
   ASSERT_EQ(spaced.size(), 64u);
   const std::string address = std::string(40, 'g') + "@" + std::string(30, 'd') + ".de";
-  for (const std::string& name : {umlauts, ascii, spaced, std::string("Spielleitung")})
+  const std::string hohenstein = "Jürgen Müller Freiherr zu Rabenau und Hügel von Hohenstein";
+  const std::string noPlainWord = "Größenwahn Übermäßig Äußerst Schöngeistig Königlich Hölle ü";
+  for (const std::string& name :
+       {umlauts, ascii, spaced, std::string("Spielleitung"), hohenstein, noPlainWord})
     for (std::size_t header : {2u, 4u}) {
       SCOPED_TRACE(name);
       ExpectWithinLimits(header, Mailbox(name, "gm@beispiel.de", header));
