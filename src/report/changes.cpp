@@ -2,6 +2,7 @@
 
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
+#include "report/count_words.h"
 
 namespace report {
 
@@ -9,6 +10,19 @@ namespace {
 
 using rules::PlaceEvent;
 using rules::ShownContents;
+
+// One arrow from before to after in every line.
+constexpr const char* Arrow = " → ";
+
+// Side k of a small hex by its direction, as the page names it.
+constexpr std::string_view SideWords[6] = {"Südwest", "West", "Nordwest",
+                                           "Nordost", "Ost",  "Südost"};
+
+// A place's name in German quotes, which no code page 437 name holds, so
+// that a quote inside the name reads as part of it.
+std::string Quoted(const std::string& cp437Name) {
+  return "„" + cp437::ToUtf8(cp437Name) + "“";
+}
 
 std::string TerrainName(uint8_t code) {
   const std::string name = model::TerrainName(code);
@@ -21,38 +35,41 @@ std::string KindName(uint8_t kind) {
              : "Ort";
 }
 
+// The mine's kind alone ("Gold"): the line already says "Mine".
 std::string MineName(uint8_t mine) {
   if (mine == 0) return "keine";
-  return mine <= model::TPossib[model::CatMine]
-             ? cp437::ToUtf8(model::GetTString(model::CatMine, mine))
-             : "Code " + std::to_string(mine);
+  if (mine > model::TPossib[model::CatMine]) return "Code " + std::to_string(mine);
+  const std::string name = cp437::ToUtf8(model::GetTString(model::CatMine, mine));
+  constexpr std::string_view lead = "Mine : ";
+  return name.starts_with(lead) ? name.substr(lead.size()) : name;
 }
 
 std::string OwnerText(char owner) {
   return owner == ' ' ? "keiner" : std::string(1, owner);
 }
 
-// The sides of a side set, "0,3", or "keine".
+// The sides of a side set by direction, "Südwest, Nordost", or "keine".
 std::string Sides(uint8_t set) {
   std::string text;
   for (int k = 0; k < 6; ++k)
     if (set >> k & 1) {
-      if (!text.empty()) text += ',';
-      text += std::to_string(k);
+      if (!text.empty()) text += ", ";
+      text += SideWords[k];
     }
   return text.empty() ? "keine" : text;
 }
 
 std::string PlaceText(const ShownContents& c) {
   if (c.PlaceKind == 0) return "keiner";
-  return KindName(c.PlaceKind) + " \"" + cp437::ToUtf8(c.PlaceName) + "\"";
+  return KindName(c.PlaceKind) + " " + Quoted(c.PlaceName);
 }
 
 std::string Differences(const ShownContents& b, const ShownContents& a) {
   std::string text;
   auto add = [&](const char* what, const std::string& before, const std::string& after) {
     if (before == after) return;
-    text += (text.empty() ? "" : "; ") + std::string(what) + " " + before + " -> " + after;
+    text +=
+        (text.empty() ? "" : "; ") + std::string(what) + ": " + before + std::string(Arrow) + after;
   };
   add("Gelände", TerrainName(b.Terrain), TerrainName(a.Terrain));
   add("Besitzer", OwnerText(b.Owner), OwnerText(a.Owner));
@@ -71,13 +88,16 @@ std::string EventText(const rules::PlaceChange& p) {
     case PlaceEvent::Vanished:
       return "verschwunden: " + PlaceText(p.Before);
     case PlaceEvent::KindChanged:
-      return "Art geändert: " + KindName(p.Before.PlaceKind) + " → " + KindName(p.After.PlaceKind) +
-             " \"" + cp437::ToUtf8(p.After.PlaceName) + "\"";
+      return "Art geändert: " + KindName(p.Before.PlaceKind) + Arrow + KindName(p.After.PlaceKind) +
+             " " + Quoted(p.After.PlaceName);
     case PlaceEvent::Renamed:
-      return "umbenannt: " + PlaceText(p.Before) + " -> " + PlaceText(p.After);
+      return "umbenannt: " + PlaceText(p.Before) + Arrow + PlaceText(p.After);
     case PlaceEvent::ChangedHands:
       return "Besitzer gewechselt: " + PlaceText(p.After) + " " + OwnerText(p.Before.Owner) +
-             " -> " + OwnerText(p.After.Owner);
+             Arrow + OwnerText(p.After.Owner);
+    case PlaceEvent::Moved:
+      return "verlegt: " + Quoted(p.After.PlaceName) + " von " + Position(p.From) + " nach " +
+             Position(p.At);
   }
   return {};
 }
@@ -94,6 +114,8 @@ const char* EventName(PlaceEvent e) {
       return "renamed";
     case PlaceEvent::ChangedHands:
       return "changed_hands";
+    case PlaceEvent::Moved:
+      return "moved";
   }
   return "";
 }
@@ -117,10 +139,9 @@ void ContentsJson(Json& j, const ShownContents& c) {
 // kleines Hexfeld in 1 großem Hexfeld").
 std::string InGreatHexes(std::size_t smallHexes,
                          const std::vector<std::pair<uint8_t, uint8_t>>& greatHexes) {
-  std::string text = std::to_string(smallHexes) +
-                     (smallHexes == 1 ? " kleines Hexfeld in " : " kleine Hexfelder in ") +
-                     std::to_string(greatHexes.size()) +
-                     (greatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
+  std::string text =
+      Counted(static_cast<int64_t>(smallHexes), "kleines Hexfeld", "kleine Hexfelder") + " in " +
+      Counted(static_cast<int64_t>(greatHexes.size()), "großem Hexfeld", "großen Hexfeldern") + ":";
   // Appended piece by piece: a string put in front of another draws GCC
   // 12's false -Wrestrict (GCC bug 105329).
   for (const auto& [gx, gy] : greatHexes) {
@@ -188,6 +209,7 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
   j.EndArray().Key("places").BeginArray();
   for (const rules::PlaceChange& p : c.Places) {
     j.BeginObject().Key("at").String(Position(p.At)).Key("event").String(EventName(p.Event));
+    if (p.Event == PlaceEvent::Moved) j.Key("from").String(Position(p.From));
     j.Key("before");
     if (p.Before.PlaceKind == 0)
       j.Null();

@@ -14,7 +14,8 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn);
 // {"count" (what the player acts on: "hexes" and "places"),
 // "explored_first_time" {"small_hexes", "great_hexes"}, "hexes" [{"at",
 // "before", "after"}], "places" [{"at", "event" (appeared, vanished,
-// kind_changed, renamed, changed_hands), "before", "after"}],
+// kind_changed, renamed, changed_hands, moved), "from" (where a moved
+// place stood), "before", "after"}],
 // "out_of_sight" ["GX/GY:N"], "forgotten" ["GX/GY:N"], "from_allies"
 // [{"ally", "small_hexes", "great_hexes"}]}; a small hex's contents are
 // {"terrain", "terrain_name", "owner", "place" ({"kind", "kind_name",

@@ -5,6 +5,7 @@
 #include "report/chronicle_charts.h"
 #include "report/chronicle_script.h"
 #include "report/chronicle_series.h"
+#include "report/count_words.h"
 #include "report/html_document.h"
 
 namespace report {
@@ -23,7 +24,7 @@ std::string Letter(char k) {
 }
 
 std::string SmallHexes(int64_t n) {
-  return std::to_string(n) + (n == 1 ? " Kleinfeld" : " Kleinfelder");
+  return Counted(n, "Kleinfeld", "Kleinfelder");
 }
 
 // The notes above the maps: which turns are missing and which keep no map.

@@ -1,6 +1,7 @@
 #include "report/outbox.h"
 
 #include "model/map_image.h"
+#include "report/count_words.h"
 #include "report/player_page.h"
 
 namespace report {
@@ -14,17 +15,18 @@ std::string MessageBody(const OutboxSender& s, const PlayerEntry& p, const rules
   if (t.Turn > 0) text += " zu Zug " + std::to_string(t.Turn);
   text += " von " + s.Game + " für Reich " + k + ".\n";
   text += "Erforscht: " + std::to_string(f.Explored) + " von " + std::to_string(f.WorldHexes) +
-          " Kleinfeldern.  Besitz: " + std::to_string(f.Own.SmallHexes) + " Kleinfelder, " +
-          std::to_string(f.Own.Places) + " Orte, " + std::to_string(f.Own.Mines) + " Minen.\n";
+          " Kleinfeldern.  Besitz: " + Counted(f.Own.SmallHexes, "Kleinfeld", "Kleinfelder") +
+          ", " + Counted(f.Own.Places, "Ort", "Orte") + ", " +
+          Counted(f.Own.Mines, "Mine", "Minen") + ".\n";
   if (t.Changes.FirstMap) {
     text += "Dies ist die erste Karte des Reiches.\n\n";
   } else {
     text += "Änderungen seit dem letzten Zug: " + std::to_string(f.Changes) +
             " (im Bericht unter „Änderungen“).\n";
     if (f.FirstExplored > 0 || f.OutOfSight > 0)
-      text += "Zum ersten Mal erkundet: " + std::to_string(f.FirstExplored) +
-              " Kleinfelder.  Aus der Sicht geraten: " + std::to_string(f.OutOfSight) +
-              " Kleinfelder.\n";
+      text += "Zum ersten Mal erkundet: " + Counted(f.FirstExplored, "Kleinfeld", "Kleinfelder") +
+              ".  Aus der Sicht geraten: " + Counted(f.OutOfSight, "Kleinfeld", "Kleinfelder") +
+              ".\n";
     text += "\n";
   }
   text += k + ".html  der ganze Bericht: Karte, Besitz, Orte, Minen, Legende;\n";

@@ -1,5 +1,7 @@
 #include "rules/changes.h"
 
+#include <utility>
+
 namespace rules {
 
 ShownContents ContentsAt(const model::World& playerMap, model::HexRef at) {
@@ -13,6 +15,44 @@ ShownContents ContentsAt(const model::World& playerMap, model::HexRef at) {
   }
   return c;
 }
+
+namespace {
+
+uint16_t PlaceNumberAt(const model::World& w, model::HexRef at) {
+  return model::PlaceNumber(model::Cell(w, at.GX, at.GY, at.GH).Orte);
+}
+
+// Each place gone from one small hex and appearing on another with the same
+// number and name becomes one move, told where it stands now.
+void PairMovedPlaces(const model::World& lastMap, const model::World& now,
+                     std::vector<PlaceChange>& places) {
+  std::vector<bool> dropped(places.size(), false);
+  for (PlaceChange& arrived : places) {
+    if (arrived.Event != PlaceEvent::Appeared) continue;
+    const uint16_t number = PlaceNumberAt(now, arrived.At);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const PlaceChange& left = places[i];
+      if (left.Event != PlaceEvent::Vanished || dropped[i] ||
+          PlaceNumberAt(lastMap, left.At) != number ||
+          left.Before.PlaceName != arrived.After.PlaceName)
+        continue;
+      dropped[i] = true;
+      arrived.Event = PlaceEvent::Moved;
+      arrived.From = left.At;
+      arrived.Before = left.Before;
+      break;
+    }
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (!dropped[i]) {
+      if (kept != i) places[kept] = std::move(places[i]);
+      ++kept;
+    }
+  places.resize(kept);
+}
+
+}  // namespace
 
 MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExplored,
                        const model::World& now, const ASichtbarFeld& explored,
@@ -47,6 +87,7 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
         c.Places.push_back({PlaceEvent::ChangedHands, at, before, after});
     }
   });
+  if (lastMap) PairMovedPlaces(*lastMap, now, c.Places);
   return c;
 }
 

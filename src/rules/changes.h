@@ -33,12 +33,15 @@ struct HexChange {
   ShownContents Before, After;
 };
 
-enum class PlaceEvent { Appeared, Vanished, KindChanged, Renamed, ChangedHands };
+// Moved: a place of one number and name gone from one small hex in sight
+// and standing on another, told once, At where it stands now.
+enum class PlaceEvent { Appeared, Vanished, KindChanged, Renamed, ChangedHands, Moved };
 
 struct PlaceChange {
   PlaceEvent Event = PlaceEvent::Appeared;
   model::HexRef At;
   ShownContents Before, After;
+  model::HexRef From{};  // where a moved place stood
 };
 
 // What an ally's map added to this one.

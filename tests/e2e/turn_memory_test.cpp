@@ -270,8 +270,7 @@ void ChainedTurns(bool remember) {
   // sighting), its land gone out of sight with --remember.
   const std::string changes = run.ReadFile("t2/A.changes.txt");
   EXPECT_NE(changes.find("Zug 2, Reich A"), std::string::npos) << changes;
-  EXPECT_NE(changes.find("3/2:20 umbenannt: Stadt \"Freidorf\" -> Stadt \"Neudorf\""),
-            std::string::npos)
+  EXPECT_NE(changes.find("3/2:20 umbenannt: Stadt „Freidorf“ → Stadt „Neudorf“"), std::string::npos)
       << changes;
   EXPECT_NE(changes.find("3/2:19 Gelände"), std::string::npos) << changes;
   EXPECT_EQ(changes.find("Aus der Sicht geraten") != std::string::npos, remember) << changes;

@@ -35,6 +35,9 @@ rules::MapChanges EveryPart() {
   c.NewGreatHexes = {{2, 1}, {3, 1}};
   ShownContents before{Land, 0, 0, 0, 0, ' ', 0, {}}, after = before;
   after.Walls = 0b001001;  // sides 0 and 3
+  after.Roads = 0b010000;
+  before.Rivers = 0b100100;
+  before.Mine = 3;
   after.Mine = 2;
   c.Hexes = {{{2, 1, 7}, before, after}};
   c.Places = {
@@ -52,6 +55,11 @@ rules::MapChanges EveryPart() {
        {1, 1, 5},
        Town(model::Stadt, "Tor", 'B'),
        Town(model::Stadt, "Tor", 'C')},
+      {PlaceEvent::Moved,
+       {1, 2, 6},
+       Town(model::Burg, "Drachen\"tal", 'B'),
+       Town(model::Burg, "Drachen\"tal", 'B'),
+       {1, 1, 6}},
   };
   c.OutOfSight = {{1, 1, 9}, {1, 1, 10}, {4, 2, 1}};
   c.Forgotten = {{5, 1, 48}};
@@ -79,13 +87,15 @@ TEST(ChangesText, EachPartInProportion) {
        std::string(Heading) +
            "\nZum ersten Mal erkundet: 5 kleine Hexfelder in 2 großen Hexfeldern: 2/1 3/1\n"
            "\nWieder in Sicht und verändert (1):\n"
-           "  2/1:7 Mine keine -> Mine : Gold; Wälle keine -> 0,3\n"
-           "\nOrte (5):\n"
-           "  1/1:1 neu: Burg \"Eck\" (A)\n"
-           "  1/1:2 verschwunden: Stadt \"Weg\"\n"
-           "  1/1:3 Art geändert: Burg → Stadt \"Au\"\n"
-           "  1/1:4 umbenannt: Stadt \"Alt\" -> Stadt \"Neu\"\n"
-           "  1/1:5 Besitzer gewechselt: Stadt \"Tor\" B -> C\n"
+           "  2/1:7 Mine: Silber → Gold; Wälle: keine → Südwest, Nordost; Straßen: keine → "
+           "Ost; Flüsse: Nordwest, Südost → keine\n"
+           "\nOrte (6):\n"
+           "  1/1:1 neu: Burg „Eck“ (A)\n"
+           "  1/1:2 verschwunden: Stadt „Weg“\n"
+           "  1/1:3 Art geändert: Burg → Stadt „Au“\n"
+           "  1/1:4 umbenannt: Stadt „Alt“ → Stadt „Neu“\n"
+           "  1/1:5 Besitzer gewechselt: Stadt „Tor“ B → C\n"
+           "  1/2:6 verlegt: „Drachen\"tal“ von 1/1:6 nach 1/2:6\n"
            "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt: 3 kleine Hexfelder in 2 großen "
            "Hexfeldern: 1/1 4/2\n"
            "\nAus der Karte genommen, nicht mehr bekannt: 1 kleines Hexfeld in 1 großem Hexfeld: "
@@ -98,13 +108,13 @@ TEST(ChangesText, EachPartInProportion) {
 TEST(ChangesJson, EveryEntryInFullAndTyped) {
   rules::MapChanges c = EveryPart();
   c.Hexes.clear();
-  c.Places.resize(3);
+  c.Places.erase(c.Places.begin() + 3, c.Places.end() - 1);
   Json j;
   ChangesJson(j, c);
   const std::string place = R"("terrain":37,"terrain_name":"Tieflandsumpf","owner":"B","place":)";
   EXPECT_EQ(
       j.Text(),
-      R"({"count":3,"explored_first_time":{"small_hexes":5,"great_hexes":["2/1","3/1"]},)"
+      R"({"count":4,"explored_first_time":{"small_hexes":5,"great_hexes":["2/1","3/1"]},)"
       R"("hexes":[],"places":[)"
       R"({"at":"1/1:1","event":"appeared","before":null,"after":{"terrain":37,)"
       R"("terrain_name":"Tieflandsumpf","owner":"A","place":{"kind":1,"kind_name":"Burg","name":"Eck"},)"
@@ -118,7 +128,14 @@ TEST(ChangesJson, EveryEntryInFullAndTyped) {
           R"("rivers":0},"after":{)" +
           place +
           R"({"kind":2,"kind_name":"Stadt","name":"Au"},"mine":0,"walls":0,"roads":0,)"
-          R"("rivers":0}}],)"
+          R"("rivers":0}},)"
+          R"({"at":"1/2:6","event":"moved","from":"1/1:6","before":{)" +
+          place +
+          R"({"kind":1,"kind_name":"Burg","name":"Drachen\"tal"},"mine":0,"walls":0,)"
+          R"("roads":0,"rivers":0},"after":{)" +
+          place +
+          R"({"kind":1,"kind_name":"Burg","name":"Drachen\"tal"},"mine":0,"walls":0,)"
+          R"("roads":0,"rivers":0}}],)"
           R"("out_of_sight":["1/1:9","1/1:10","4/2:1"],"forgotten":["5/1:48"],)"
           R"("from_allies":[{"ally":"A","small_hexes":12,"great_hexes":["1/2"]}]})");
 }

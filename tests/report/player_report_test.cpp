@@ -99,7 +99,7 @@ TEST(PlayerReport, ThePageAndTheMessageGiveTheCountedFigures) {
     }
     if (f.Name == "message") {
       EXPECT_NE(f.Text.find("Erforscht: " + explored +
-                            " von 1536 Kleinfeldern.  Besitz: 48 Kleinfelder, 1 Orte, 1 Minen."),
+                            " von 1536 Kleinfeldern.  Besitz: 48 Kleinfelder, 1 Ort, 1 Mine."),
                 std::string::npos);
     }
   }

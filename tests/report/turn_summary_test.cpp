@@ -173,7 +173,7 @@ TEST(MessageBody, TheFiguresOfTheReport) {
       "        öffnet sich in jedem Browser, auch ohne Netz\n";
   EXPECT_EQ(MessageBody(sender, anna, t, true),
             "Hallo Anna,\n\nanbei der Bericht zu Zug 4 von TARVOLAN für Reich A.\n"
-            "Erforscht: 120 von 2880 Kleinfeldern.  Besitz: 25 Kleinfelder, 2 Orte, 1 Minen.\n"
+            "Erforscht: 120 von 2880 Kleinfeldern.  Besitz: 25 Kleinfelder, 2 Orte, 1 Mine.\n"
             "Änderungen seit dem letzten Zug: 4 (im Bericht unter „Änderungen“).\n"
             "Zum ersten Mal erkundet: 7 Kleinfelder.  Aus der Sicht geraten: 9 Kleinfelder.\n\n" +
                 files +
@@ -182,9 +182,20 @@ TEST(MessageBody, TheFiguresOfTheReport) {
   const PlayerEntry nameless{'A', "", "a@example.org", 1};
   EXPECT_EQ(MessageBody(sender, nameless, t, false),
             "Hallo,\n\nanbei der Bericht zu Zug 4 von TARVOLAN für Reich A.\n"
-            "Erforscht: 120 von 2880 Kleinfeldern.  Besitz: 25 Kleinfelder, 2 Orte, 1 Minen.\n"
+            "Erforscht: 120 von 2880 Kleinfeldern.  Besitz: 25 Kleinfelder, 2 Orte, 1 Mine.\n"
             "Dies ist die erste Karte des Reiches.\n\n" +
                 files + "A.map   die Spielerkarte für das Kartenprogramm\n");
+  // One of each: every count in the singular.
+  t.Changes.FirstMap = false;
+  t.Figures.Own.SmallHexes = t.Figures.Own.Places = t.Figures.FirstExplored = 1;
+  t.Figures.OutOfSight = 1;
+  t.Figures.Own.Mines = 0;
+  const std::string one = MessageBody(sender, anna, t, false);
+  EXPECT_NE(one.find("Besitz: 1 Kleinfeld, 1 Ort, 0 Minen.\n"), std::string::npos) << one;
+  EXPECT_NE(
+      one.find("Zum ersten Mal erkundet: 1 Kleinfeld.  Aus der Sicht geraten: 1 Kleinfeld.\n"),
+      std::string::npos)
+      << one;
 }
 
 // With a players file each empire's record says who was sent what, or

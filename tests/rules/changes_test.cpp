@@ -114,6 +114,40 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
   }
 }
 
+// A place of one number and name leaves Here for There: one move, told
+// where it stands now; anything else is a place gone and one new.
+TEST(CompareMaps, APlaceMovedIsOneMoveWhereItStandsNow) {
+  using E = PlaceEvent;
+  constexpr model::HexRef There{1, 2, 9};
+  struct Case {
+    const char* What;
+    uint16_t Number;
+    const char* Name;
+    std::vector<model::HexRef> InSight;
+    std::vector<PlaceEvent> Events;
+  } cases[] = {
+      {"moved", 7, "Burg", {Here, There}, {E::Moved}},
+      {"another number", 8, "Burg", {Here, There}, {E::Vanished, E::Appeared}},
+      {"another name", 7, "Feste", {Here, There}, {E::Vanished, E::Appeared}},
+      {"gone to a small hex out of sight", 7, "Burg", {Here}, {E::Vanished}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    model::World last = fixture::BlankWorld(4, 2, Land), now = last;
+    PutPlace(last, 7, Here.GX, Here.GY, Here.GH, "Burg", model::Burg);
+    PutPlace(now, c.Number, There.GX, There.GY, There.GH, c.Name, model::Stadt);
+    const model::ASichtbarFeld all(model::VisibSize(4, 2), 0xFF);
+    const MapChanges m = CompareMaps(&last, all, now, all, HexSet(now, c.InSight));
+    EXPECT_EQ(EventsOf(m), c.Events);
+    if (c.Events == std::vector<PlaceEvent>{E::Moved}) {
+      EXPECT_EQ(m.Places[0].At, There);
+      EXPECT_EQ(m.Places[0].From, Here);
+      EXPECT_EQ(m.Places[0].Before.PlaceKind, model::Burg);
+      EXPECT_EQ(m.Places[0].After.PlaceKind, model::Stadt);
+    }
+  }
+}
+
 TEST(CompareMaps, FirstExploredAndForgottenByGreatHex) {
   model::World last = fixture::BlankWorld(4, 2, Land), now = last;
   PutPlace(now, 3, 3, 2, 7, "Fremd", model::Burg);
