@@ -3,6 +3,7 @@
 #include "platform/markup_text.h"
 #include "report/base64.h"
 #include "report/html_document.h"
+#include "report/html_table.h"
 #include "report/master_script.h"
 #include "report/page_script.h"
 
@@ -43,15 +44,19 @@ std::string MasterPage(const std::string& game, int turn, const std::vector<Empi
   if (last.Summary)
     b += "<p class=\"leer\">In Klammern: die Änderung seit Zug " +
          std::to_string(last.Summary->Turn) + ", auf der ganzen Karte gezählt.</p>\n";
-  b += "<h2>Reiche</h2>\n<table id=\"reiche\"><thead><tr><th>Reich</th><th>erforscht</th>"
-       "<th>im Blick</th><th>Kleinfelder</th><th>Orte</th><th>Minen</th><th>Änderungen</th>"
-       "<th>neu erkundet</th><th>aus der Sicht</th><th>Bericht</th></tr></thead><tbody>\n";
-  auto number = [](std::size_t n) { return "<td class=\"zahl\">" + std::to_string(n) + "</td>"; };
+  // The columns of the empires' table, in order; each cell is labelled by
+  // its column for the phone's cards.
+  constexpr const char* Columns[] = {"Reich",         "erforscht", "im Blick",   "Kleinfelder",
+                                     "Orte",          "Minen",     "Änderungen", "neu erkundet",
+                                     "aus der Sicht", "Bericht"};
+  b += "<h2>Reiche</h2>\n<table id=\"reiche\"><thead><tr>";
+  for (const char* c : Columns) b += std::string("<th>") + c + "</th>";
+  b += "</tr></thead><tbody>\n";
   // The player's figure, and the full map's beside it where that differs.
   auto holding = [](std::size_t own, std::size_t full) {
-    std::string cell = "<td class=\"zahl\">" + std::to_string(own);
-    if (full != own) cell += " (ganze Karte: " + std::to_string(full) + ")";
-    return cell + "</td>";
+    std::string text = std::to_string(own);
+    if (full != own) text += " (ganze Karte: " + std::to_string(full) + ")";
+    return text;
   };
   for (const EmpireSummary& e : s) {
     const rules::EmpireFigures& f = e.Figures;
@@ -63,22 +68,24 @@ std::string MasterPage(const std::string& game, int turn, const std::vector<Empi
     auto since = [&](std::size_t now, int64_t EmpireFigures::*figure) {
       return last.Summary ? Since(before, static_cast<int64_t>(now), figure) : std::string();
     };
-    auto withSince = [&](std::string cell, std::string change) {
-      return change.empty() ? cell : cell.substr(0, cell.size() - 5) + change + "</td>";
-    };
-    b += "<tr><td>" + k + "</td>" +
-         withSince("<td class=\"zahl\">" + std::to_string(f.Explored) + " von " +
-                       std::to_string(f.WorldHexes) + "</td>",
-                   since(f.Explored, &EmpireFigures::Explored)) +
-         number(f.InSight) +
-         withSince(holding(f.Own.SmallHexes, f.OnFullMap.SmallHexes),
-                   since(f.OnFullMap.SmallHexes, &EmpireFigures::SmallHexes)) +
-         withSince(holding(f.Own.Places, f.OnFullMap.Places),
-                   since(f.OnFullMap.Places, &EmpireFigures::Places)) +
-         holding(f.Own.Mines, f.OnFullMap.Mines) +
-         (e.FirstMap ? std::string("<td>erste Karte</td>") : number(f.Changes)) +
-         number(f.FirstExplored) + number(f.OutOfSight) + "<td><a href=\"" + k + ".html\">" + k +
-         ".html</a></td></tr>\n";
+    const std::string cells[] = {
+        k,
+        std::to_string(f.Explored) + " von " + std::to_string(f.WorldHexes) +
+            since(f.Explored, &EmpireFigures::Explored),
+        std::to_string(f.InSight),
+        holding(f.Own.SmallHexes, f.OnFullMap.SmallHexes) +
+            since(f.OnFullMap.SmallHexes, &EmpireFigures::SmallHexes),
+        holding(f.Own.Places, f.OnFullMap.Places) +
+            since(f.OnFullMap.Places, &EmpireFigures::Places),
+        holding(f.Own.Mines, f.OnFullMap.Mines),
+        e.FirstMap ? std::string("erste Karte") : std::to_string(f.Changes),
+        std::to_string(f.FirstExplored),
+        std::to_string(f.OutOfSight),
+        "<a href=\"" + k + ".html\">" + k + ".html</a>"};
+    b += "<tr>";
+    for (std::size_t i = 0; i < std::size(cells); ++i)
+      b += Cell(Columns[i], cells[i], i != 0 && i != 9 && !(i == 6 && e.FirstMap));
+    b += "</tr>\n";
   }
   b += "</tbody></table>\n";
   bool messages = false;
@@ -96,8 +103,9 @@ std::string MasterPage(const std::string& game, int turn, const std::vector<Empi
           cell += (i ? ", " : " ") + m.Attachments[i].File + " " +
                   std::to_string(m.Attachments[i].Bytes) + " Bytes";
       }
-      b += "<tr><td>" + std::string(1, e.Kennung) + "</td><td>" + Html(m.Player) + "</td><td>" +
-           Html(m.Address) + "</td><td>" + Html(cell) + "</td></tr>\n";
+      b += "<tr>" + Cell("Reich", std::string(1, e.Kennung)) + Cell("Spieler", Html(m.Player)) +
+           Cell("Adresse", "<span class=\"adresse\">" + Html(m.Address) + "</span>") +
+           Cell("Nachricht", Html(cell)) + "</tr>\n";
     }
     b += "</tbody></table>\n";
   }

@@ -18,7 +18,8 @@ p.kopf{margin:.2em 0 .4em;color:var(--soft)}
 #kurz summary{cursor:pointer;min-height:32px}
 table{border-collapse:collapse;margin:.3em 0 1em}
 th,td{border:1px solid var(--line);padding:.15em .55em;text-align:left;vertical-align:top}
-th{background:var(--head)}
+th{background:var(--head);overflow-wrap:normal}
+.adresse{white-space:nowrap;overflow-wrap:normal}
 td.zahl{text-align:right;font-variant-numeric:tabular-nums}
 tr[data-at]{cursor:pointer}
 tr[data-at]:hover,tr.gewaehlt{background:var(--pick)}

@@ -7,6 +7,7 @@
 #include "render/report_picture.h"
 #include "report/base64.h"
 #include "report/html_document.h"
+#include "report/html_table.h"
 #include "report/json.h"
 #include "report/page_map.h"
 #include "report/page_script.h"
@@ -18,13 +19,6 @@ using platform::Html;
 using platform::HtmlCp437;
 
 namespace {
-
-// A table cell; label names its column where a narrow screen shows the
-// rows as cards.
-std::string Cell(const char* label, const std::string& html, bool number = false) {
-  return std::string(number ? "<td class=\"zahl\"" : "<td") + " data-label=\"" + label + "\">" +
-         html + "</td>";
-}
 
 std::string OwnerText(char owner) {
   return model::IsEmpire(owner) ? std::string("Reich ") + owner : std::string("niemand");

@@ -21,7 +21,12 @@ for t in 1 2 3 4 5 6 7 8; do
 done
 "$tarchart" chronicle "$work"/t{5,1,8,2,7,3,6,4} -o "$work/chronik.html" --game "Probe"
 # The last turn once more with its pictures, for the game master's page.
-"$tarchart" turn "$work/w8.map" --previous "$work/t7" --out "$work/t8p" 2>/dev/null
+# With players of long names and addresses, for its table of messages.
+for k in A B; do
+  echo "$k Spielerin $k von Hohenstein <spielerin.${k,,}.hohenstein@beispiel.example.org>"
+done >"$work/spieler.txt"
+"$tarchart" turn "$work/w8.map" --previous "$work/t7" --out "$work/t8p" \
+  --players "$work/spieler.txt" --from "Spielleitung <sl@example.org>" 2>/dev/null
 mkdir -p "$pictures"
 node "$here/chronicle_test.mjs" "$work/chronik.html" "$work/probe.json" \
   "$pictures/chronicle.png" "$(command -v chromium)" "$work/t8p/index.html" \

@@ -122,6 +122,8 @@ try {
   check(await master.$eval('#bild', i => i.complete && i.naturalWidth > 0), 'the political map is there');
   check(await master.$eval('#ansicht', v => !v.hidden), 'the map viewer shows the political map');
   // A click on a small hex that changed hands tells it, its owner and who has it explored.
+  // The table of messages stands above the map: the map is brought into view.
+  await master.$eval('#ansicht', v => v.scrollIntoView());
   for (const p of probe.probes) {
     const at = await master.evaluate(([gx, gy, n]) => {
       const m = window.TarchartMaster.map, i = m.indexOf(gx, gy, n);
@@ -136,7 +138,40 @@ try {
     check(rows[8] && rows[8].split(' ').includes(p.owner), `${p.owner} has it explored: ${rows[8]}`);
   }
   check(masterErrors.length === 0, `no error on the overview: ${masterErrors}`);
+  // Every cell names its column, as the player's pages do.
+  const unlabelled = await master.$$eval('#reiche, #nachrichten', tables => tables.flatMap(t => {
+    const heads = [...t.tHead.rows[0].cells].map(c => c.textContent.replace(/ [▼▲]$/, ''));
+    return [...t.tBodies[0].rows].flatMap(r => [...r.cells]
+      .filter((c, i) => c.dataset.label !== heads[i]).map(c => `${t.id}: ${c.outerHTML}`));
+  }));
+  check(unlabelled.length === 0, `every cell carries its column's label: ${unlabelled.slice(0, 3)}`);
+  check(await master.$$eval('#nachrichten tbody tr', r => r.length) > 0, 'the messages are listed');
+  // At 1366 px no heading and no address breaks inside a word.
+  const inWords = async page => page.$$eval('th, .adresse', els => els.flatMap(el => {
+    const text = el.firstChild && el.firstChild.nodeType === 3 ? el.firstChild : null;
+    if (!text) return [];
+    const broken = [];
+    for (const m of text.data.matchAll(/\S+/g)) {
+      const r = document.createRange();
+      r.setStart(text, m.index);
+      r.setEnd(text, m.index + m[0].length);
+      if (new Set([...r.getClientRects()].map(b => Math.round(b.top))).size > 1) broken.push(m[0]);
+    }
+    return broken;
+  }));
+  await master.setViewportSize({ width: 1366, height: 768 });
+  const broken = await inWords(master);
+  check(broken.length === 0, `at 1366 px no word of a heading or an address is broken: ${broken}`);
   await master.screenshot({ path: overviewShot, fullPage: true });
+  // On a phone the rows are cards, each figure after its label.
+  const phone = await (await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true,
+    hasTouch: true })).newPage();
+  await phone.goto(masterUrl, { waitUntil: 'load' });
+  const labels = await phone.$$eval('#reiche tbody tr:first-child td',
+    tds => tds.map(td => getComputedStyle(td, '::before').content));
+  check(labels.length === 10 && labels[0] === '"Reich: "' && labels[3] === '"Kleinfelder: "',
+    `on a phone each figure shows its label: ${labels}`);
+  await phone.screenshot({ path: overviewShot.replace(/\.png$/, '-phone.png'), fullPage: true });
 } finally {
   await browser.close();
 }

@@ -30,7 +30,7 @@ long JsonFigure(const std::string& json, char empire, const std::string& key) {
 }
 
 std::vector<std::string> Cells(const std::string& page, char empire) {
-  const std::string start = "<tr><td>" + std::string(1, empire) + "</td>";
+  const std::string start = "<tr><td data-label=\"Reich\">" + std::string(1, empire) + "</td>";
   const std::size_t at = page.find(start);
   EXPECT_NE(at, std::string::npos);
   const std::string row = page.substr(at, page.find("</tr>", at) - at);

@@ -95,9 +95,13 @@ TEST(TurnOutbox, TheSummaryRecordsWhatEachPlayerWasSent) {
       << json;
 
   const std::string page = run.ReadFile("t1/index.html");
-  EXPECT_NE(page.find("<tr><td>B</td><td></td><td></td><td>nicht in der Spielerliste</td></tr>"),
+  EXPECT_NE(page.find("<tr><td data-label=\"Reich\">B</td><td data-label=\"Spieler\"></td>"
+                      "<td data-label=\"Adresse\"><span class=\"adresse\"></span></td>"
+                      "<td data-label=\"Nachricht\">nicht in der Spielerliste</td></tr>"),
             std::string::npos);
-  EXPECT_NE(page.find("<tr><td>A</td><td>Anna</td><td>anna@example.org</td><td>outbox/A.eml, " +
+  EXPECT_NE(page.find("<tr><td data-label=\"Reich\">A</td><td data-label=\"Spieler\">Anna</td>"
+                      "<td data-label=\"Adresse\"><span class=\"adresse\">anna@example.org</span>"
+                      "</td><td data-label=\"Nachricht\">outbox/A.eml, " +
                       size("t1/outbox/A.eml") + " Bytes; Anhänge: A.html " + size("t1/A.html") +
                       " Bytes, A.map " + size("t1/A.map") + " Bytes</td></tr>"),
             std::string::npos);

@@ -113,17 +113,26 @@ TEST(MasterPage, EachColumnItsOwnFigureTheFullMapsBeside) {
                       "<th>aus der Sicht</th><th>Bericht</th>"),
             std::string::npos)
       << page;
-  EXPECT_NE(page.find("<tr><td>A</td><td class=\"zahl\">120 von 2880</td><td class=\"zahl\">40</td>"
-                      "<td class=\"zahl\">25 (ganze Karte: 26)</td>"
-                      "<td class=\"zahl\">2 (ganze Karte: 3)</td><td class=\"zahl\">1</td>"
-                      "<td class=\"zahl\">4</td><td class=\"zahl\">7</td><td class=\"zahl\">9</td>"
-                      "<td><a href=\"A.html\">A.html</a></td></tr>"),
-            std::string::npos)
+  EXPECT_NE(
+      page.find(
+          "<tr><td data-label=\"Reich\">A</td><td class=\"zahl\" data-label=\"erforscht\">120 von "
+          "2880</td><td class=\"zahl\" data-label=\"im Blick\">40</td>"
+          "<td class=\"zahl\" data-label=\"Kleinfelder\">25 (ganze Karte: 26)</td>"
+          "<td class=\"zahl\" data-label=\"Orte\">2 (ganze Karte: 3)</td><td class=\"zahl\" "
+          "data-label=\"Minen\">1</td>"
+          "<td class=\"zahl\" data-label=\"Änderungen\">4</td><td class=\"zahl\" data-label=\"neu "
+          "erkundet\">7</td><td class=\"zahl\" data-label=\"aus der Sicht\">9</td>"
+          "<td data-label=\"Bericht\"><a href=\"A.html\">A.html</a></td></tr>"),
+      std::string::npos)
       << page;
-  EXPECT_NE(page.find("<tr><td>B</td><td class=\"zahl\">60 von 2880</td><td class=\"zahl\">60</td>"
-                      "<td class=\"zahl\">10</td><td class=\"zahl\">1</td><td class=\"zahl\">0</td>"
-                      "<td>erste Karte</td><td class=\"zahl\">60</td><td class=\"zahl\">0</td>"),
-            std::string::npos)
+  EXPECT_NE(
+      page.find("<tr><td data-label=\"Reich\">B</td><td class=\"zahl\" data-label=\"erforscht\">60 "
+                "von 2880</td><td class=\"zahl\" data-label=\"im Blick\">60</td>"
+                "<td class=\"zahl\" data-label=\"Kleinfelder\">10</td><td class=\"zahl\" "
+                "data-label=\"Orte\">1</td><td class=\"zahl\" data-label=\"Minen\">0</td>"
+                "<td data-label=\"Änderungen\">erste Karte</td><td class=\"zahl\" data-label=\"neu "
+                "erkundet\">60</td><td class=\"zahl\" data-label=\"aus der Sicht\">0</td>"),
+      std::string::npos)
       << page;
 }
 
@@ -139,19 +148,26 @@ TEST(MasterPage, EachFigureWithItsChangeSinceTheLastTurn) {
                       "(3)</a></p>"),
             std::string::npos)
       << page;
-  EXPECT_NE(page.find("<tr><td>A</td><td class=\"zahl\">120 von 2880<span class=\"seit\"> (+20)"
-                      "</span></td><td class=\"zahl\">40</td><td class=\"zahl\">25 (ganze "
-                      "Karte: 26)<span class=\"seit\"> (+6)</span></td><td class=\"zahl\">2 "
+  EXPECT_NE(page.find("<tr><td data-label=\"Reich\">A</td><td class=\"zahl\" "
+                      "data-label=\"erforscht\">120 von 2880<span class=\"seit\"> (+20)"
+                      "</span></td><td class=\"zahl\" data-label=\"im Blick\">40</td><td "
+                      "class=\"zahl\" data-label=\"Kleinfelder\">25 (ganze "
+                      "Karte: 26)<span class=\"seit\"> (+6)</span></td><td class=\"zahl\" "
+                      "data-label=\"Orte\">2 "
                       "(ganze Karte: 3)<span class=\"seit\"> (±0)</span></td>"),
             std::string::npos)
       << page;
-  EXPECT_NE(page.find("<tr><td>B</td><td class=\"zahl\">60 von 2880<span class=\"seit\"> (±0)"
-                      "</span></td><td class=\"zahl\">60</td><td class=\"zahl\">10<span "
-                      "class=\"seit\"> (−2)</span></td><td class=\"zahl\">1<span "
-                      "class=\"seit\"> (±0)</span></td>"),
-            std::string::npos)
+  EXPECT_NE(
+      page.find("<tr><td data-label=\"Reich\">B</td><td class=\"zahl\" data-label=\"erforscht\">60 "
+                "von 2880<span class=\"seit\"> (±0)"
+                "</span></td><td class=\"zahl\" data-label=\"im Blick\">60</td><td class=\"zahl\" "
+                "data-label=\"Kleinfelder\">10<span "
+                "class=\"seit\"> (−2)</span></td><td class=\"zahl\" data-label=\"Orte\">1<span "
+                "class=\"seit\"> (±0)</span></td>"),
+      std::string::npos)
       << page;
-  EXPECT_NE(page.find("<tr><td>C</td><td class=\"zahl\">0 von 2880<span class=\"seit\"> (neu)"),
+  EXPECT_NE(page.find("<tr><td data-label=\"Reich\">C</td><td class=\"zahl\" "
+                      "data-label=\"erforscht\">0 von 2880<span class=\"seit\"> (neu)"),
             std::string::npos)
       << page;
   // Without the last turn, none of it.
