@@ -252,9 +252,9 @@ std::string WriteTargetName(const std::string& name) {
   return ResolveLinks(target) ? target.string() : std::string();
 }
 
-int RemoveTemporaries(const std::string& name) {
+int RemoveTemporaries(const std::string& name, AtLink atLink) {
   fs::path target(name);
-  if (name.empty() || !ResolveLinks(target)) return 0;
+  if (name.empty() || (atLink == AtLink::WriteThrough && !ResolveLinks(target))) return 0;
   const std::string prefix = TemporaryStem(target).filename().string();
   std::error_code ec;
   int removed = 0;
@@ -268,18 +268,25 @@ int RemoveTemporaries(const std::string& name) {
   return removed;
 }
 
-bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes) {
+bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes,
+                         AtLink atLink) {
   if (name.empty()) {
     errno = ENOENT;
     return false;
   }
   fs::path target(name);
-  if (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused) return false;
+  std::error_code ec;
+  const bool replacesLink =
+      atLink == AtLink::Replace && fs::is_symlink(fs::symlink_status(target, ec));
+  if (!replacesLink && (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused))
+    return false;
   const fs::path directory = DirectoryOf(target);
   std::string temporary = TemporaryStem(target).string() + std::string(TemporaryRandom, 'X');
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  // A replaced link gives the new file no mode of what it led to.
+  const mode_t mode = replacesLink ? ModeFor(fs::path()) : ModeFor(target);
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {

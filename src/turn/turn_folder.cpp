@@ -127,20 +127,23 @@ std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const Tu
   const std::string manifestName = InFolder(folder, ManifestName);
   // What a killed run left half written is of no use to anybody.
   for (const std::string& name : OutputNames(folder, outputs))
-    if (platform::RemoveTemporaries(name) > 0) step();
-  // Without the manifest the folder says that it is incomplete.
-  // (A link stays: the manifest is written through it.)
+    if (platform::RemoveTemporaries(name, platform::AtLink::Replace) > 0) step();
+  // Without the manifest the folder says that it is incomplete.  A link
+  // goes as a file does: nothing outside the folder is written.
   std::error_code ec;
-  if (fs::is_regular_file(fs::symlink_status(manifestName, ec))) {
+  const fs::file_status manifestStatus = fs::symlink_status(manifestName, ec);
+  if (fs::is_regular_file(manifestStatus) || fs::is_symlink(manifestStatus)) {
     if (!fs::remove(manifestName, ec)) return WriteFailure{manifestName, ec.value()};
     step();
   }
   for (const OutputFile& f : outputs.Files()) {
     const std::string name = InFolder(folder, f.Name);
-    if (!platform::WriteFileAtomically(name, f.Bytes)) return WriteFailure{name, errno};
+    if (!platform::WriteFileAtomically(name, f.Bytes, platform::AtLink::Replace))
+      return WriteFailure{name, errno};
     step();
   }
-  if (!platform::WriteFileAtomically(manifestName, {manifest.begin(), manifest.end()}))
+  if (!platform::WriteFileAtomically(manifestName, {manifest.begin(), manifest.end()},
+                                     platform::AtLink::Replace))
     return WriteFailure{manifestName, errno};
   step();
   return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
 // A turn's folder takes all of a turn's files together: leftovers of an
 // earlier run that was killed are removed, the manifest goes first, every
-// file is written through the atomic writer, and the manifest, which names
+// file is written through the atomic writer (a link at an output's name is
+// replaced, never written through), and the manifest, which names
 // every input and output with its SHA-256, is written last.  So a folder
 // holds either a complete turn (the manifest is there and `sha256sum -c`
 // agrees with it) or one that is recognisably incomplete, and running the
