@@ -238,7 +238,8 @@ TEST(TurnFolder, ALinkInTheFolderIsReplacedNeverWrittenThrough) {
   FirstTurn(run);
   run.WriteFile("sicht.txt", "A 5/1:1 3\n");
   ASSERT_EQ(run.RunArguments(Into(SecondTurn, "ref")), 0) << run.Stderr;
-  ASSERT_EQ(run.RunArguments({"turn", "welt.map", "--previous", "ref", "--out", "alt", "--remember"}), 0)
+  ASSERT_EQ(
+      run.RunArguments({"turn", "welt.map", "--previous", "ref", "--out", "alt", "--remember"}), 0)
       << run.Stderr;
   const auto older = Contents(run, "alt");
   fs::create_directory(run.Path("o"));
