@@ -62,7 +62,8 @@ std::vector<model::HexRef> WentOutOfSight(const Ledger& last, const ASichtbarFel
   std::vector<model::HexRef> out;
   if (last.Turn == 0) return out;
   ForEachWorldHex(last.MapXSize, last.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
-    if (last.LastSeen[n] == last.Turn && TestVisib(explored, n) && !TestVisib(inSight, n))
+    if (last.LastSeen[n] == last.Turn && !TestVisib(last.FromAlly, n) && TestVisib(explored, n) &&
+        !TestVisib(inSight, n))
       out.push_back({static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
   });
   return out;

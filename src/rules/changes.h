@@ -97,8 +97,9 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
 
 namespace rules {
 
-// The small hexes that last turn's ledger has in sight in its turn and that
-// are explored but not in sight now, row by row.
+// The small hexes that last turn's ledger has in sight of the empire itself
+// in its turn (not known from an ally) and that are explored but not in
+// sight now, row by row.
 std::vector<model::HexRef> WentOutOfSight(const Ledger& last, const ASichtbarFeld& explored,
                                           const ASichtbarFeld& inSight);
 

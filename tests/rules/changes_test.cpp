@@ -152,7 +152,10 @@ TEST(WentOutOfSight, OnlyWhatLastTurnSawItself) {
   seen({1, 1, 2}, 3);  // remembered already: not told again
   seen({1, 1, 3}, 5);  // in sight again
   seen({1, 1, 4}, 5);  // taken out of the explored set
-  const model::ASichtbarFeld explored = HexSet(w, {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {3, 2, 4}});
+  seen({1, 1, 5}, 5);  // an ally's sight last turn, never the empire's own
+  model::SetVisib(last.FromAlly, model::VisibBit(4, 1, 1, 5));
+  const model::ASichtbarFeld explored =
+      HexSet(w, {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 1, 5}, {3, 2, 4}});
   const model::ASichtbarFeld inSight = HexSet(w, {{1, 1, 3}});
   EXPECT_EQ(WentOutOfSight(last, explored, inSight),
             (std::vector<model::HexRef>{{1, 1, 1}, {3, 2, 4}}));

@@ -188,6 +188,69 @@ TEST(ShareMaps, WhatTheReceiverSeesHimselfStaysHisOwn) {
   EXPECT_EQ(b.Changes.FromAllyHexes(), aOnly);
 }
 
+// Every turn a share is given, the ally's map replaces what the receiver
+// only remembers of a small hex, unless he saw it later himself; a small
+// hex concealed from him stays unknown.  1/1:1 is A's land, in A's sight
+// (seen in turn 4 unless a case says otherwise), out of B's.
+TEST(ShareMaps, TheAllysMapReplacesTheReceiversMemoryButNotAConceal) {
+  struct Case {
+    const char* What;
+    uint16_t AllySeen, OwnSeen;  // 0: B has not explored it
+    bool OwnFromAlly, Concealed;
+    bool Replaced;
+  } cases[] = {
+      {"known from the ally before, seen by him since", 4, 2, true, false, true},
+      {"remembered, the ally saw it later", 4, 3, false, false, true},
+      {"remembered, the ally saw it as late", 3, 3, false, false, false},
+      {"known from the ally as late", 3, 3, true, false, true},
+      {"remembered, the ally saw it earlier", 2, 3, false, false, false},
+      {"concealed from him this turn", 4, 0, false, true, false},
+  };
+  const Game g;
+  const model::HexRef at{1, 1, 1};
+  const std::size_t n = Bit(g.Full, at);
+  const model::HexFeld memory{Hills, 0, 0, 0, 0, ' '};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::vector<EmpireTurn> turns;
+    for (char k : std::string("AB"))
+      turns.push_back(PlayEmpireTurn(g.Full, k, {4, true}, g.NothingYet(), {}));
+    EmpireTurn &a = turns[0], &b = turns[1];
+    ASSERT_TRUE(model::TestVisib(a.InSight, n));
+    ASSERT_FALSE(model::TestVisib(b.Visibility, n));
+    a.Seen.LastSeen[n] = c.AllySeen;
+    if (c.OwnSeen > 0) {
+      model::SetVisib(b.Visibility, n);
+      b.Seen.LastSeen[n] = c.OwnSeen;
+      if (c.OwnFromAlly) model::SetVisib(b.Seen.FromAlly, n);
+      model::Cell(b.PlayerMap, 1, 1, 1) = memory;
+      b.Remembered = {at};
+      b.Changes.OutOfSight = {at};
+    } else {
+      model::SetVisib(b.Concealed, n);
+    }
+    const model::HexFeld before = model::Cell(b.PlayerMap, 1, 1, 1);
+
+    ShareMaps(turns, {{'A', 'B'}}, g.Full);
+    const model::HexFeld& shown = model::Cell(b.PlayerMap, 1, 1, 1);
+    if (c.Replaced) {
+      EXPECT_EQ(shown, model::Cell(a.PlayerMap, 1, 1, 1));
+      EXPECT_EQ(b.Seen.LastSeen[n], c.AllySeen);
+      EXPECT_TRUE(model::TestVisib(b.Seen.FromAlly, n));
+      EXPECT_EQ(b.Marks[n], model::AgeMark::Ally);
+      EXPECT_TRUE(b.Remembered.empty()) << "from the ally, no longer remembered";
+      EXPECT_TRUE(b.Changes.OutOfSight.empty()) << "told once, as from the ally";
+    } else {
+      EXPECT_EQ(shown, before);
+      EXPECT_EQ(b.Seen.LastSeen[n], c.OwnSeen);
+      EXPECT_EQ(model::TestVisib(b.Visibility, n), !c.Concealed);
+      EXPECT_EQ(b.Remembered.size(), c.Concealed ? 0u : 1u);
+    }
+    EXPECT_EQ(b.Changes.FromAllyHexes(),
+              model::CountVisib(a.Visibility) - 1 + (c.Replaced ? 1 : 0));
+  }
+}
+
 TEST(CountFigures, CountedOnThePlayersMapWithTheFullMapsBeside) {
   Game g;
   PutPlace(g.Full, 1, 1, 1, 5, "Heim", model::Burg, 'A');
