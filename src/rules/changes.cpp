@@ -33,7 +33,7 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
     const bool shownBefore = TestVisib(lastExplored, n) &&
                              model::Cell(*lastMap, gx, gy, gh).Terrain != model::Unexplored;
     const ShownContents before = shownBefore ? ContentsAt(*lastMap, at) : ShownContents{};
-    if (shownBefore && before != after) c.Hexes.push_back({at, before, after});
+    const std::size_t events = c.Places.size();
     if (before.PlaceKind == 0 && after.PlaceKind != 0)
       c.Places.push_back({PlaceEvent::Appeared, at, before, after});
     else if (before.PlaceKind != 0 && after.PlaceKind == 0)
@@ -46,6 +46,14 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
       if (before.Owner != after.Owner)
         c.Places.push_back({PlaceEvent::ChangedHands, at, before, after});
     }
+    // What a place event told is not told again as a changed small hex.
+    ShownContents rest = before;
+    if (c.Places.size() > events) {
+      rest.PlaceKind = after.PlaceKind;
+      rest.PlaceName = after.PlaceName;
+      if (c.Places.back().Event == PlaceEvent::ChangedHands) rest.Owner = after.Owner;
+    }
+    if (shownBefore && rest != after) c.Hexes.push_back({at, before, after});
   });
   return c;
 }

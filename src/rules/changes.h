@@ -54,7 +54,8 @@ struct MapChanges {
   // in (row by row).
   std::size_t NewlyExplored = 0;
   std::vector<std::pair<uint8_t, uint8_t>> NewGreatHexes;
-  // Small hexes in sight again whose contents differ from last turn's map.
+  // Small hexes in sight again whose contents differ from last turn's map
+  // in more than their place's events tell.
   std::vector<HexChange> Hexes;
   // Places on small hexes in sight, against last turn's map.
   std::vector<PlaceChange> Places;

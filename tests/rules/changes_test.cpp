@@ -49,12 +49,12 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        [](model::World&, model::World& n) { PutPlace(n, 7, 2, 1, 5, "Neu", model::Burg); },
        true,
        {E::Appeared},
-       1},
+       0},
       {"a place vanishes",
        [](model::World& l, model::World&) { PutPlace(l, 7, 2, 1, 5, "Alt", model::Burg); },
        true,
        {E::Vanished},
-       1},
+       0},
       {"a place changes hands",
        [](model::World& l, model::World& n) {
          PutPlace(l, 7, 2, 1, 5, "Burg", model::Burg);
@@ -64,7 +64,7 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        },
        true,
        {E::ChangedHands},
-       1},
+       0},
       {"a kind changes",
        [](model::World& l, model::World& n) {
          PutPlace(l, 7, 2, 1, 5, "Ort", model::Burg);
@@ -72,7 +72,7 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        },
        true,
        {E::KindChanged},
-       1},
+       0},
       {"a name changes",
        [](model::World& l, model::World& n) {
          PutPlace(l, 7, 2, 1, 5, "Alt", model::Stadt);
@@ -80,7 +80,7 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        },
        true,
        {E::Renamed},
-       1},
+       0},
       {"kind and name change",
        [](model::World& l, model::World& n) {
          PutPlace(l, 7, 2, 1, 5, "Alt", model::Burg);
@@ -88,6 +88,32 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        },
        true,
        {E::KindChanged, E::Renamed},
+       0},
+      {"terrain, and a place appears",
+       [](model::World&, model::World& n) {
+         model::Cell(n, 2, 1, 5).Terrain = Hills;
+         PutPlace(n, 7, 2, 1, 5, "Neu", model::Burg);
+       },
+       true,
+       {E::Appeared},
+       1},
+      {"a place renamed and the small hex's owner changes",
+       [](model::World& l, model::World& n) {
+         PutPlace(l, 7, 2, 1, 5, "Alt", model::Stadt);
+         PutPlace(n, 7, 2, 1, 5, "Neu", model::Stadt);
+         model::Cell(n, 2, 1, 5).Besitzer = 'B';
+       },
+       true,
+       {E::Renamed, E::ChangedHands},
+       0},
+      {"a renamed place's small hex gets a road",
+       [](model::World& l, model::World& n) {
+         PutPlace(l, 7, 2, 1, 5, "Alt", model::Stadt);
+         PutPlace(n, 7, 2, 1, 5, "Neu", model::Stadt);
+         model::Cell(n, 2, 1, 5).Strassen = 1;
+       },
+       true,
+       {E::Renamed},
        1},
       {"out of sight nothing is compared",
        [](model::World& l, model::World& n) {
