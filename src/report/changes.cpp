@@ -78,6 +78,8 @@ std::string EventText(const rules::PlaceChange& p) {
     case PlaceEvent::ChangedHands:
       return "Besitzer gewechselt: " + PlaceText(p.After) + " " + OwnerText(p.Before.Owner) +
              " -> " + OwnerText(p.After.Owner);
+    case PlaceEvent::Lost:
+      return "verloren, nicht mehr in Sicht: " + PlaceText(p.Before);
   }
   return {};
 }
@@ -94,6 +96,8 @@ const char* EventName(PlaceEvent e) {
       return "renamed";
     case PlaceEvent::ChangedHands:
       return "changed_hands";
+    case PlaceEvent::Lost:
+      return "lost";
   }
   return "";
 }
@@ -156,6 +160,9 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
     for (const rules::PlaceChange& p : c.Places)
       text += "  " + Position(p.At) + " " + EventText(p) + "\n";
   }
+  if (!c.LostLand.empty())
+    text += "\nEigenes Land verloren, nicht mehr in Sicht: " +
+            InGreatHexes(c.LostLand.size(), rules::GreatHexesOf(c.LostLand));
   if (!c.OutOfSight.empty())
     text += "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt: " +
             InGreatHexes(c.OutOfSight.size(), rules::GreatHexesOf(c.OutOfSight));
@@ -200,6 +207,8 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
       ContentsJson(j, p.After);
     j.EndObject();
   }
+  j.EndArray().Key("lost_land").BeginArray();
+  for (model::HexRef at : c.LostLand) j.String(Position(at));
   j.EndArray().Key("out_of_sight").BeginArray();
   for (model::HexRef at : c.OutOfSight) j.String(Position(at));
   j.EndArray().Key("forgotten").BeginArray();

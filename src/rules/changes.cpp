@@ -58,6 +58,25 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
   return c;
 }
 
+void LostHoldings(MapChanges& c, const model::World& lastMap, const ASichtbarFeld& lastExplored,
+                  const model::World& full, const ASichtbarFeld& explored,
+                  const ASichtbarFeld& inSight, char player) {
+  ForEachWorldHex(full.MapXSize, full.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
+    if (!TestVisib(lastExplored, n) || !TestVisib(explored, n) || TestVisib(inSight, n)) return;
+    if (model::Cell(lastMap, gx, gy, gh).Besitzer != player ||
+        model::Cell(full, gx, gy, gh).Besitzer == player)
+      return;
+    const model::HexRef at{static_cast<uint8_t>(gx), static_cast<uint8_t>(gy),
+                           static_cast<uint8_t>(gh)};
+    const ShownContents before = ContentsAt(lastMap, at);
+    // Who holds it now is out of his sight: nothing of it is told.
+    if (before.PlaceKind != 0)
+      c.Places.push_back({PlaceEvent::Lost, at, before, {}});
+    else
+      c.LostLand.push_back(at);
+  });
+}
+
 std::vector<std::pair<uint8_t, uint8_t>> GreatHexesOf(const std::vector<model::HexRef>& hexes) {
   std::vector<std::pair<uint8_t, uint8_t>> out;
   for (model::HexRef at : hexes)

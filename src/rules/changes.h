@@ -33,7 +33,9 @@ struct HexChange {
   ShownContents Before, After;
 };
 
-enum class PlaceEvent { Appeared, Vanished, KindChanged, Renamed, ChangedHands };
+// Lost: a place of his own that the player no longer holds, out of his
+// sight (in sight, a change of hands or a vanishing tells it).
+enum class PlaceEvent { Appeared, Vanished, KindChanged, Renamed, ChangedHands, Lost };
 
 struct PlaceChange {
   PlaceEvent Event = PlaceEvent::Appeared;
@@ -57,21 +59,25 @@ struct MapChanges {
   // Small hexes in sight again whose contents differ from last turn's map
   // in more than their place's events tell.
   std::vector<HexChange> Hexes;
-  // Places on small hexes in sight, against last turn's map.
+  // Places on small hexes in sight, against last turn's map, then his own
+  // places lost out of sight (LostHoldings).
   std::vector<PlaceChange> Places;
   // Small hexes in sight last turn and explored but out of sight now (told
   // only where explored small hexes are remembered).
   std::vector<model::HexRef> OutOfSight;
+  // Small hexes of his own land, without a place, that he lost out of his
+  // sight, row by row.
+  std::vector<model::HexRef> LostLand;
   // Small hexes known from allies' maps this turn, per ally.
   std::vector<AllyShare> FromAllies;
   // Small hexes explored last turn that the game master took out of the
   // explored set, row by row.
   std::vector<model::HexRef> Forgotten;
 
-  // What the player acts on: small hexes seen again that differ, and the
-  // places' events.  Gone out of sight, first explored, forgotten and known
-  // from allies are figures of their own.
-  std::size_t ActedOn() const { return Hexes.size() + Places.size(); }
+  // What the player acts on: small hexes seen again that differ, the
+  // places' events and the land he lost.  Gone out of sight, first
+  // explored, forgotten and known from allies are figures of their own.
+  std::size_t ActedOn() const { return Hexes.size() + Places.size() + LostLand.size(); }
   std::size_t FromAllyHexes() const {
     std::size_t n = 0;
     for (const AllyShare& a : FromAllies) n += a.SmallHexes;
@@ -83,6 +89,14 @@ struct MapChanges {
            FromAllies.empty() && Forgotten.empty();
   }
 };
+
+// Adds to c what player lost since lastMap out of his sight: every small
+// hex lastMap shows as his that is explored, not in sight and no longer
+// his on the full map, a place on it as a Lost place event, the rest as
+// LostLand.  In sight, the comparison of the maps tells a loss already.
+void LostHoldings(MapChanges& c, const model::World& lastMap, const ASichtbarFeld& lastExplored,
+                  const model::World& full, const ASichtbarFeld& explored,
+                  const ASichtbarFeld& inSight, char player);
 
 // The great hexes the small hexes lie in, in their order, each once; the
 // small hexes row by row.

@@ -52,6 +52,9 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
   result.PlayerMap = PlayerMapWorld(s);
   result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
                                result.PlayerMap, result.Visibility, result.InSight);
+  if (history.LastMap)
+    LostHoldings(result.Changes, *history.LastMap, history.Explored, full, result.Visibility,
+                 result.InSight, kennung);
   if (how.Remember) {
     if (history.LastMap)
       result.Remembered = RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility,

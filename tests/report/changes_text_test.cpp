@@ -27,7 +27,8 @@ ShownContents Town(uint8_t kind, const char* name, char owner) {
   return c;
 }
 
-// Out of sight: 3 small hexes in 2 great hexes; forgotten: 1.
+// Lost out of sight: a castle and 3 small hexes of land in 2 great hexes;
+// out of sight: 3 small hexes in 2 great hexes; forgotten: 1.
 rules::MapChanges EveryPart() {
   rules::MapChanges c;
   c.FirstMap = false;
@@ -52,7 +53,9 @@ rules::MapChanges EveryPart() {
        {1, 1, 5},
        Town(model::Stadt, "Tor", 'B'),
        Town(model::Stadt, "Tor", 'C')},
+      {PlaceEvent::Lost, {1, 1, 6}, Town(model::Burg, "Fern", 'B'), {}},
   };
+  c.LostLand = {{6, 1, 1}, {4, 2, 5}, {4, 2, 6}};
   c.OutOfSight = {{1, 1, 9}, {1, 1, 10}, {4, 2, 1}};
   c.Forgotten = {{5, 1, 48}};
   c.FromAllies = {{'A', 12, {{1, 2}}}};
@@ -80,12 +83,15 @@ TEST(ChangesText, EachPartInProportion) {
            "\nZum ersten Mal erkundet: 5 kleine Hexfelder in 2 großen Hexfeldern: 2/1 3/1\n"
            "\nWieder in Sicht und verändert (1):\n"
            "  2/1:7 Mine keine -> Mine : Gold; Wälle keine -> 0,3\n"
-           "\nOrte (5):\n"
+           "\nOrte (6):\n"
            "  1/1:1 neu: Burg \"Eck\" (A)\n"
            "  1/1:2 verschwunden: Stadt \"Weg\"\n"
            "  1/1:3 Art geändert: Burg → Stadt \"Au\"\n"
            "  1/1:4 umbenannt: Stadt \"Alt\" -> Stadt \"Neu\"\n"
            "  1/1:5 Besitzer gewechselt: Stadt \"Tor\" B -> C\n"
+           "  1/1:6 verloren, nicht mehr in Sicht: Burg \"Fern\"\n"
+           "\nEigenes Land verloren, nicht mehr in Sicht: 3 kleine Hexfelder in 2 großen "
+           "Hexfeldern: 6/1 4/2\n"
            "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt: 3 kleine Hexfelder in 2 großen "
            "Hexfeldern: 1/1 4/2\n"
            "\nAus der Karte genommen, nicht mehr bekannt: 1 kleines Hexfeld in 1 großem Hexfeld: "
@@ -104,7 +110,7 @@ TEST(ChangesJson, EveryEntryInFullAndTyped) {
   const std::string place = R"("terrain":37,"terrain_name":"Tieflandsumpf","owner":"B","place":)";
   EXPECT_EQ(
       j.Text(),
-      R"({"count":3,"explored_first_time":{"small_hexes":5,"great_hexes":["2/1","3/1"]},)"
+      R"({"count":6,"explored_first_time":{"small_hexes":5,"great_hexes":["2/1","3/1"]},)"
       R"("hexes":[],"places":[)"
       R"({"at":"1/1:1","event":"appeared","before":null,"after":{"terrain":37,)"
       R"("terrain_name":"Tieflandsumpf","owner":"A","place":{"kind":1,"kind_name":"Burg","name":"Eck"},)"
@@ -119,6 +125,7 @@ TEST(ChangesJson, EveryEntryInFullAndTyped) {
           place +
           R"({"kind":2,"kind_name":"Stadt","name":"Au"},"mine":0,"walls":0,"roads":0,)"
           R"("rivers":0}}],)"
+          R"("lost_land":["6/1:1","4/2:5","4/2:6"],)"
           R"("out_of_sight":["1/1:9","1/1:10","4/2:1"],"forgotten":["5/1:48"],)"
           R"("from_allies":[{"ally":"A","small_hexes":12,"great_hexes":["1/2"]}]})");
 }

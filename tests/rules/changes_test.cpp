@@ -166,6 +166,50 @@ TEST(CompareMaps, WithoutALastMapOnlyTheNewlyExploredCount) {
   EXPECT_EQ(m.ActedOn(), 0u);
 }
 
+// D's land of last turn on 2/1, each small hex as a case says: what he
+// lost out of his sight is told, a place by its name, the land by count.
+TEST(LostHoldings, WhatHeNoLongerHoldsOutOfSight) {
+  struct Case {
+    const char* What;
+    char LastOwner, Owner;
+    bool Place, Explored, InSight;
+    bool Told;
+  } cases[] = {
+      {"lost to another", 'D', 'C', false, true, false, true},
+      {"lost to nobody", 'D', ' ', false, true, false, true},
+      {"his still", 'D', 'D', false, true, false, false},
+      {"lost in sight: the comparison tells it", 'D', 'C', false, true, true, false},
+      {"never his", 'C', 'E', false, true, false, false},
+      {"his place lost", 'D', 'C', true, true, false, true},
+      {"taken out of his explored set", 'D', 'C', false, false, false, false},
+  };
+  model::World last = fixture::BlankWorld(3, 1, Land), full = last;
+  std::vector<model::HexRef> explored, inSight, land, places;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const model::HexRef at{2, 1, static_cast<uint8_t>(i + 1)};
+    model::Cell(last, 2, 1, at.GH).Besitzer = c.LastOwner;
+    model::Cell(full, 2, 1, at.GH).Besitzer = c.Owner;
+    if (c.Place) {
+      PutPlace(last, 4, 2, 1, at.GH, "Hauptort", model::Burg, c.LastOwner);
+      PutPlace(full, 4, 2, 1, at.GH, "Hauptort", model::Burg, c.Owner);
+    }
+    if (c.Explored) explored.push_back(at);
+    if (c.InSight) inSight.push_back(at);
+    if (c.Told) (c.Place ? places : land).push_back(at);
+  }
+  MapChanges m;
+  const model::ASichtbarFeld lastExplored(model::VisibSize(3, 1), 0xFF);
+  LostHoldings(m, last, lastExplored, full, HexSet(full, explored), HexSet(full, inSight), 'D');
+  EXPECT_EQ(m.LostLand, land);
+  ASSERT_EQ(m.Places.size(), places.size());
+  EXPECT_EQ(m.Places[0].Event, PlaceEvent::Lost);
+  EXPECT_EQ(m.Places[0].At, places[0]);
+  EXPECT_EQ(m.Places[0].Before.PlaceName, "Hauptort");
+  EXPECT_EQ(m.Places[0].After, ShownContents{}) << "who holds it now is not his to know";
+  EXPECT_EQ(m.ActedOn(), 3u);
+}
+
 // Last turn was turn 5; what it had in sight then and is out of sight now.
 TEST(WentOutOfSight, OnlyWhatLastTurnSawItself) {
   const model::World w = fixture::BlankWorld(4, 2, Land);
