@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
+#include "libpng_yardstick.h"
 #include "model/map_image.h"
 #include "model/world.h"
 #include "platform/files.h"
@@ -26,6 +28,8 @@
 #include "rules/visibility.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The generated world of 42 x 27 great hexes, its land shared out among the
 // 26 empires great hex by great hex.
@@ -55,23 +59,44 @@ void BM_RenderDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDraw)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// Each encode uses up a copy of the picture, made with the clock stopped.
+// Each encode uses up a copy of the picture, made with the clock stopped,
+// on one thread per core this process may use; each iteration also
+// encodes the picture as the program once did (libpng_yardstick.h), so
+// that both meet the same machine.  Argument: the zoom step as --zoom
+// numbers it.
 void BM_RenderEncode(benchmark::State& state) {
   SetUp();
+  const int zoom = static_cast<int>(state.range(0));
   const platform::Surface picture =
-      render::WorldPicture(TurnWorld(), geometry::HexSize[state.range(0)], true);
-  std::size_t bytes = 0;
+      render::WorldPicture(TurnWorld(), geometry::HexSize[zoom - 1], true);
+  const int threads = platform::CoreCount();
+  std::size_t bytes = 0, oldBytes = 0;
+  Clock::duration ours{}, old{};
   for (auto _ : state) {
     state.PauseTiming();
     platform::Surface copy = picture;
+    std::vector<uint8_t> memory;
+    memory.reserve(picture.Pixels.size() / 8);
     state.ResumeTiming();
-    bytes = platform::EncodePng(std::move(copy)).size();
+    const auto t0 = Clock::now();
+    bytes = platform::EncodePng(std::move(copy), threads).size();
+    const auto t1 = Clock::now();
+    if (!libpng_yardstick::Encode(&memory, picture)) state.SkipWithError("libpng failed");
+    const auto t2 = Clock::now();
+    oldBytes = memory.size();
+    ours += t1 - t0;
+    old += t2 - t1;
     benchmark::DoNotOptimize(bytes);
   }
+  state.counters["threads"] = threads;
   state.counters["pixels"] = static_cast<double>(picture.Pixels.size());
   state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["libpng_bytes"] = static_cast<double>(oldBytes);
+  state.counters["ratio"] =
+      std::chrono::duration<double>(ours) / std::chrono::duration<double>(old);
+  state.counters["aim"] = zoom <= 3 ? 0.15 : 0.25;
 }
-BENCHMARK(BM_RenderEncode)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderEncode)->Arg(3)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One player's map of the turn: mostly hidden small hexes, hatched.
 void BM_PlayerPicture(benchmark::State& state) {

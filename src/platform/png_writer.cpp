@@ -1,41 +1,27 @@
 #include "platform/png_writer.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 
 #include "platform/files.h"
+#include "platform/thread_pool.h"
 
 namespace platform {
 
 namespace {
 
-// Two pixels to a byte, and a filter byte (0: none) before each row.
-std::size_t RowBytes(int width) {
-  return 1 + (static_cast<std::size_t>(width) + 1) / 2;
-}
-
-// Packs the rows of an image width x height into PNG rows at out, which may
-// be the image itself as long as a PNG row is shorter than an image row:
-// then every row but the first lands before the pixels still to be read,
-// and the first is packed aside and copied.
-void PackRows(const uint8_t* pixels, int width, int height, uint8_t* out) {
-  const std::size_t stride = RowBytes(width);
-  std::vector<uint8_t> first(stride);
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* p = pixels + static_cast<std::size_t>(y) * width;
-    uint8_t* const row = y == 0 && out == pixels ? first.data() : out + y * stride;
-    uint8_t* r = row;
-    *r++ = 0;
-    int x = 0;
-    for (; x + 1 < width; x += 2) *r++ = static_cast<uint8_t>((p[x] & 15) << 4 | (p[x + 1] & 15));
-    if (x < width) *r = static_cast<uint8_t>((p[x] & 15) << 4);
-    if (row == first.data()) std::memcpy(out, first.data(), stride);
-  }
-}
+// zlib's level 3: on our pictures, mostly runs of one colour, it packs
+// about as tightly as libdeflate's level 1 did and is no slower than its
+// own level 1; unlike libdeflate it can end a piece of a stream on a byte
+// without ending the stream.
+constexpr int Level = 3;
+// About this many bytes of PNG rows to a band: enough for deflate's window
+// to matter little at the cuts, few enough that every core gets some.
+constexpr std::size_t BandBytes = 256 << 10;
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
@@ -50,56 +36,52 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, std
   Put32(out, static_cast<uint32_t>(libdeflate_crc32(0, out.data() + start, size + 4)));
 }
 
-struct FreeCompressor {
-  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+// One band's rows deflated on their own: raw deflate blocks that end on a
+// byte (an empty stored block after them) without ending the stream,
+// unless the band is the last; with the Adler-32 of the rows.
+struct Piece {
+  std::vector<uint8_t> Bytes;
+  uint32_t Adler = 0;
+  std::size_t Length = 0;
+  bool Done = false;
 };
 
-// The file around rows packed by PackRows.
-std::vector<uint8_t> Assemble(int width, int height, const std::array<Rgb, 16>& palette,
-                              const uint8_t* rows) {
-  const std::size_t size = RowBytes(width) * static_cast<std::size_t>(height);
-  // The fastest level: pictures of whole worlds are millions of pixels,
-  // mostly runs of one colour, which it packs nearly as well.
-  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
-      libdeflate_alloc_compressor(1));
-  if (!compressor) return {};
-  // Only the part written is ever touched, however large the bound.
-  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
-  const std::unique_ptr<uint8_t[]> deflated(new uint8_t[bound]);
-  const std::size_t length =
-      libdeflate_zlib_compress(compressor.get(), rows, size, deflated.get(), bound);
-  if (length == 0) return {};
+Piece Deflate(const uint8_t* rows, std::size_t size, bool last) {
+  Piece piece;
+  piece.Length = size;
+  piece.Adler = libdeflate_adler32(1, rows, size);
+  z_stream z{};
+  if (deflateInit2(&z, Level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return piece;
+  // The bound covers the flush's few bytes; only what is written is touched.
+  const std::size_t bound = deflateBound(&z, static_cast<uLong>(size)) + 16;
+  const std::unique_ptr<uint8_t[]> out(new uint8_t[bound]);
+  z.next_in = const_cast<uint8_t*>(rows);
+  z.avail_in = static_cast<uInt>(size);
+  z.next_out = out.get();
+  z.avail_out = static_cast<uInt>(bound);
+  const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+  const bool whole = z.avail_in == 0 && (last ? result == Z_STREAM_END : result == Z_OK);
+  piece.Bytes.assign(out.get(), out.get() + (bound - z.avail_out));
+  deflateEnd(&z);
+  piece.Done = whole;
+  return piece;
+}
 
-  std::vector<uint8_t> out = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
-  out.reserve(length + 1024);
-  const uint8_t header[13] = {static_cast<uint8_t>(width >> 24),
-                              static_cast<uint8_t>(width >> 16),
-                              static_cast<uint8_t>(width >> 8),
-                              static_cast<uint8_t>(width),
-                              static_cast<uint8_t>(height >> 24),
-                              static_cast<uint8_t>(height >> 16),
-                              static_cast<uint8_t>(height >> 8),
-                              static_cast<uint8_t>(height),
-                              4,  // bit depth
-                              3,  // colour type: indexed
-                              0,
-                              0,
-                              0};  // deflate, adaptive filtering, no interlace
-  Chunk(out, "IHDR", header, sizeof header);
-  std::array<uint8_t, 48> colours;
-  for (int i = 0; i < 16; ++i) {
-    colours[3 * i] = palette[i].R;
-    colours[3 * i + 1] = palette[i].G;
-    colours[3 * i + 2] = palette[i].B;
-  }
-  Chunk(out, "PLTE", colours.data(), colours.size());
-  // Chunks of a megabyte, far below the largest a chunk may be.
-  constexpr std::size_t ChunkBytes = 1 << 20;
-  for (std::size_t at = 0; at < length; at += ChunkBytes) {
-    Chunk(out, "IDAT", deflated.get() + at, std::min(ChunkBytes, length - at));
-  }
-  Chunk(out, "IEND", nullptr, 0);
-  return out;
+std::array<uint8_t, 13> Header(int width, int height) {
+  auto b = [](int v, int shift) { return static_cast<uint8_t>(v >> shift); };
+  return {b(width, 24),
+          b(width, 16),
+          b(width, 8),
+          b(width, 0),
+          b(height, 24),
+          b(height, 16),
+          b(height, 8),
+          b(height, 0),
+          4,  // bit depth
+          3,  // colour type: indexed
+          0,
+          0,
+          0};  // deflate, adaptive filtering, no interlace
 }
 
 bool Fits(const IndexedImage& image) {
@@ -111,6 +93,75 @@ bool Fits(const IndexedImage& image) {
 
 }  // namespace
 
+std::size_t PngRowBytes(int width) {
+  return 1 + (static_cast<std::size_t>(width) + 1) / 2;
+}
+
+void PackPngRows(const uint8_t* pixels, int width, int rows, uint8_t* out) {
+  const std::size_t stride = PngRowBytes(width);
+  for (int y = 0; y < rows; ++y) {
+    const uint8_t* p = pixels + static_cast<std::size_t>(y) * width;
+    uint8_t* r = out + y * stride;
+    *r++ = 0;
+    int x = 0;
+    for (; x + 1 < width; x += 2) *r++ = static_cast<uint8_t>((p[x] & 15) << 4 | (p[x + 1] & 15));
+    if (x < width) *r = static_cast<uint8_t>((p[x] & 15) << 4);
+  }
+}
+
+int PngBandRows(int width) {
+  return static_cast<int>(std::max<std::size_t>(1, BandBytes / PngRowBytes(width)));
+}
+
+std::vector<uint8_t> EncodePngBands(int width, int height, const std::array<Rgb, 16>& palette,
+                                    int bandRows, int threads, const PngBand& band) {
+  if (width <= 0 || height <= 0 || bandRows < 1) return {};
+  const std::size_t stride = PngRowBytes(width);
+  const std::size_t bands = (static_cast<std::size_t>(height) + bandRows - 1) / bandRows;
+  std::vector<Piece> pieces(bands);
+  RunJobs(bands, threads, [&](std::size_t i) {
+    const int top = static_cast<int>(i) * bandRows;
+    const int rows = std::min(bandRows, height - top);
+    const std::size_t size = stride * static_cast<std::size_t>(rows);
+    const std::unique_ptr<uint8_t[]> packed(new uint8_t[size]);
+    band(top, rows, packed.get());
+    pieces[i] = Deflate(packed.get(), size, i + 1 == bands);
+  });
+  std::size_t length = 0;
+  for (const Piece& p : pieces) {
+    if (!p.Done) return {};
+    length += p.Bytes.size();
+  }
+
+  std::vector<uint8_t> out = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+  out.reserve(length + 1024);
+  const std::array<uint8_t, 13> header = Header(width, height);
+  Chunk(out, "IHDR", header.data(), header.size());
+  std::array<uint8_t, 48> colours;
+  for (int i = 0; i < 16; ++i) {
+    colours[3 * i] = palette[i].R;
+    colours[3 * i + 1] = palette[i].G;
+    colours[3 * i + 2] = palette[i].B;
+  }
+  Chunk(out, "PLTE", colours.data(), colours.size());
+  // The zlib header (deflate, 32 KB window, a fast level), each band's piece
+  // as an IDAT chunk of its own, and the Adler-32 of all rows, made from
+  // the bands' own.
+  const uint8_t zlibHeader[2] = {0x78, 0x5E};
+  Chunk(out, "IDAT", zlibHeader, sizeof zlibHeader);
+  uint32_t adler = 1;
+  for (Piece& p : pieces) {
+    Chunk(out, "IDAT", p.Bytes.data(), p.Bytes.size());
+    adler = static_cast<uint32_t>(adler32_combine(adler, p.Adler, static_cast<z_off_t>(p.Length)));
+    std::vector<uint8_t>().swap(p.Bytes);
+  }
+  std::vector<uint8_t> trailer;
+  Put32(trailer, adler);
+  Chunk(out, "IDAT", trailer.data(), trailer.size());
+  Chunk(out, "IEND", nullptr, 0);
+  return out;
+}
+
 bool WritePng(const std::string& path, const IndexedImage& image) {
   const std::vector<uint8_t> bytes = EncodePng(image);
   return !bytes.empty() && WriteFileAtomically(path, bytes);
@@ -118,24 +169,22 @@ bool WritePng(const std::string& path, const IndexedImage& image) {
 
 std::vector<uint8_t> EncodePng(const IndexedImage& image) {
   if (!Fits(image)) return {};
-  std::vector<uint8_t> rows(RowBytes(image.Width) * image.Height);
-  PackRows(image.Pixels.data(), image.Width, image.Height, rows.data());
-  return Assemble(image.Width, image.Height, image.Palette, rows.data());
+  return EncodePngBands(image.Width, image.Height, image.Palette, PngBandRows(image.Width), 1,
+                        [&](int top, int rows, uint8_t* out) {
+                          PackPngRows(
+                              image.Pixels.data() + static_cast<std::size_t>(top) * image.Width,
+                              image.Width, rows, out);
+                        });
 }
 
-std::vector<uint8_t> EncodePng(Surface&& picture) {
-  Surface taken = std::move(picture);
-  if (taken.Width <= 0 || taken.Height <= 0) return {};
-  uint8_t* rows = taken.Pixels.data();
-  // A picture up to three pixels wide has rows no longer than the PNG's;
-  // it is small.
-  std::vector<uint8_t> narrow;
-  if (RowBytes(taken.Width) >= static_cast<std::size_t>(taken.Width)) {
-    narrow.resize(RowBytes(taken.Width) * taken.Height);
-    rows = narrow.data();
-  }
-  PackRows(taken.Pixels.data(), taken.Width, taken.Height, rows);
-  return Assemble(taken.Width, taken.Height, PaletteRgb(taken.Palette), rows);
+std::vector<uint8_t> EncodePng(Surface&& picture, int threads) {
+  const Surface taken = std::move(picture);
+  return EncodePngBands(taken.Width, taken.Height, PaletteRgb(taken.Palette),
+                        PngBandRows(taken.Width), threads, [&](int top, int rows, uint8_t* out) {
+                          PackPngRows(
+                              taken.Pixels.data() + static_cast<std::size_t>(top) * taken.Width,
+                              taken.Width, rows, out);
+                        });
 }
 
 }  // namespace platform

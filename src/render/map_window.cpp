@@ -143,12 +143,32 @@ void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int he
   }
 }
 
-void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY) {
+void InitGreatHexRows(const model::World& w, int hexSize, int hexX, int hexY, HexLook look,
+                      PictureRows rows) {
+  if (!HasWorld(w)) return;
+  const int gx = geometry::Wrap(hexX, w.MapXSize), gy = geometry::Wrap(hexY, w.MapYSize);
+  const model::HexFeld* records = GreatHexRecords(w, gx, gy);
+  if (!records) return;
+  const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, 1, 1, gx, gy);
+  // Every small hex's centre lies within a great hex's height of the
+  // great hex's centre.
+  const int height = geometry::GreatMetrics(hexSize).HS1;
+  if (centre.Y + height < rows.From || centre.Y - height >= rows.To) return;
+  const SmallHexOffsets& offsets = OffsetsOf(hexSize);
+  for (int n = 1; n <= model::SmallHexes; ++n) {
+    const geometry::Point offset = offsets.Of[n - 1];
+    const int y = centre.Y + offset.Y;
+    if (y < rows.From || y >= rows.To) continue;
+    DrawSmallHex(w, hexSize, centre.X + offset.X, y - rows.ShiftUp, records[n - 1], look);
+  }
+}
+
+void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY, int shiftUp) {
   graph::SetColor(15);
   const geometry::GreatHexMetrics g = geometry::GreatMetrics(hexSize);
   const int d = hexX - topX;
   const int x = d * g.HS3 + g.HS5;
-  const int y = (hexY - topY) * g.HS1 + g.HS2 + (hexSize >> 2) + ((d & 1) ? g.HS2 : 0);
+  const int y = (hexY - topY) * g.HS1 + g.HS2 + (hexSize >> 2) + ((d & 1) ? g.HS2 : 0) - shiftUp;
   graph::Line(x - g.HS5, y, x - g.HS4, y + g.HS2);
   graph::Line(x - g.HS5, y, x - g.HS4, y - g.HS2);
   graph::Line(x - g.HS4, y + g.HS2, x + g.HS4, y + g.HS2);

@@ -17,7 +17,11 @@ namespace render {
 // thread's context is left as it was.
 platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
 
-// That picture as the bytes of an indexed PNG file.
-std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters);
+// That picture as the bytes of an indexed PNG file, drawn and deflated in
+// bands on up to `threads` threads, so that it is never held whole; the
+// threads are fewer where their bands would hold more than a quarter of
+// the picture's pixels.
+std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
+                              int threads = 1);
 
 }  // namespace render

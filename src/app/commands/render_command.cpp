@@ -12,6 +12,7 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "platform/files.h"
+#include "platform/thread_pool.h"
 #include "render/report_picture.h"
 #include "render/world_picture.h"
 #include "rules/player_map_file.h"
@@ -106,7 +107,8 @@ int Render(std::span<const char* const> args) {
                : BadUsage;
   }
   graph::LoadFonts(graph::FontFolder());
-  return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))
+  return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners"),
+                                           platform::CoreCount()))
              ? Success
              : BadUsage;
 }
