@@ -83,7 +83,24 @@ Stamp Stamp::RecordFill(int reach, const std::function<void()>& outline) {
   // A fill that reached the picture's edge was not held by the outline.
   stamp.usable_ =
       stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
+  stamp.convex_ = stamp.Convex();
   return stamp;
+}
+
+bool Stamp::Convex() const {
+  // Each end moves out, then in: once it has moved in, it may not move out.
+  bool leftIn = false, rightIn = false;
+  for (std::size_t i = 1; i < runs_.size(); ++i) {
+    const Run& a = runs_[i - 1];
+    const Run& b = runs_[i];
+    if (b.Dy != a.Dy + 1) return false;
+    const int aRight = a.Dx + a.Length, bRight = b.Dx + b.Length;
+    if (b.Dx > a.Dx) leftIn = true;
+    if (b.Dx < a.Dx && leftIn) return false;
+    if (bRight < aRight) rightIn = true;
+    if (bRight > aRight && rightIn) return false;
+  }
+  return !runs_.empty();
 }
 
 Stamp Stamp::RecordColours(int reach, const std::function<void()>& draw) {
@@ -110,6 +127,7 @@ Stamp::Stamp(Stamp&& other) noexcept
       bottom_(other.bottom_),
       usable_(other.usable_),
       fills_(other.fills_),
+      convex_(other.convex_),
       layouts_(other.layouts_.exchange(nullptr)) {}
 
 Stamp& Stamp::operator=(Stamp&& other) noexcept {
@@ -118,7 +136,7 @@ Stamp& Stamp::operator=(Stamp&& other) noexcept {
   runs_ = std::move(other.runs_);
   colours_ = std::move(other.colours_);
   left_ = other.left_, top_ = other.top_, right_ = other.right_, bottom_ = other.bottom_;
-  usable_ = other.usable_, fills_ = other.fills_;
+  usable_ = other.usable_, fills_ = other.fills_, convex_ = other.convex_;
   return *this;
 }
 
@@ -290,10 +308,38 @@ Stamp::Anchor Stamp::Place(const Context& c, int x, int y) const {
   return {row + ax, ax, ay, &LaidOut(width)};
 }
 
+template <typename Paint>
+bool Stamp::EachClipped(const Context& c, int x, int y, Paint paint) const {
+  const detail::State& s = c.State;
+  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
+  const detail::Area a = detail::DrawArea(c);
+  if (ax + right_ < a.X1 || ax + left_ > a.X2 || ay + bottom_ < a.Y1 || ay + top_ > a.Y2)
+    return false;
+  for (const Run& r : runs_) {
+    const long long y = ay + r.Dy;
+    if (y < a.Y1 || y > a.Y2) continue;
+    const long long x1 = std::max<long long>(ax + r.Dx, a.X1);
+    const long long x2 = std::min<long long>(ax + r.Dx + r.Length - 1, a.X2);
+    if (x1 <= x2)
+      paint(c.Target.Row(static_cast<int>(y)), static_cast<int>(x1), static_cast<int>(x2),
+            static_cast<int>(y));
+  }
+  return true;
+}
+
 bool Stamp::Put(int x, int y, int color) const {
   const Context& c = detail::Ctx();
   const Anchor anchor = Place(c, x, y);
-  if (!anchor.Pixel) return false;
+  if (!anchor.Pixel) {
+    // Cut by the drawing area: the part inside, or nothing at all.
+    if (!usable_ || fills_ || c.LineByLine > 0) return false;
+    const auto value = static_cast<uint8_t>(color & 15);
+    if (EachClipped(c, x, y, [value](uint8_t* row, int x1, int x2, int) {
+          std::memset(row + x1, value, static_cast<std::size_t>(x2 - x1 + 1));
+        }))
+      detail::Touch(c);
+    return true;
+  }
   SetPixels(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(color & 15));
   detail::Touch(c);
   return true;
@@ -341,9 +387,8 @@ bool Stamp::PutColours(const StampSpot& at, const Stamp& fill, int border) const
 bool Stamp::Fill(int x, int y, int border) const {
   const Context& c = detail::Ctx();
   const Anchor anchor = Place(c, x, y);
-  if (!anchor.Pixel || Holds(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(border & 15))) {
-    return false;
-  }
+  if (!anchor.Pixel) return FillClipped(c, x, y, border);
+  if (Holds(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(border & 15))) return false;
   const detail::State& s = c.State;
   const auto color = static_cast<uint8_t>(s.FillColor);
   if (detail::IsSolid(s.FillPattern)) {
@@ -357,6 +402,40 @@ bool Stamp::Fill(int x, int y, int border) const {
       for (int i = 0; i < r.Length; ++i) p[i] = (bits >> (7 - ((px + i) & 7))) & 1 ? color : 0;
     }
   }
+  detail::Touch(c);
+  return true;
+}
+
+}  // namespace graph
+
+namespace graph {
+
+bool Stamp::FillClipped(const Context& c, int x, int y, int border) const {
+  if (!usable_ || !convex_ || c.LineByLine > 0) return false;
+  const detail::State& s = c.State;
+  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
+  const detail::Area a = detail::DrawArea(c);
+  const auto edge = static_cast<uint8_t>(border & 15);
+  // A flood from outside the area, or from a pixel of the border, paints
+  // nothing.
+  if (!a.Contains(ax, ay) || c.Target.Row(static_cast<int>(ay))[ax] == edge) return true;
+  bool held = false;
+  EachClipped(c, x, y, [&held, edge](uint8_t* row, int x1, int x2, int) {
+    held = held || std::memchr(row + x1, edge, static_cast<std::size_t>(x2 - x1 + 1)) != nullptr;
+  });
+  if (held) return false;
+  const auto color = static_cast<uint8_t>(s.FillColor);
+  const FillPatternType pattern = s.FillPattern;
+  const bool solid = detail::IsSolid(pattern);
+  EachClipped(c, x, y, [color, &pattern, solid](uint8_t* row, int x1, int x2, int y) {
+    if (solid) {
+      std::memset(row + x1, color, static_cast<std::size_t>(x2 - x1 + 1));
+      return;
+    }
+    // The pattern is anchored to the target, as the flood fill paints it.
+    const uint8_t bits = pattern[y & 7];
+    for (int px = x1; px <= x2; ++px) row[px] = (bits >> (7 - (px & 7))) & 1 ? color : 0;
+  });
   detail::Touch(c);
   return true;
 }

@@ -65,17 +65,20 @@ class Stamp {
   bool Usable() const { return usable_; }
 
   // Sets the pixels in the colour with the anchor at (x, y) of the viewport
-  // and returns true, when every one of them lies in the drawing area;
-  // otherwise sets none and returns false.
+  // that lie in the drawing area, as drawing would, and returns true;
+  // returns false, setting none, when nothing can be copied.  Clipping a
+  // stroke (lines, circles, rectangles) keeps its pixels in the area, so
+  // the drawings of Record must be strokes only.
   bool Put(int x, int y, int color) const;
   // The same at a spot, without a test of its own when the stamp lies
   // within the spot's reach.
   bool Put(const StampSpot& at, int color) const;
   // For a fill stamp, when its outline has just been drawn with the anchor
   // at (x, y) in the border colour: paints what FloodFill(x, y, border)
-  // would and returns true, when the outline and all inside it lie in the
-  // drawing area and nothing inside is of the border colour; otherwise
-  // paints nothing and returns false.
+  // would and returns true, when nothing inside it in the drawing area is
+  // of the border colour and, should the area cut it, the fill is one run
+  // a row whose ends widen and then narrow (a convex shape, which any cut
+  // leaves in one piece); otherwise paints nothing and returns false.
   bool Fill(int x, int y, int border) const;
   // For a stamp of colours: sets its pixels in their own colours with the
   // anchor at the spot and returns true, when every one of
@@ -99,6 +102,8 @@ class Stamp {
   // its picture, copies nothing.
   bool usable_ = false;
   bool fills_ = false;
+  // A fill of one run a row, whose ends widen and then narrow.
+  bool convex_ = false;
 
   // The runs as offsets from the anchor on a target of one width: short
   // ones pixel by pixel, which costs no loop per run.  The layouts of the
@@ -160,6 +165,12 @@ class Stamp {
     const Layout* Offsets = nullptr;
   };
   Anchor Place(const Context& c, int x, int y) const;
+  // The runs cut to the drawing area, handed to paint(row, x1, x2, y) in
+  // target coordinates; false when none of the stamp lies in it.
+  template <typename Paint>
+  bool EachClipped(const Context& c, int x, int y, Paint paint) const;
+  bool Convex() const;
+  bool FillClipped(const Context& c, int x, int y, int border) const;
   static void SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c);
   static bool Holds(const uint8_t* anchor, const Layout& layout, uint8_t c);
   const Layout& LaidOut(int width) const {

@@ -1,0 +1,98 @@
+#pragma once
+// The floors of the map window's drawing: its finished picture copied into
+// the window again small hex by small hex, or great hex by great hex, one
+// row of each hexagon at a time.  No drawing can be faster than copying
+// what it draws; how far a case is from them says how much is left.
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "geometry/hex_layout.h"
+#include "model/world.h"
+#include "naive_raster.h"
+
+namespace copy_floors {
+
+// A row of a hexagon in the window, as an offset into the screen's pixels.
+struct Span {
+  int Offset, Length;
+};
+
+class Floor {
+ public:
+  // Copies every span from the finished picture to the target.
+  void Copy(const uint8_t* finished, uint8_t* target) const {
+    for (const Span& s : spans_)
+      std::memcpy(target + s.Offset, finished + s.Offset, static_cast<std::size_t>(s.Length));
+  }
+  std::size_t Pixels() const {
+    std::size_t n = 0;
+    for (const Span& s : spans_) n += static_cast<std::size_t>(s.Length);
+    return n;
+  }
+
+  // Row dy of a hexagon around (x, y) reaching halfWidth either side, cut
+  // to the window.
+  void Add(int x, int y, int dy, int halfWidth) {
+    const int row = y + dy;
+    const int x1 = std::max(0, x - halfWidth),
+              x2 = std::min(naive::Raster::Size - 1, x + halfWidth);
+    if (row < 0 || row >= naive::Raster::Size || x1 > x2) return;
+    spans_.push_back({(row + naive::Raster::Top) * naive::Raster::Width + x1 + naive::Raster::Left,
+                      x2 - x1 + 1});
+  }
+
+ private:
+  std::vector<Span> spans_;
+};
+
+// The great hexes the window shows from the origin, as it places them: each
+// one's centre in window coordinates.
+template <typename Each>
+void ForEachGreatHex(const model::World& w, int h, int topX, int topY, Each each) {
+  const geometry::GreatHexMetrics g = geometry::GreatMetrics(h);
+  const int xm = std::min(geometry::MapWindowSize / g.HS3, w.MapXSize - 1);
+  const int ym = std::min(geometry::MapWindowSize / g.HS1, w.MapYSize - 1);
+  for (int c = 0; c <= xm; ++c) {
+    const int f = (topX % 2 == 0 && c % 2 == 1) ? 1 : 0;
+    for (int row = 0; row <= ym; ++row) {
+      if (!geometry::CellInWindow(h, c, row)) continue;
+      const int gx = (c + topX - 1) % w.MapXSize + 1;
+      const int gy = (row + topY - 1 + f + w.MapYSize) % w.MapYSize + 1;
+      each(geometry::GreatHexCentre(w, h, topX, topY, gx, gy));
+    }
+  }
+}
+
+// Small hexes: pointed at top and bottom, straight sides left and right.
+inline Floor SmallHexes(const model::World& w, int h, int topX, int topY) {
+  Floor floor;
+  const geometry::SmallHexMetrics m = geometry::SmallMetrics(h);
+  ForEachGreatHex(w, h, topX, topY, [&](geometry::Point centre) {
+    for (int n = 1; n <= model::SmallHexes; ++n) {
+      const geometry::Point o = geometry::SmallHexOffset(h, n);
+      for (int dy = -m.HS5; dy <= m.HS5; ++dy) {
+        const int a = std::abs(dy);
+        const int half = a <= m.HS4 ? m.HS2 : m.HS2 * (m.HS5 - a) / std::max(1, m.HS5 - m.HS4);
+        floor.Add(centre.X + o.X, centre.Y + o.Y, dy, half);
+      }
+    }
+  });
+  return floor;
+}
+
+// Great hexes: flat at top and bottom, pointed left and right.
+inline Floor GreatHexes(const model::World& w, int h, int topX, int topY) {
+  Floor floor;
+  const geometry::GreatHexMetrics g = geometry::GreatMetrics(h);
+  ForEachGreatHex(w, h, topX, topY, [&](geometry::Point centre) {
+    for (int dy = -g.HS2; dy <= g.HS2; ++dy) {
+      const int half = g.HS4 + (g.HS5 - g.HS4) * (g.HS2 - std::abs(dy)) / std::max(1, g.HS2);
+      floor.Add(centre.X, centre.Y, dy, half);
+    }
+  });
+  return floor;
+}
+
+}  // namespace copy_floors
