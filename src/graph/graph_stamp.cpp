@@ -3,6 +3,7 @@
 #include "graph/graph_stamp.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -359,6 +360,17 @@ StampSpot::StampSpot(int x, int y, int reach) : x_(x), y_(y), reach_(reach) {
   generation_ = c.Target.Generation;
 }
 
+StampSpot StampSpot::Near(int dx, int dy, int reach) const {
+  if (!pixel_ || reach < 0 || std::abs(dx) > reach_ - reach || std::abs(dy) > reach_ - reach)
+    return StampSpot(x_ + dx, y_ + dy, reach);
+  StampSpot near;
+  near.x_ = x_ + dx, near.y_ = y_ + dy, near.reach_ = reach;
+  near.pixel_ = pixel_ + static_cast<std::ptrdiff_t>(dy) * width_ + dx;
+  near.width_ = width_;
+  near.generation_ = generation_;
+  return near;
+}
+
 bool Stamp::Put(const StampSpot& at, int color) const {
   if (!Within(at)) return Put(at.x_, at.y_, color);
   SetPixels(at.pixel_, LaidOut(at.width_), static_cast<uint8_t>(color & 15));
@@ -387,8 +399,8 @@ bool Stamp::PutColours(const StampSpot& at, const Stamp& fill, int border) const
 bool Stamp::Fill(int x, int y, int border) const {
   const Context& c = detail::Ctx();
   const Anchor anchor = Place(c, x, y);
-  if (!anchor.Pixel) return FillClipped(c, x, y, border);
-  if (Holds(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(border & 15))) return false;
+  if (!anchor.Pixel || Holds(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(border & 15)))
+    return FillTrimmed(c, x, y, border);
   const detail::State& s = c.State;
   const auto color = static_cast<uint8_t>(s.FillColor);
   if (detail::IsSolid(s.FillPattern)) {
@@ -410,7 +422,7 @@ bool Stamp::Fill(int x, int y, int border) const {
 
 namespace graph {
 
-bool Stamp::FillClipped(const Context& c, int x, int y, int border) const {
+bool Stamp::FillTrimmed(const Context& c, int x, int y, int border) const {
   if (!usable_ || !convex_ || c.LineByLine > 0) return false;
   const detail::State& s = c.State;
   const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
@@ -419,15 +431,37 @@ bool Stamp::FillClipped(const Context& c, int x, int y, int border) const {
   // A flood from outside the area, or from a pixel of the border, paints
   // nothing.
   if (!a.Contains(ax, ay) || c.Target.Row(static_cast<int>(ay))[ax] == edge) return true;
-  bool held = false;
-  EachClipped(c, x, y, [&held, edge](uint8_t* row, int x1, int x2, int) {
-    held = held || std::memchr(row + x1, edge, static_cast<std::size_t>(x2 - x1 + 1)) != nullptr;
+  // Each row's run in the area, less the border pixels at its ends.
+  auto trim = [edge](const uint8_t* row, int& x1, int& x2) {
+    while (x1 <= x2 && row[x1] == edge) ++x1;
+    while (x2 >= x1 && row[x2] == edge) --x2;
+  };
+  // The fill paints the rows so trimmed when no border pixel is left
+  // inside them, and they follow one another, each overlapping the last:
+  // then they are one piece with the seed, held by the outline and the
+  // border pixels cut off.
+  bool whole = true, ended = false;
+  int lastY = 0, lastX1 = 0, lastX2 = -1;
+  bool any = false;
+  EachClipped(c, x, y, [&](uint8_t* row, int x1, int x2, int y) {
+    trim(row, x1, x2);
+    if (x1 > x2) {
+      ended = any;
+      return;
+    }
+    if (ended || (any && (y != lastY + 1 || x1 > lastX2 || x2 < lastX1)) ||
+        std::memchr(row + x1, edge, static_cast<std::size_t>(x2 - x1 + 1)) != nullptr) {
+      whole = false;
+    }
+    any = true, lastY = y, lastX1 = x1, lastX2 = x2;
   });
-  if (held) return false;
+  if (!whole) return false;
   const auto color = static_cast<uint8_t>(s.FillColor);
   const FillPatternType pattern = s.FillPattern;
   const bool solid = detail::IsSolid(pattern);
-  EachClipped(c, x, y, [color, &pattern, solid](uint8_t* row, int x1, int x2, int y) {
+  EachClipped(c, x, y, [&](uint8_t* row, int x1, int x2, int y) {
+    trim(row, x1, x2);
+    if (x1 > x2) return;
     if (solid) {
       std::memset(row + x1, color, static_cast<std::size_t>(x2 - x1 + 1));
       return;

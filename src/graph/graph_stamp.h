@@ -27,10 +27,14 @@ class Stamp;
 class StampSpot {
  public:
   StampSpot(int x, int y, int reach);
+  // The spot (dx, dy) from this one with a reach of its own: tested by
+  // this one's test where it lies within this one's reach, else anew.
+  StampSpot Near(int dx, int dy, int reach) const;
 
  private:
   friend class Stamp;
-  int x_, y_, reach_;
+  StampSpot() = default;
+  int x_ = 0, y_ = 0, reach_ = 0;
   // Null when something within reach of the point may be clipped, or
   // stamps copy nothing.
   uint8_t* pixel_ = nullptr;
@@ -76,9 +80,10 @@ class Stamp {
   // For a fill stamp, when its outline has just been drawn with the anchor
   // at (x, y) in the border colour: paints what FloodFill(x, y, border)
   // would and returns true, when nothing inside it in the drawing area is
-  // of the border colour and, should the area cut it, the fill is one run
-  // a row whose ends widen and then narrow (a convex shape, which any cut
-  // leaves in one piece); otherwise paints nothing and returns false.
+  // of the border colour; or, for a fill of one run a row whose ends widen
+  // and then narrow (a convex shape, which any cut leaves in one piece),
+  // when the border pixels inside lie only at the ends of the rows and
+  // leave them in one piece.  Otherwise paints nothing and returns false.
   bool Fill(int x, int y, int border) const;
   // For a stamp of colours: sets its pixels in their own colours with the
   // anchor at the spot and returns true, when every one of
@@ -170,7 +175,7 @@ class Stamp {
   template <typename Paint>
   bool EachClipped(const Context& c, int x, int y, Paint paint) const;
   bool Convex() const;
-  bool FillClipped(const Context& c, int x, int y, int border) const;
+  bool FillTrimmed(const Context& c, int x, int y, int border) const;
   static void SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c);
   static bool Holds(const uint8_t* anchor, const Layout& layout, uint8_t c);
   const Layout& LaidOut(int width) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "geometry/hex_layout.h"
 #include "geometry/wrap.h"
@@ -52,13 +53,17 @@ int RowStep(int hexSize) {
 struct SmallHexOffsets {
   int Size = -1;
   std::array<geometry::Point, model::SmallHexes> Of{};
+  int Extent = 0;  // the largest of them either way
 };
 
 const SmallHexOffsets& OffsetsOf(int hexSize) {
   thread_local SmallHexOffsets offsets;
   if (offsets.Size != hexSize) {
+    offsets.Extent = 0;
     for (int n = 1; n <= model::SmallHexes; ++n) {
-      offsets.Of[n - 1] = geometry::SmallHexOffset(hexSize, n);
+      const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
+      offsets.Of[n - 1] = o;
+      offsets.Extent = std::max({offsets.Extent, std::abs(o.X), std::abs(o.Y)});
     }
     offsets.Size = hexSize;
   }
@@ -137,10 +142,7 @@ void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int he
   if (!records) return;
   const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, topX, topY, gx, gy);
   const SmallHexOffsets& offsets = OffsetsOf(hexSize);
-  for (int n = 1; n <= model::SmallHexes; ++n) {
-    const geometry::Point offset = offsets.Of[n - 1];
-    DrawSmallHex(w, hexSize, centre.X + offset.X, centre.Y + offset.Y, records[n - 1], look);
-  }
+  DrawSmallHexes(w, hexSize, centre.X, centre.Y, offsets.Of, offsets.Extent, records, look);
 }
 
 void InitGreatHexRows(const model::World& w, int hexSize, int hexX, int hexY, HexLook look,

@@ -49,8 +49,8 @@ bool StampTerrain(int h, uint8_t code, const SmallHexStamps& stamps, const graph
   return true;
 }
 
-void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetrics& m,
-                 const SmallHexStamps& stamps, const graph::StampSpot& spot) {
+void DrawTerrain(int h, int x, int y, uint8_t code, const SmallHexStamps& stamps,
+                 const graph::StampSpot& spot) {
   // The waste-land mark plays no part in the colours.
   const TerrainLook& look = Looks[code & ~model::WasteMark];
   if (look.Drawing == TerrainLook::None) return;
@@ -65,6 +65,7 @@ void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetr
   const graph::Stamp& inside = border == White ? stamps.Inside : stamps.InsideRings;
   if (!inside.Fill(x, y, border)) graph::FloodFill(x, y, border);
   if (look.Band < 0) return;
+  const geometry::SmallHexMetrics& m = MetricsOf(h);
   const int s = h >> 3;
   graph::SetColor(look.Band);
   for (int i = 0; i <= 2 * s; ++i) graph::Line(x - m.HS2, y - s + i, x - m.HS2 + m.HS1, y - s + i);
@@ -176,19 +177,19 @@ void DrawOwner(char owner, int h, int x, int y) {
   graph::OutCharXY(x, y, owner);
 }
 
-}  // namespace
-
-void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain,
-                  HexLook look) {
-  const int h = hexSize;
-  const geometry::SmallHexMetrics& m = MetricsOf(h);
-  const SmallHexStamps& stamps = Stamps(h);
-  // Every part of a small hex but the mine lies within its stamps' reach of
-  // its centre: one test against the clip area serves them all.
-  const graph::StampSpot spot(x, y, StampReach(h));
+// A small hex with the stamps of the line thickness in force, at a spot
+// tested for them.
+void DrawWith(const model::World& w, int h, int x, int y, const model::HexFeld& terrain,
+              HexLook look, const SmallHexStamps& stamps, const graph::StampSpot& spot) {
   if (!StampTerrain(h, terrain.Terrain, stamps, spot)) {
     Outline(h, x, y, White, stamps, spot);
-    DrawTerrain(h, x, y, terrain.Terrain, m, stamps, spot);
+    DrawTerrain(h, x, y, terrain.Terrain, stamps, spot);
+  }
+  // Most small hexes show nothing more than their terrain.
+  if ((terrain.Terrain & model::WasteMark) == 0 && terrain.Besitzer != model::HiddenMark &&
+      terrain.Orte == 0 && ((terrain.Fluesse | terrain.Waelle | terrain.Strassen) & 0x3F) == 0) {
+    if (look.Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
+    return;
   }
   if (terrain.Terrain & model::WasteMark) DrawWasteMark(h, x, y, stamps, spot);
   if (terrain.Besitzer == model::HiddenMark) {
@@ -201,6 +202,35 @@ void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model:
   DrawSideBands(terrain.Waelle, h, x, y, 4, false, spot);
   DrawRoads(terrain.Strassen, h, x, y, spot);
   if (look.Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
+}
+
+}  // namespace
+
+void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain,
+                  HexLook look) {
+  // Every part of a small hex but the mine lies within its stamps' reach of
+  // its centre: one test against the clip area serves them all.
+  DrawWith(w, hexSize, x, y, terrain, look, Stamps(hexSize),
+           graph::StampSpot(x, y, StampReach(hexSize)));
+}
+
+void DrawSmallHexes(const model::World& w, int hexSize, int x, int y,
+                    const std::array<geometry::Point, model::SmallHexes>& offsets, int extent,
+                    const model::HexFeld* records, HexLook look) {
+  const int reach = StampReach(hexSize);
+  const graph::StampSpot all(x, y, extent + reach);
+  // A mine, a road or a hidden mark leaves the thin line in force, which
+  // may not be the one the first small hex was drawn in.
+  int thickness = graph::GetLineThickness();
+  const SmallHexStamps* stamps = &StampsOf(hexSize, thickness);
+  for (int n = 0; n < model::SmallHexes; ++n) {
+    if (graph::GetLineThickness() != thickness) {
+      thickness = graph::GetLineThickness();
+      stamps = &StampsOf(hexSize, thickness);
+    }
+    const geometry::Point o = offsets[n];
+    DrawWith(w, hexSize, x + o.X, y + o.Y, records[n], look, *stamps, all.Near(o.X, o.Y, reach));
+  }
 }
 
 }  // namespace render
