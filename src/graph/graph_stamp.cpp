@@ -104,8 +104,9 @@ bool Stamp::Convex() const {
   return !runs_.empty();
 }
 
-Stamp Stamp::RecordColours(int reach, const std::function<void()>& draw) {
+Stamp Stamp::RecordColours(int reach, const std::function<void()>& draw, const Stamp& inside) {
   Stamp stamp;
+  stamp.inside_ = inside.runs_;
   const platform::Surface scratch = Scratch(reach, draw);
   stamp.TakeRuns(scratch, reach, [](uint8_t p) { return p != 0; });
   for (const Run& r : stamp.runs_) {
@@ -114,14 +115,15 @@ Stamp Stamp::RecordColours(int reach, const std::function<void()>& draw) {
                                reach;
     stamp.colours_.insert(stamp.colours_.end(), row, row + r.Length);
   }
-  stamp.usable_ = !stamp.runs_.empty() && stamp.left_ > -reach && stamp.right_ < reach &&
-                  stamp.top_ > -reach && stamp.bottom_ < reach;
+  stamp.usable_ = !stamp.runs_.empty() && inside.usable_ && stamp.left_ > -reach &&
+                  stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
   return stamp;
 }
 
 Stamp::Stamp(Stamp&& other) noexcept
     : runs_(std::move(other.runs_)),
       colours_(std::move(other.colours_)),
+      inside_(std::move(other.inside_)),
       left_(other.left_),
       top_(other.top_),
       right_(other.right_),
@@ -136,6 +138,7 @@ Stamp& Stamp::operator=(Stamp&& other) noexcept {
   delete layouts_.exchange(other.layouts_.exchange(nullptr));
   runs_ = std::move(other.runs_);
   colours_ = std::move(other.colours_);
+  inside_ = std::move(other.inside_);
   left_ = other.left_, top_ = other.top_, right_ = other.right_, bottom_ = other.bottom_;
   usable_ = other.usable_, fills_ = other.fills_, convex_ = other.convex_;
   return *this;
@@ -257,12 +260,65 @@ void Stamp::LayOutColours(Layout& layout, std::ptrdiff_t offset, int length,
   }
 }
 
-const Stamp::Layout& Stamp::LayOut(int width) const {
+void Stamp::LayOutChecks(Layout& layout, const std::vector<Run>& runs) const {
   // Runs of a small hex are a few pixels long: the shortest are set pixel
   // by pixel, the others word by word.  The lines of an outline make short
   // runs of many lengths, where telling the lengths apart costs more than
   // the words save; the rows of a fill make few and longer ones.
-  const int shortRun = fills_ ? 4 : 8;
+  const bool fill = fills_ || !colours_.empty();
+  const int shortRun = fill ? 4 : 8;
+  const int width = layout.Width;
+  for (const Run& r : runs) {
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
+    if (r.Length >= shortRun) {
+      layout.Long.push_back({offset, r.Length});
+    } else {
+      for (int i = 0; i < r.Length; ++i) layout.Pixels.push_back(offset + i);
+    }
+    if (!fill || width < 16) continue;
+    layout.Checked = true;
+    if (r.Length <= 8) {
+      layout.Checks.push_back({offset, ~uint64_t{0} >> (64 - 8 * r.Length)});
+    } else {
+      layout.LongChecks.push_back({offset, r.Length});
+    }
+  }
+}
+
+void Stamp::LayOutWords(Layout& layout) const {
+  // Each row's pixels and its fill's from the row's first pixel on.
+  struct Row {
+    int Dy, Dx;
+    uint64_t Check = 0, Keep = ~uint64_t{0}, Value = 0;
+  };
+  std::vector<Row> rows;
+  std::size_t colours = 0;
+  for (const Run& r : runs_) {
+    if (rows.empty() || rows.back().Dy != r.Dy) rows.push_back({r.Dy, r.Dx});
+    Row& row = rows.back();
+    for (int i = 0; i < r.Length; ++i) {
+      const int at = r.Dx + i - row.Dx;
+      if (at >= 8) return;
+      row.Keep &= ~(uint64_t{0xFF} << (8 * at));
+      row.Value |= uint64_t{colours_[colours + i]} << (8 * at);
+    }
+    colours += static_cast<std::size_t>(r.Length);
+  }
+  for (const Run& r : inside_) {
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&r](const Row& w) { return w.Dy == r.Dy; });
+    if (row == rows.end() || r.Dx < row->Dx || r.Dx + r.Length - row->Dx > 8) return;
+    for (int i = 0; i < r.Length; ++i) row->Check |= uint64_t{0xFF} << (8 * (r.Dx + i - row->Dx));
+  }
+  if (layout.Width < 8) return;
+  for (const Row& row : rows) {
+    layout.Words.push_back({static_cast<std::ptrdiff_t>(row.Dy) * layout.Width + row.Dx, row.Check,
+                            row.Keep, row.Value});
+    layout.Right = std::max(layout.Right, row.Dx + 7);
+  }
+}
+
+const Stamp::Layout& Stamp::LayOut(int width) const {
   auto find = [this, width] {
     const Layout* l = layouts_.load(std::memory_order_acquire);
     while (l && l->Width != width) l = l->Older.get();
@@ -273,24 +329,18 @@ const Stamp::Layout& Stamp::LayOut(int width) const {
   if (const Layout* found = find()) return *found;
   auto layout = std::make_unique<Layout>();
   layout->Width = width;
-  std::size_t colours = 0;
-  for (const Run& r : runs_) {
-    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
-    if (!colours_.empty()) {
+  if (colours_.empty()) {
+    LayOutChecks(*layout, runs_);
+  } else {
+    std::size_t colours = 0;
+    for (const Run& r : runs_) {
+      const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
       LayOutColours(*layout, offset, r.Length, colours);
       colours += static_cast<std::size_t>(r.Length);
-    } else if (r.Length >= shortRun) {
-      layout->Long.push_back({offset, r.Length});
-    } else {
-      for (int i = 0; i < r.Length; ++i) layout->Pixels.push_back(offset + i);
     }
-    if (!fills_ || width < 16) continue;
-    layout->Checked = true;
-    if (r.Length <= 8) {
-      layout->Checks.push_back({offset, ~uint64_t{0} >> (64 - 8 * r.Length)});
-    } else {
-      layout->LongChecks.push_back({offset, r.Length});
-    }
+    // A stamp of colours looks at its fill's pixels as the fill does.
+    LayOutChecks(*layout, inside_);
+    LayOutWords(*layout);
   }
   layout->Older.reset(layouts_.load(std::memory_order_relaxed));
   const Layout* newest = layout.release();
@@ -329,6 +379,7 @@ bool Stamp::EachClipped(const Context& c, int x, int y, Paint paint) const {
 }
 
 bool Stamp::Put(int x, int y, int color) const {
+  if (!colours_.empty()) return false;
   const Context& c = detail::Ctx();
   const Anchor anchor = Place(c, x, y);
   if (!anchor.Pixel) {
@@ -360,32 +411,41 @@ StampSpot::StampSpot(int x, int y, int reach) : x_(x), y_(y), reach_(reach) {
   generation_ = c.Target.Generation;
 }
 
-StampSpot StampSpot::Near(int dx, int dy, int reach) const {
-  if (!pixel_ || reach < 0 || std::abs(dx) > reach_ - reach || std::abs(dy) > reach_ - reach)
-    return StampSpot(x_ + dx, y_ + dy, reach);
-  StampSpot near;
-  near.x_ = x_ + dx, near.y_ = y_ + dy, near.reach_ = reach;
-  near.pixel_ = pixel_ + static_cast<std::ptrdiff_t>(dy) * width_ + dx;
-  near.width_ = width_;
-  near.generation_ = generation_;
-  return near;
-}
-
 bool Stamp::Put(const StampSpot& at, int color) const {
+  if (!colours_.empty()) return false;
   if (!Within(at)) return Put(at.x_, at.y_, color);
   SetPixels(at.pixel_, LaidOut(at.width_), static_cast<uint8_t>(color & 15));
   ++*at.generation_;
   return true;
 }
 
-bool Stamp::PutColours(const StampSpot& at, const Stamp& fill, int border) const {
-  if (!Within(at) || !fill.Within(at) ||
-      Holds(at.pixel_, fill.LaidOut(at.width_), static_cast<uint8_t>(border & 15))) {
-    return false;
-  }
-  // Each kind of store in a loop of its own, from locals.
+bool Stamp::PutColours(const StampSpot& at, int border) const {
+  if (!Within(at)) return false;
   const Layout& layout = LaidOut(at.width_);
   uint8_t* const p = at.pixel_;
+  if (!layout.Words.empty() && layout.Right <= at.reach_) {
+    // The words are read first, all of them, then written.
+    constexpr uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
+    const uint64_t colour = static_cast<uint8_t>(border & 15) * ones;
+    bool found = false;
+    for (const Layout::Word& w : layout.Words) {
+      uint64_t v;
+      std::memcpy(&v, p + w.Offset, 8);
+      v ^= colour;
+      found |= ((v - ones) & ~v & high & w.Check) != 0;
+    }
+    if (found) return false;
+    for (const Layout::Word& w : layout.Words) {
+      uint64_t v;
+      std::memcpy(&v, p + w.Offset, 8);
+      v = (v & w.Keep) | w.Value;
+      std::memcpy(p + w.Offset, &v, 8);
+    }
+    ++*at.generation_;
+    return true;
+  }
+  if (Holds(p, layout, static_cast<uint8_t>(border & 15))) return false;
+  // Each kind of store in a loop of its own, from locals.
   for (const auto& b : layout.Bytes) p[b.Offset] = b.Value;
   for (const auto& q : layout.Quads) std::memcpy(p + q.Offset, &q.Value, sizeof q.Value);
   for (const auto& o : layout.Octets) std::memcpy(p + o.Offset, &o.Value, sizeof o.Value);

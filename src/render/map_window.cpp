@@ -171,12 +171,8 @@ void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY, int shift
   const int d = hexX - topX;
   const int x = d * g.HS3 + g.HS5;
   const int y = (hexY - topY) * g.HS1 + g.HS2 + (hexSize >> 2) + ((d & 1) ? g.HS2 : 0) - shiftUp;
-  graph::Line(x - g.HS5, y, x - g.HS4, y + g.HS2);
-  graph::Line(x - g.HS5, y, x - g.HS4, y - g.HS2);
-  graph::Line(x - g.HS4, y + g.HS2, x + g.HS4, y + g.HS2);
-  graph::Line(x - g.HS4, y - g.HS2, x + g.HS4, y - g.HS2);
-  graph::Line(x + g.HS4, y + g.HS2, x + g.HS5, y);
-  graph::Line(x + g.HS4, y - g.HS2, x + g.HS5, y);
+  const SmallHexStamps& stamps = StampsOf(hexSize, graph::GetLineThickness());
+  if (!stamps.GreatOutline.Put(x, y, 15)) StrokeGreatHex(hexSize, x, y);
 }
 
 void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
