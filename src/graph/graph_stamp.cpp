@@ -312,8 +312,9 @@ void Stamp::LayOutWords(Layout& layout) const {
   }
   if (layout.Width < 8) return;
   for (const Row& row : rows) {
-    layout.Words.push_back({static_cast<std::ptrdiff_t>(row.Dy) * layout.Width + row.Dx, row.Check,
-                            row.Keep, row.Value});
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(row.Dy) * layout.Width + row.Dx;
+    layout.Words.push_back({offset, row.Keep, row.Value});
+    if (row.Check != 0) layout.WordChecks.push_back({offset, row.Check});
     layout.Right = std::max(layout.Right, row.Dx + 7);
   }
 }
@@ -427,14 +428,16 @@ bool Stamp::PutColours(const StampSpot& at, int border) const {
     // The words are read first, all of them, then written.
     constexpr uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
     const uint64_t colour = static_cast<uint8_t>(border & 15) * ones;
-    bool found = false;
-    for (const Layout::Word& w : layout.Words) {
+    // A byte of the border colour is a zero byte of the word xor it; its
+    // high bit stays set in the sum over the words.
+    uint64_t zeros = 0;
+    for (const Layout::Masked& m : layout.WordChecks) {
       uint64_t v;
-      std::memcpy(&v, p + w.Offset, 8);
+      std::memcpy(&v, p + m.Offset, 8);
       v ^= colour;
-      found |= ((v - ones) & ~v & high & w.Check) != 0;
+      zeros |= (v - ones) & ~v & m.Bytes;
     }
-    if (found) return false;
+    if ((zeros & high) != 0) return false;
     for (const Layout::Word& w : layout.Words) {
       uint64_t v;
       std::memcpy(&v, p + w.Offset, 8);

@@ -169,9 +169,10 @@ class Stamp {
     // reach right of the anchor.
     struct Word {
       std::ptrdiff_t Offset;
-      uint64_t Check, Keep, Value;
+      uint64_t Keep, Value;
     };
     std::vector<Word> Words;
+    std::vector<Masked> WordChecks;
     int Right = 0;
     std::unique_ptr<const Layout> Older;
   };
