@@ -21,10 +21,25 @@ struct Span {
 
 class Floor {
  public:
-  // Copies every span from the finished picture to the target.
+  // Copies every span from the finished picture to the target, the short
+  // ones as one or two words, as the program's stamps store them.
   void Copy(const uint8_t* finished, uint8_t* target) const {
-    for (const Span& s : spans_)
-      std::memcpy(target + s.Offset, finished + s.Offset, static_cast<std::size_t>(s.Length));
+    for (const Span& s : spans_) {
+      uint8_t* to = target + s.Offset;
+      const uint8_t* from = finished + s.Offset;
+      const int n = s.Length;
+      if (n > 16) {
+        std::memcpy(to, from, static_cast<std::size_t>(n));
+      } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+      } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+      } else {
+        to[0] = from[0], to[n / 2] = from[n / 2], to[n - 1] = from[n - 1];
+      }
+    }
   }
   std::size_t Pixels() const {
     std::size_t n = 0;
