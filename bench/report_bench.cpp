@@ -14,13 +14,18 @@
 #include "rules/demo_world.h"
 #include "rules/game_turn.h"
 #include "rules/ledger.h"
-#include "rules/turn_outputs.h"
 #include "shell/graphics.h"
+#include "turn/player_picture.h"
 
 namespace {
 
-const rules::EmpireTurn& QuarterExplored() {
-  static const rules::EmpireTurn t = [] {
+struct Quarter {
+  rules::EmpireTurn Turn;
+  report::PlayerPicture Picture;
+};
+
+const Quarter& QuarterExplored() {
+  static const Quarter q = [] {
     shell::InitGraphics();
     const model::World full = rules::DemoWorld(1, model::MaxMapXSize, model::MaxMapYSize);
     rules::EmpireHistory history;
@@ -32,32 +37,34 @@ const rules::EmpireTurn& QuarterExplored() {
     history.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 1);
     rules::MatchLedger(history.Seen, history.Explored);
     rules::EmpireTurn turn = rules::PlayEmpireTurn(full, 'A', {2, false}, std::move(history), {});
-    rules::MakePicture(turn, geometry::HexSize[2]);
-    return turn;
+    turn.Figures = rules::CountFigures(turn, full);
+    report::PlayerPicture picture = turn::MakePicture(turn, geometry::HexSize[2]).Picture;
+    return Quarter{std::move(turn), std::move(picture)};
   }();
-  return t;
+  return q;
 }
 
 void BM_QuarterPicture(benchmark::State& state) {
-  rules::EmpireTurn t = QuarterExplored();
-  for (auto _ : state) rules::MakePicture(t, geometry::HexSize[2]);
-  state.counters["png_bytes"] = static_cast<double>(t.Picture.size());
+  const rules::EmpireTurn& t = QuarterExplored().Turn;
+  std::size_t png = 0;
+  for (auto _ : state) png = turn::MakePicture(t, geometry::HexSize[2]).Picture.Png.size();
+  state.counters["png_bytes"] = static_cast<double>(png);
 }
 BENCHMARK(BM_QuarterPicture)->Unit(benchmark::kMillisecond);
 
 void BM_QuarterReport(benchmark::State& state) {
-  const rules::EmpireTurn& t = QuarterExplored();
+  const Quarter& q = QuarterExplored();
+  const rules::EmpireTurn& t = q.Turn;
   std::size_t page = 0, json = 0;
   for (auto _ : state) {
-    rules::TurnOutputs outputs;
-    report::AddPlayerReport(t, "TARVOLAN", geometry::HexSize[2], outputs);
-    for (const rules::OutputFile& f : outputs.Files())
-      (f.Name.ends_with(".html") ? page : json) = f.Bytes.size();
-    benchmark::DoNotOptimize(outputs);
+    report::PlayerReportFiles files = report::MakePlayerReport(t, q.Picture, "TARVOLAN");
+    page = files.Page.size();
+    json = files.Json.size();
+    benchmark::DoNotOptimize(files);
   }
   state.counters["html_bytes"] = static_cast<double>(page);
   state.counters["json_bytes"] = static_cast<double>(json);
-  state.counters["explored"] = static_cast<double>(t.Explored);
+  state.counters["explored"] = static_cast<double>(t.Figures.Explored);
 }
 BENCHMARK(BM_QuarterReport)->Unit(benchmark::kMillisecond);
 

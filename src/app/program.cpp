@@ -74,24 +74,17 @@ int RunWindow() {
   return RunMenu(*window);
 }
 
-// The whole file; nothing when it is not a plain file or cannot be read.
-std::optional<std::string> ReadScript(const std::string& path) {
-  // Far beyond any script a hand or a test writes.
-  constexpr std::size_t largest = std::size_t{1} << 30;
-  std::vector<uint8_t> bytes;
-  if (platform::ReadPlainFile(path, largest + 1, bytes) != platform::ReadResult::Read ||
-      bytes.size() > largest)
-    return std::nullopt;
-  return std::string(bytes.begin(), bytes.end());
-}
-
 int RunScript(const std::string& path) {
-  auto text = ReadScript(path);
-  if (!text) {
-    std::cerr << "tarchart: cannot read the script " << path << '\n';
+  // Far beyond any script a hand or a test writes.
+  constexpr std::size_t Largest = std::size_t{1} << 30;
+  std::vector<uint8_t> bytes;
+  const platform::WholeFile file = platform::ReadWholeFile(path, Largest, "a script", bytes);
+  if (!file.Read()) {
+    std::cerr << "tarchart: " << path << ": " << file.Why << '\n';
     return 2;
   }
-  auto parsed = platform::script::ParseScript(*text);
+  const std::string text(bytes.begin(), bytes.end());
+  auto parsed = platform::script::ParseScript(text);
   if (auto* error = std::get_if<platform::script::ParseError>(&parsed)) {
     std::cerr << "tarchart: " << path << ':' << error->Line << ": " << error->Message << '\n';
     return 2;

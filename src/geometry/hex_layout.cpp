@@ -73,8 +73,7 @@ GreatHexMetrics GreatMetrics(int hexSize) {
 
 ScreenCell PlaceGreatHex(const model::World& w, int topX, int topY, int hexX, int hexY) {
   if (w.MapXSize == 0 || w.MapYSize == 0) return {0, 0};
-  // The world's width is even, so a column keeps its parity across the wrap.
-  int f = (topX % 2 == 0 && hexX % 2 != 0) ? 1 : 0;
+  const int f = ColumnShift(topX, hexX - topX);
   return {Wrap(hexX - topX + 1, w.MapXSize) - 1, Wrap(hexY - topY - f + 1, w.MapYSize) - 1};
 }
 

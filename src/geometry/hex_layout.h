@@ -42,6 +42,14 @@ GreatHexMetrics GreatMetrics(int hexSize);
 // Width of a small hex, Round(H * sin 60).
 int SmallWidth(int hexSize);
 
+// 1 when screen column `column` (0 at the origin column topX) shows the
+// next row down: with an even origin column the odd screen columns stand
+// half a row lower, so they start one great hex further down.  The world's
+// width is even, so a column keeps its parity across the wrap.
+constexpr int ColumnShift(int topX, int column) {
+  return topX % 2 == 0 && column % 2 != 0 ? 1 : 0;
+}
+
 // Screen cell (column, row) of great hex (hexX, hexY) under scroll origin
 // (topX, topY); hexX and hexY may lie outside the world and are wrapped.
 struct ScreenCell {

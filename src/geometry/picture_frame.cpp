@@ -66,9 +66,8 @@ PictureFrame ExploredFrame(const model::World& w, const std::vector<uint32_t>& e
 }
 
 GreatHexAt FrameCell(const model::World& w, const PictureFrame& f, int column, int row) {
-  // As the map window's loop: with an even origin column the odd screen
-  // columns show the next row down.
-  const int shift = (f.TX % 2 == 0 && column % 2 == 1) ? 1 : 0;
+  // As the map window's loop.
+  const int shift = ColumnShift(f.TX, column);
   return {Wrap(f.TX + column, w.MapXSize), Wrap(f.TY + row + shift, w.MapYSize)};
 }
 

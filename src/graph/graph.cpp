@@ -29,7 +29,7 @@ using detail::Current;
 using detail::Target;
 
 Context::Context(const platform::SurfaceView& target)
-    : State{.ViewPort = detail::Whole(target)}, Target(target), Fonts(detail::LatestFaces()) {}
+    : State{.ViewPort = detail::Whole(target)}, Target(target), Fonts(detail::LoadedFaces()) {}
 
 Context::~Context() = default;
 

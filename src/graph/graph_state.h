@@ -61,7 +61,7 @@ struct SegmentStack {
 };
 
 struct Faces;
-class GlyphCache;
+class LetterCache;
 
 }  // namespace detail
 
@@ -81,10 +81,11 @@ class Context {
   // Above 0, no stamp copies anything (LineByLine).
   int LineByLine = 0;
   detail::SegmentStack Segments;
-  // The faces, never changed once loaded, so that contexts may share them,
-  // and the glyphs stamped from them, made on the first text.
+  // The faces, never changed once loaded, so that contexts share them and
+  // their glyph stamps; null until the first text where none were loaded
+  // (detail::FacesOf).  Where this context's letters lie, made on its first.
   std::shared_ptr<const detail::Faces> Fonts;
-  std::unique_ptr<detail::GlyphCache> Glyphs;
+  std::unique_ptr<detail::LetterCache> Letters;
   // The random numbers of a picture of its own; none: the machine's.
   std::optional<platform::SplitMix64> Random;
 };

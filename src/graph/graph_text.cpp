@@ -29,20 +29,15 @@ namespace {
 // The faces loaded last; they are swapped whole, never changed.
 std::mutex facesLock;
 
-std::shared_ptr<const Faces>& Latest() {
-  static std::shared_ptr<const Faces> faces = std::make_shared<const Faces>(
-      Faces{hershey::ParseJhf(hershey::EmbeddedTriplex()).value_or(hershey::Font{}),
-            hershey::ParseJhf(hershey::EmbeddedSimplex()).value_or(hershey::Font{})});
-  return faces;
-}
+// Null until LoadFonts or the first text; guarded by facesLock.
+std::shared_ptr<const Faces> latest;
 
 hershey::Font FaceFrom(std::string_view dir, std::string_view name, std::string_view embedded) {
   std::string path = dir.empty() ? std::string(name) : std::string(dir) + "/" + std::string(name);
   // A face is a few kilobytes; anything far larger is not one of ours.
   constexpr std::size_t largest = 1 << 20;
   std::vector<uint8_t> bytes;
-  if (platform::ReadPlainFile(path, largest + 1, bytes) == platform::ReadResult::Read &&
-      bytes.size() <= largest) {
+  if (platform::ReadWholeFile(path, largest, "a face", bytes).Read()) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (auto font = hershey::ParseJhf(text)) return *font;
   }
@@ -126,50 +121,69 @@ Stamp RecordGlyph(const hershey::Font& face, int font, int size, uint8_t c, long
   });
 }
 
-GlyphCache& Glyphs(Context& c) {
-  if (!c.Glyphs) c.Glyphs = std::make_unique<GlyphCache>();
-  return *c.Glyphs;
+LetterCache& Letters(Context& c) {
+  if (!c.Letters) c.Letters = std::make_unique<LetterCache>();
+  return *c.Letters;
 }
 
 }  // namespace
 
-std::shared_ptr<const Faces> LatestFaces() {
+std::shared_ptr<const Faces> LoadedFaces() {
   const std::lock_guard lock(facesLock);
-  return Latest();
+  return latest;
 }
 
-const Stamp& GlyphCache::Glyph(const Faces& faces, int font, int size, uint8_t c, long long pen) {
+std::shared_ptr<const Faces> LatestFaces() {
+  const std::lock_guard lock(facesLock);
+  if (!latest)
+    latest = std::make_shared<const Faces>(
+        hershey::ParseJhf(hershey::EmbeddedTriplex()).value_or(hershey::Font{}),
+        hershey::ParseJhf(hershey::EmbeddedSimplex()).value_or(hershey::Font{}));
+  return latest;
+}
+
+const Faces& FacesOf(Context& c) {
+  if (!c.Fonts) c.Fonts = LatestFaces();
+  return *c.Fonts;
+}
+
+const Stamp* GlyphStamps::Glyph(const Faces& faces, int font, int size, uint8_t c,
+                                long long pen) const {
   const std::size_t index = (static_cast<std::size_t>(font) * 10 + size - 1) * 256 + c;
   if (pen == 0) {
-    auto& first = letters_[index];
-    if (!first) first = std::make_unique<Stamp>(RecordGlyph(Face(faces, font), font, size, c, 0));
-    return *first;
+    if (const Stamp* first = letters_[index].load(std::memory_order_acquire)) return first;
   }
-  // Texts on the screens are few and fixed; should something write ever
-  // new ones, the cache starts again rather than grow.
-  if (others_.size() > 4096) others_.clear();
+  const std::lock_guard lock(lock_);
+  if (pen == 0) {
+    if (const Stamp* first = letters_[index].load(std::memory_order_relaxed)) return first;
+    const Stamp* first = &kept_.emplace_back(RecordGlyph(Face(faces, font), font, size, c, 0));
+    letters_[index].store(first, std::memory_order_release);
+    return first;
+  }
   const uint64_t key = static_cast<uint64_t>(pen) << 16 | index;
-  auto found = others_.find(key);
-  if (found == others_.end()) {
-    found = others_.emplace(key, RecordGlyph(Face(faces, font), font, size, c, pen)).first;
-  }
-  return found->second;
+  if (auto found = others_.find(key); found != others_.end()) return found->second;
+  // Texts on the screens and pictures are few and fixed; should something
+  // write ever new ones, they are stroked rather than the store grow.
+  if (others_.size() >= 4096) return nullptr;
+  const Stamp* glyph = &kept_.emplace_back(RecordGlyph(Face(faces, font), font, size, c, pen));
+  others_.emplace(key, glyph);
+  return glyph;
 }
 
 }  // namespace detail
 
 void LoadFonts(std::string_view dir) {
   auto faces = std::make_shared<const detail::Faces>(
-      detail::Faces{detail::FaceFrom(dir, detail::TriplexFile, hershey::EmbeddedTriplex()),
-                    detail::FaceFrom(dir, detail::SmallFile, hershey::EmbeddedSimplex())});
+      detail::FaceFrom(dir, detail::TriplexFile, hershey::EmbeddedTriplex()),
+      detail::FaceFrom(dir, detail::SmallFile, hershey::EmbeddedSimplex()));
   {
     const std::lock_guard lock(detail::facesLock);
-    detail::Latest() = faces;
+    detail::latest = faces;
   }
-  // The glyphs of the faces before go with them.
+  // The letters of the faces before go with them.
   Context& c = detail::Ctx();
   c.Fonts = std::move(faces);
-  c.Glyphs.reset();
+  c.Letters.reset();
 }
 
 using detail::Current;
@@ -190,10 +204,11 @@ void SetTextJustify(int horizontal, int vertical) {
 
 namespace {
 
-int WidthOf(const Context& c, std::string_view text) {
+int WidthOf(Context& c, std::string_view text) {
   const detail::State& s = c.State;
-  return static_cast<int>(detail::Round(detail::UnitsWide(detail::Face(*c.Fonts, s.Font), text) *
-                                        detail::Scale(s.Font, s.TextSize)));
+  return static_cast<int>(
+      detail::Round(detail::UnitsWide(detail::Face(detail::FacesOf(c), s.Font), text) *
+                    detail::Scale(s.Font, s.TextSize)));
 }
 
 int HeightOf(const Context& c) {
@@ -214,7 +229,8 @@ int TextHeight(std::string_view) {
 void OutTextXY(int x, int y, std::string_view text) {
   Context& c = detail::Ctx();
   const detail::State& s = c.State;
-  const hershey::Font& face = detail::Face(*c.Fonts, s.Font);
+  const detail::Faces& faces = detail::FacesOf(c);
+  const hershey::Font& face = detail::Face(faces, s.Font);
   const double scale = detail::Scale(s.Font, s.TextSize);
   const int width = WidthOf(c, text), height = HeightOf(c);
   // The text's box: its advance wide and the font's body high.
@@ -226,17 +242,17 @@ void OutTextXY(int x, int y, std::string_view text) {
 
   const detail::Area area = detail::DrawArea(c);
   const auto color = static_cast<uint8_t>(s.Color);
-  detail::GlyphCache& glyphs = detail::Glyphs(c);
   long long pen = 0;
   for (char ch : text) {
     const auto code = static_cast<uint8_t>(ch);
-    const Stamp& glyph = glyphs.Glyph(*c.Fonts, s.Font, s.TextSize, code, pen);
+    const Stamp* glyph = faces.Glyphs.Glyph(faces, s.Font, s.TextSize, code, pen);
     const long long anchorX = left + detail::PenPixels(pen, scale) - s.ViewPort.X1;
     const long long anchorY = top - s.ViewPort.Y1;
     // Text far off the target is stroked, and clipped there.
     const bool near = anchorX >= INT32_MIN / 2 && anchorX <= INT32_MAX / 2 &&
                       anchorY >= INT32_MIN / 2 && anchorY <= INT32_MAX / 2;
-    if (!near || !glyph.Put(static_cast<int>(anchorX), static_cast<int>(anchorY), color)) {
+    if (!glyph || !near ||
+        !glyph->Put(static_cast<int>(anchorX), static_cast<int>(anchorY), color)) {
       detail::StrokeGlyph(c.Target, face, code, pen, scale, left, top, color, area);
     }
     pen += face.Advance(code);
@@ -250,15 +266,15 @@ void OutCharXY(int x, int y, char ch) {
   // Far off the target the text is stroked and clipped.
   constexpr int far = INT32_MAX / 2;
   const auto code = static_cast<uint8_t>(ch);
-  detail::GlyphCache& glyphs = detail::Glyphs(c);
-  detail::GlyphCache::Letter& letter =
-      glyphs.Letters({s.Font, s.TextSize, s.JustifyH, s.JustifyV})[code];
+  detail::LetterCache::Letter& letter =
+      detail::Letters(c).Letters({s.Font, s.TextSize, s.JustifyH, s.JustifyV})[code];
   if (!letter.Glyph) {
     // As OutTextXY places the box of a text of one character.
     const int width = WidthOf(c, std::string_view(&ch, 1)), height = HeightOf(c);
     letter.Dx = s.JustifyH == CenterText ? -(width / 2) : (s.JustifyH == RightText ? -width : 0);
     letter.Dy = s.JustifyV == CenterText ? -(height / 2) : (s.JustifyV == BottomText ? -height : 0);
-    letter.Glyph = &glyphs.Glyph(*c.Fonts, s.Font, s.TextSize, code, 0);
+    const detail::Faces& faces = detail::FacesOf(c);
+    letter.Glyph = faces.Glyphs.Glyph(faces, s.Font, s.TextSize, code, 0);
   }
   if (x > -far && x < far && y > -far && y < far &&
       letter.Glyph->Put(x + letter.Dx, y + letter.Dy, s.Color)) {

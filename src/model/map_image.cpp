@@ -3,7 +3,11 @@
 #include "model/map_image.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include "platform/files.h"
 
 namespace model {
 
@@ -162,6 +166,22 @@ bool DecodeMap(const std::vector<uint8_t>& bytes, World& w, std::string& reason)
   for (int i = 1; i <= Places; ++i) loaded.Orte[i] = TakeOrt(r);
   w = std::move(loaded);
   return true;
+}
+
+bool ReadMapFile(const std::string& name, World& w, std::string& reason) {
+  std::vector<uint8_t> bytes;
+  errno = 0;
+  const platform::ReadResult read =
+      platform::ReadPlainFile(name, MapFileSize(MaxMapXSize, MaxMapYSize), bytes);
+  if (read != platform::ReadResult::Read) {
+    reason = read == platform::ReadResult::NotAFile
+                 ? std::string("is not a plain file")
+                 : std::string("cannot be opened: ") + std::strerror(errno);
+    return false;
+  }
+  if (DecodeMap(bytes, w, reason)) return true;
+  reason = "not a map: " + reason;
+  return false;
 }
 
 }  // namespace model

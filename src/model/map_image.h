@@ -21,4 +21,9 @@ std::vector<uint8_t> EncodeMap(const World& w);
 // leaves it untouched and says why in reason.
 bool DecodeMap(const std::vector<uint8_t>& bytes, World& w, std::string& reason);
 
+// Reads and checks the map file name as the modes do; on success replaces
+// w, otherwise leaves it untouched and says why in reason ("is not a plain
+// file", "cannot be opened: ...", "not a map: ...").
+bool ReadMapFile(const std::string& name, World& w, std::string& reason);
+
 }  // namespace model

@@ -67,6 +67,17 @@ std::string GetTString(uint8_t ts, uint8_t t) {
   return "?";
 }
 
+std::string TerrainName(uint8_t code) {
+  const auto land = static_cast<uint8_t>(code & ~WasteMark);
+  for (uint8_t x = 1; x <= TPossib[CatTerrain]; ++x)
+    if (GetTType(x) == land) {
+      std::string name = GetTString(CatTerrain, x);
+      if (code & WasteMark) name += ", "_cp.str() + GetTString(CatWaste, 1);
+      return name;
+    }
+  return {};
+}
+
 Selection StepForward(Selection s) {
   if (s.Terrain < TPossib[s.TSwitch]) return {s.TSwitch, static_cast<uint8_t>(s.Terrain + 1)};
   return {static_cast<uint8_t>((s.TSwitch + 1) % 7), 1};

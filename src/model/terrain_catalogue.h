@@ -42,6 +42,10 @@ uint8_t GetTType(uint8_t x);
 // Name of entry t of category ts.
 std::string GetTString(uint8_t ts, uint8_t t);
 
+// The terrain of a code written out (code page 437): its name, with
+// ", Ödland" for waste land; empty for a code of no terrain.
+std::string TerrainName(uint8_t code);
+
 // A category and an entry in it.
 struct Selection {
   uint8_t TSwitch = 0;

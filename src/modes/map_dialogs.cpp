@@ -48,8 +48,10 @@ bool LoadMap(World& w, std::string& fileName) {
   if (name.empty()) return false;
   const std::string onDisk = platform::FileSystemName(name);
   std::vector<uint8_t> bytes;
+  errno = 0;
   const platform::ReadResult read = platform::ReadPlainFile(
       onDisk, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize), bytes);
+  const int error = errno;
   std::string reason;
   if (read == platform::ReadResult::Read && model::DecodeMap(bytes, w, reason)) {
     if (fileName.empty()) fileName = name;
@@ -60,7 +62,7 @@ bool LoadMap(World& w, std::string& fileName) {
   } else {
     TellAtMenu(Refusal(name, ReadRefusal(read)));
     if (read == platform::ReadResult::Missing) return false;
-    reason = read == platform::ReadResult::NotAFile ? "is not a plain file" : "cannot be read";
+    reason = platform::ReadFailureText(read, error);
   }
   std::fprintf(stderr, "tarchart: map %s refused: %s\n", onDisk.c_str(), reason.c_str());
   return false;

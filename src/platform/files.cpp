@@ -9,10 +9,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <span>
+#include <string_view>
 #include <system_error>
 
 #include "platform/cp437.h"
@@ -89,14 +94,28 @@ fs::path DirectoryOf(const fs::path& target) {
   return target.parent_path().empty() ? fs::path(".") : target.parent_path();
 }
 
-// The temporary of a write is named after the target, ".NAME.XXXXXX", the
-// name cut so that a target of the longest name a folder takes still gets
-// one; this is the part before the six random characters.
+// The temporary of a write is named after the target and carries the
+// program's own mark, ".NAME.tarchart-XXXXXX", so that a leftover is told
+// from a user's ".NAME.backup" or ".NAME.abc123"; the name is cut so that a
+// target of the longest name a folder takes still gets one.  This is the
+// part before the six characters mkstemp chooses.
+constexpr std::string_view TemporaryMark = ".tarchart-";
+constexpr std::size_t TemporaryRandom = 6;
+
 fs::path TemporaryStem(const fs::path& target) {
   std::string base = target.filename().string();
-  constexpr std::size_t Marks = 8;  // "." before, ".XXXXXX" after
+  constexpr std::size_t Marks = 1 + TemporaryMark.size() + TemporaryRandom;
   if (base.size() > NAME_MAX - Marks) base.resize(NAME_MAX - Marks);
-  return DirectoryOf(target) / ("." + base + ".");
+  return DirectoryOf(target) / ("." + base + std::string(TemporaryMark));
+}
+
+// Whether entry is a temporary of the stem's target: the stem and six
+// characters of mkstemp's alphabet.
+bool IsTemporary(std::string_view entry, std::string_view stem) {
+  if (entry.size() != stem.size() + TemporaryRandom || !entry.starts_with(stem)) return false;
+  for (char c : entry.substr(stem.size()))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
 }
 
 }  // namespace
@@ -113,19 +132,38 @@ std::string FileSystemName(std::string_view typed) {
   return name;
 }
 
+namespace {
+
+// Opens name for reading when it is a plain file, never waiting; -1 with
+// the result why not.
+int OpenPlainFile(const std::string& name, ReadResult& result) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    result = errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+    return -1;
+  }
+  struct stat st;
+  result = ::fstat(fd, &st) != 0  ? ReadResult::Unreadable
+           : !S_ISREG(st.st_mode) ? ReadResult::NotAFile
+                                  : ReadResult::Read;
+  if (result == ReadResult::Read) return fd;
+  const int cause = errno;
+  ::close(fd);
+  errno = cause;
+  return -1;
+}
+
+}  // namespace
+
 ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes) {
   bytes.clear();
-  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
-  struct stat st;
-  ReadResult result = ::fstat(fd, &st) != 0  ? ReadResult::Unreadable
-                      : !S_ISREG(st.st_mode) ? ReadResult::NotAFile
-                                             : ReadResult::Read;
+  ReadResult result;
+  const int fd = OpenPlainFile(name, result);
+  if (fd < 0) return result;
   // Grown as the bytes come, so that a large limit costs nothing.
   constexpr std::size_t Chunk = 1 << 16;
   std::size_t got = 0;
-  while (result == ReadResult::Read && got < limit) {
+  while (got < limit) {
     bytes.resize(got + std::min(Chunk, limit - got));
     ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
@@ -138,6 +176,65 @@ ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector
   errno = cause;
   bytes.resize(result == ReadResult::Read ? got : 0);
   return result;
+}
+
+ReadResult ReadPlainFileInParts(const std::string& name,
+                                const std::function<void(std::span<const uint8_t>)>& take) {
+  ReadResult result;
+  const int fd = OpenPlainFile(name, result);
+  if (fd < 0) return result;
+  std::vector<uint8_t> part(std::size_t{1} << 20);
+  for (;;) {
+    const ssize_t n = ::read(fd, part.data(), part.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) result = ReadResult::Unreadable;
+    if (n <= 0) break;
+    take({part.data(), static_cast<std::size_t>(n)});
+  }
+  const int cause = errno;
+  ::close(fd);
+  errno = cause;
+  return result;
+}
+
+std::string ReadFailureText(ReadResult result, int error) {
+  switch (result) {
+    case ReadResult::Read:
+      return {};
+    case ReadResult::Missing:
+      return std::string("cannot be opened: ") + std::strerror(error);
+    case ReadResult::NotAFile:
+      return "is not a plain file";
+    case ReadResult::Unreadable:
+      break;
+  }
+  return std::string("cannot be read: ") + std::strerror(error);
+}
+
+namespace {
+
+// "16 MiB", "64 KiB" or "100 bytes".
+std::string SizeText(std::size_t bytes) {
+  if (bytes >= 1 << 20 && bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= 1 << 10 && bytes % (1 << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+WholeFile ReadWholeFile(const std::string& name, std::size_t limit, std::string_view what,
+                        std::vector<uint8_t>& bytes) {
+  WholeFile file;
+  errno = 0;
+  file.Result = ReadPlainFile(name, limit == SIZE_MAX ? limit : limit + 1, bytes);
+  if (file.Result != ReadResult::Read) {
+    file.Why = ReadFailureText(file.Result, errno);
+  } else if (bytes.size() > limit) {
+    bytes.clear();
+    file.TooLarge = true;
+    file.Why = "is larger than " + SizeText(limit) + ", too large for " + std::string(what);
+  }
+  return file;
 }
 
 WriteTarget TargetOf(const std::string& name) {
@@ -164,8 +261,8 @@ int RemoveTemporaries(const std::string& name) {
   for (fs::directory_iterator it(DirectoryOf(target), ec); !ec && it != fs::directory_iterator();
        it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (entry.size() == prefix.size() + 6 && entry.starts_with(prefix) &&
-        fs::is_regular_file(fs::symlink_status(it->path(), ec)) && fs::remove(it->path(), ec))
+    if (IsTemporary(entry, prefix) && fs::is_regular_file(fs::symlink_status(it->path(), ec)) &&
+        fs::remove(it->path(), ec))
       ++removed;
   }
   return removed;
@@ -179,7 +276,7 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
   fs::path target(name);
   if (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused) return false;
   const fs::path directory = DirectoryOf(target);
-  std::string temporary = TemporaryStem(target).string() + "XXXXXX";
+  std::string temporary = TemporaryStem(target).string() + std::string(TemporaryRandom, 'X');
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -217,15 +314,7 @@ std::string FileKey(const std::string& name) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ec;
-  // Two names of one existing file (hard links included).
-  if (fs::exists(a, ec) && fs::exists(b, ec)) {
-    const bool same = fs::equivalent(a, b, ec);
-    if (!ec) return same;
-  }
-  const fs::path pa = Canonical(a), pb = Canonical(b);
-  return !pa.empty() && pa == pb;
+  return !a.empty() && !b.empty() && FileKey(a) == FileKey(b);
 }
 
 }  // namespace platform

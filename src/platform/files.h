@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,34 @@ enum class ReadResult {
 // read).  The open never waits, so a pipe or a device given as the name
 // cannot stop the program.  bytes is left empty unless the result is Read.
 ReadResult ReadPlainFile(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes);
+
+// Reads the whole of plain file name part by part, handing each to take
+// (a file of any size, never held at once); the result as ReadPlainFile
+// gives it.
+ReadResult ReadPlainFileInParts(const std::string& name,
+                                const std::function<void(std::span<const uint8_t>)>& take);
+
+// Why a read ended with result, errno being error as the read left it, in
+// the words every message of the program uses: "cannot be opened: No such
+// file or directory", "is not a plain file", "cannot be read: Permission
+// denied"; empty for Read.
+std::string ReadFailureText(ReadResult result, int error);
+
+// A file read whole, or why not.
+struct WholeFile {
+  ReadResult Result = ReadResult::Read;
+  bool TooLarge = false;
+  // Empty when the file was read; else ReadFailureText's words, or "is
+  // larger than 16 MiB, too large for a sightings file".
+  std::string Why;
+  bool Read() const { return Why.empty(); }
+};
+
+// Reads name whole when it holds at most limit bytes; what names what it
+// should be ("a sightings file") for the refusal of a larger one, which is
+// not read in part.  bytes is empty unless the file was read.
+WholeFile ReadWholeFile(const std::string& name, std::size_t limit, std::string_view what,
+                        std::vector<uint8_t>& bytes);
 
 enum class WriteTarget {
   Free,     // nothing stands at the name (a dangling link included)
@@ -53,18 +83,20 @@ bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& by
 std::string WriteTargetName(const std::string& name);
 
 // Removes what a write under name that was killed half way left behind:
-// the temporary files beside its target.  Gives how many it removed.
+// the temporary files beside its target, named ".NAME.tarchart-" and six
+// letters or digits, and nothing else (a user's ".NAME.backup" or ".NAME~"
+// stays).  Gives how many it removed.
 int RemoveTemporaries(const std::string& name);
 
-// True when both names stand for the same file, however they are written
+// The one rule of a file's identity: a text that is the same for two names
+// exactly when they stand for the same file, however they are written
 // ("map", "./map", "dir/../map", a link to it, a second hard link), whether
-// or not it exists yet.
-bool SameFile(const std::string& a, const std::string& b);
-
-// A text that is the same for two names exactly when SameFile says they
-// stand for the same file: the device and inode of an existing file, else
-// its absolute name with links and "." and ".." resolved.  Cheaper than
-// SameFile when many names are compared with many.
+// or not it exists yet: the device and inode of an existing file, else its
+// absolute name with the links and "." and ".." of its folder resolved.
+// Many names are compared with many through their keys.
 std::string FileKey(const std::string& name);
+
+// FileKey(a) == FileKey(b), for two names that are not empty.
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace platform

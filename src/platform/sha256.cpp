@@ -1,5 +1,6 @@
 #include "platform/sha256.h"
 
+#include <algorithm>
 #include <bit>
 
 #if defined(__x86_64__)
@@ -113,48 +114,78 @@ bool HasShaExtensions() {
 }
 #endif
 
-std::array<uint8_t, 32> Digest(std::span<const uint8_t> bytes, Blocks blocks) {
-  State h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-             0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-  const std::size_t whole = bytes.size() / 64;
-  blocks(h, bytes.data(), whole);
-  const std::size_t done = 64 * whole;
-  // The tail, the 0x80 mark and the length in bits fill one or two blocks.
-  std::array<uint8_t, 128> tail{};
-  const std::size_t rest = bytes.size() - done;
-  for (std::size_t i = 0; i < rest; ++i) tail[i] = bytes[done + i];
-  tail[rest] = 0x80;
-  const std::size_t length = rest < 56 ? 64 : 128;
-  const uint64_t bits = static_cast<uint64_t>(bytes.size()) * 8;
-  for (int i = 0; i < 8; ++i) tail[length - 1 - i] = static_cast<uint8_t>(bits >> (8 * i));
-  blocks(h, tail.data(), length / 64);
-  std::array<uint8_t, 32> digest;
-  for (int i = 0; i < 32; ++i) digest[i] = static_cast<uint8_t>(h[i / 4] >> (24 - 8 * (i % 4)));
-  return digest;
+Blocks FastestBlocks() {
+#if defined(__x86_64__)
+  static const bool sha = HasShaExtensions();
+  if (sha) return ShaBlocks;
+#endif
+  return PortableBlocks;
 }
 
 }  // namespace
 
+Sha256Stream::Sha256Stream() : Sha256Stream(FastestBlocks()) {}
+
+Sha256Stream::Sha256Stream(Blocks blocks)
+    : h_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+         0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19},
+      blocks_(blocks) {}
+
+void Sha256Stream::Add(std::span<const uint8_t> bytes) {
+  total_ += bytes.size();
+  if (pendingSize_ > 0) {
+    const std::size_t take = std::min(bytes.size(), pending_.size() - pendingSize_);
+    std::copy_n(bytes.begin(), take, pending_.begin() + pendingSize_);
+    pendingSize_ += take;
+    bytes = bytes.subspan(take);
+    if (pendingSize_ < pending_.size()) return;
+    blocks_(h_, pending_.data(), 1);
+    pendingSize_ = 0;
+  }
+  const std::size_t whole = bytes.size() / 64;
+  blocks_(h_, bytes.data(), whole);
+  pendingSize_ = bytes.size() - 64 * whole;
+  std::copy_n(bytes.begin() + 64 * whole, pendingSize_, pending_.begin());
+}
+
+std::array<uint8_t, 32> Sha256Stream::Digest() {
+  // The tail, the 0x80 mark and the length in bits fill one or two blocks.
+  std::array<uint8_t, 128> tail{};
+  std::copy_n(pending_.begin(), pendingSize_, tail.begin());
+  tail[pendingSize_] = 0x80;
+  const std::size_t length = pendingSize_ < 56 ? 64 : 128;
+  const uint64_t bits = total_ * 8;
+  for (int i = 0; i < 8; ++i) tail[length - 1 - i] = static_cast<uint8_t>(bits >> (8 * i));
+  blocks_(h_, tail.data(), length / 64);
+  std::array<uint8_t, 32> digest;
+  for (int i = 0; i < 32; ++i) digest[i] = static_cast<uint8_t>(h_[i / 4] >> (24 - 8 * (i % 4)));
+  return digest;
+}
+
 std::array<uint8_t, 32> Sha256(std::span<const uint8_t> bytes) {
-#if defined(__x86_64__)
-  static const bool sha = HasShaExtensions();
-  if (sha) return Digest(bytes, ShaBlocks);
-#endif
-  return Digest(bytes, PortableBlocks);
+  Sha256Stream stream;
+  stream.Add(bytes);
+  return stream.Digest();
 }
 
 std::array<uint8_t, 32> Sha256Portable(std::span<const uint8_t> bytes) {
-  return Digest(bytes, PortableBlocks);
+  Sha256Stream stream(PortableBlocks);
+  stream.Add(bytes);
+  return stream.Digest();
 }
 
-std::string Sha256Hex(std::span<const uint8_t> bytes) {
+std::string DigestHex(const std::array<uint8_t, 32>& digest) {
   static constexpr char Digits[] = "0123456789abcdef";
   std::string text;
-  for (uint8_t b : Sha256(bytes)) {
+  for (uint8_t b : digest) {
     text += Digits[b >> 4];
     text += Digits[b & 15];
   }
   return text;
+}
+
+std::string Sha256Hex(std::span<const uint8_t> bytes) {
+  return DigestHex(Sha256(bytes));
 }
 
 }  // namespace platform

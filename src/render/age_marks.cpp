@@ -17,18 +17,18 @@ void Dot(int x, int y, int side) {
 
 }  // namespace
 
-void DrawAgeMark(int hexSize, int x, int y, AgeMark mark) {
-  if (mark == AgeMark::None) return;
+void DrawAgeMark(int hexSize, int x, int y, model::AgeMark mark) {
+  if (mark == model::AgeMark::None) return;
   const int side = hexSize >= 16 ? 3 : 2;
   // Below the centre, where the owner letter leaves room.
   const int top = y + hexSize / 4 - side / 2;
-  if (mark == AgeMark::Ally) {
+  if (mark == model::AgeMark::Ally) {
     Dot(x - side / 2, top, side);
     Dot(x - side / 2 - side - 1, top, side);
     Dot(x - side / 2 + side + 1, top, side);
     Dot(x - side / 2, top - side - 1, side);
     Dot(x - side / 2, top + side + 1, side);
-  } else if (mark == AgeMark::Recent) {
+  } else if (mark == model::AgeMark::Recent) {
     Dot(x - side / 2, top, side);
   } else {
     Dot(x - side - 1, top, side);

@@ -107,7 +107,7 @@ void DrawMap(const model::World& w, int hexSize, int topX, int topY, HexLook loo
     const int xm = std::min(MapWindowSize / s, w.MapXSize - 1);
     const int ym = std::min(MapWindowSize / t, w.MapYSize - 1);
     for (int c = 0; c <= xm; ++c) {
-      const int f = (topX % 2 == 0 && c % 2 == 1) ? 1 : 0;
+      const int f = geometry::ColumnShift(topX, c);
       for (int r = 0; r <= ym; ++r) {
         if (!geometry::CellInWindow(hexSize, c, r)) continue;
         InitGreatHex(w, hexSize, topX, topY, geometry::Wrap(c + topX, w.MapXSize),

@@ -63,7 +63,8 @@ void DrawPictureLegend(int left, int top, int width) {
     } else {
       // A plain lowland small hex with the mark, as a remembered one shows.
       DrawSmallHex(none, SampleSize, x, y, {model::GetTType(4), 0, 0, 0, 0, ' '}, {});
-      constexpr AgeMark Marks[] = {AgeMark::Recent, AgeMark::Old, AgeMark::Ally};
+      constexpr model::AgeMark Marks[] = {model::AgeMark::Recent, model::AgeMark::Old,
+                                          model::AgeMark::Ally};
       DrawAgeMark(SampleSize, x, y, Marks[extra - 1]);
       name = extra == 1   ? "vor 1-2 Zügen gesehen"_cp.str()
              : extra == 2 ? "vor 3+ Zügen gesehen"_cp.str()

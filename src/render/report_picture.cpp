@@ -54,7 +54,7 @@ geometry::Point ReportHexCentre(const model::World& w, const geometry::PictureFr
 
 platform::Surface ReportPicture(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                                 HexLook look, const std::string& caption,
-                                const std::vector<AgeMark>& marks) {
+                                const std::vector<model::AgeMark>& marks) {
   const ReportLayout l = ReportPictureLayout(f, hexSize);
   platform::Surface picture(l.Width, l.Height);
   // A context of its own, so that any thread may draw a picture while
@@ -108,7 +108,7 @@ platform::Surface ReportPicture(const model::World& w, const geometry::PictureFr
 
 std::vector<uint8_t> ReportPng(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                                HexLook look, const std::string& caption,
-                               const std::vector<AgeMark>& marks) {
+                               const std::vector<model::AgeMark>& marks) {
   return platform::EncodePng(ReportPicture(w, f, hexSize, look, caption, marks));
 }
 

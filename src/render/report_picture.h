@@ -36,10 +36,10 @@ geometry::Point ReportHexCentre(const model::World& w, const geometry::PictureFr
 // (graph::LoadFonts), so on any thread; the caller's context is untouched.
 platform::Surface ReportPicture(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                                 HexLook look, const std::string& caption,
-                                const std::vector<AgeMark>& marks = {});
+                                const std::vector<model::AgeMark>& marks = {});
 
 std::vector<uint8_t> ReportPng(const model::World& w, const geometry::PictureFrame& f, int hexSize,
                                HexLook look, const std::string& caption,
-                               const std::vector<AgeMark>& marks = {});
+                               const std::vector<model::AgeMark>& marks = {});
 
 }  // namespace render

@@ -11,15 +11,8 @@ using rules::PlaceEvent;
 using rules::ShownContents;
 
 std::string TerrainName(uint8_t code) {
-  const auto base = static_cast<uint8_t>(code & ~model::WasteMark);
-  for (uint8_t x = 1; x <= model::TPossib[model::CatTerrain]; ++x)
-    if (model::GetTType(x) == base) {
-      std::string name = cp437::ToUtf8(model::GetTString(model::CatTerrain, x));
-      if (code & model::WasteMark)
-        name += ", " + cp437::ToUtf8(model::GetTString(model::CatWaste, 1));
-      return name;
-    }
-  return "Code " + std::to_string(code);
+  const std::string name = model::TerrainName(code);
+  return name.empty() ? "Code " + std::to_string(code) : cp437::ToUtf8(name);
 }
 
 std::string KindName(uint8_t kind) {
@@ -74,6 +67,9 @@ std::string EventText(const rules::PlaceChange& p) {
       return "neu: " + PlaceText(p.After) + " (" + OwnerText(p.After.Owner) + ")";
     case PlaceEvent::Vanished:
       return "verschwunden: " + PlaceText(p.Before);
+    case PlaceEvent::KindChanged:
+      return "Art geändert: " + KindName(p.Before.PlaceKind) + " → " + KindName(p.After.PlaceKind) +
+             " \"" + cp437::ToUtf8(p.After.PlaceName) + "\"";
     case PlaceEvent::Renamed:
       return "umbenannt: " + PlaceText(p.Before) + " -> " + PlaceText(p.After);
     case PlaceEvent::ChangedHands:
@@ -89,6 +85,8 @@ const char* EventName(PlaceEvent e) {
       return "appeared";
     case PlaceEvent::Vanished:
       return "vanished";
+    case PlaceEvent::KindChanged:
+      return "kind_changed";
     case PlaceEvent::Renamed:
       return "renamed";
     case PlaceEvent::ChangedHands:
@@ -112,6 +110,19 @@ void ContentsJson(Json& j, const ShownContents& c) {
   j.Key("rivers").Number(c.Rivers).EndObject();
 }
 
+// "N kleine Hexfelder in M großen Hexfeldern: GX/GY ...", a line (one: "1
+// kleines Hexfeld in 1 großem Hexfeld").
+std::string InGreatHexes(std::size_t smallHexes,
+                         const std::vector<std::pair<uint8_t, uint8_t>>& greatHexes) {
+  std::string text = std::to_string(smallHexes) +
+                     (smallHexes == 1 ? " kleines Hexfeld in " : " kleine Hexfelder in ") +
+                     std::to_string(greatHexes.size()) +
+                     (greatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
+  for (const auto& [gx, gy] : greatHexes)
+    text += " " + std::to_string(gx) + "/" + std::to_string(gy);
+  return text + "\n";
+}
+
 }  // namespace
 
 std::string Position(model::HexRef at) {
@@ -124,14 +135,8 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
   // Each part after an empty line.
   if (c.FirstMap || c.NewlyExplored > 0) text += "\n";
   if (c.FirstMap) text += "Dies ist die erste Karte.\n";
-  if (c.NewlyExplored > 0) {
-    text += "Zum ersten Mal erkundet: " + std::to_string(c.NewlyExplored) +
-            " kleine Hexfelder in " + std::to_string(c.NewGreatHexes.size()) +
-            (c.NewGreatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
-    for (const auto& [gx, gy] : c.NewGreatHexes)
-      text += " " + std::to_string(gx) + "/" + std::to_string(gy);
-    text += "\n";
-  }
+  if (c.NewlyExplored > 0)
+    text += "Zum ersten Mal erkundet: " + InGreatHexes(c.NewlyExplored, c.NewGreatHexes);
   if (!c.Hexes.empty()) {
     text += "\nWieder in Sicht und verändert (" + std::to_string(c.Hexes.size()) + "):\n";
     for (const rules::HexChange& h : c.Hexes)
@@ -142,28 +147,21 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
     for (const rules::PlaceChange& p : c.Places)
       text += "  " + Position(p.At) + " " + EventText(p) + "\n";
   }
-  if (!c.OutOfSight.empty()) {
-    text += "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt (" +
-            std::to_string(c.OutOfSight.size()) + "):\n";
-    for (std::size_t i = 0; i < c.OutOfSight.size(); ++i)
-      text += (i % 8 == 0 ? (i == 0 ? "  " : "\n  ") : " ") + Position(c.OutOfSight[i]);
-    text += "\n";
-  }
-  for (const rules::AllyShare& a : c.FromAllies) {
+  if (!c.OutOfSight.empty())
+    text += "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt: " +
+            InGreatHexes(c.OutOfSight.size(), rules::GreatHexesOf(c.OutOfSight));
+  if (!c.Forgotten.empty())
+    text += "\nAus der Karte genommen, nicht mehr bekannt: " +
+            InGreatHexes(c.Forgotten.size(), rules::GreatHexesOf(c.Forgotten));
+  for (const rules::AllyShare& a : c.FromAllies)
     text += "\nVon der Karte des Reiches " + std::string(1, a.Ally) + ": " +
-            std::to_string(a.SmallHexes) + " kleine Hexfelder in " +
-            std::to_string(a.GreatHexes.size()) +
-            (a.GreatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
-    for (const auto& [gx, gy] : a.GreatHexes)
-      text += " " + std::to_string(gx) + "/" + std::to_string(gy);
-    text += "\n";
-  }
-  if (!c.FirstMap && c.NewlyExplored == 0 && c.Count() == 0) text += "\nKeine Änderungen.\n";
+            InGreatHexes(a.SmallHexes, a.GreatHexes);
+  if (c.Empty()) text += "\nKeine Änderungen.\n";
   return text;
 }
 
 void ChangesJson(Json& j, const rules::MapChanges& c) {
-  j.BeginObject().Key("count").Number(static_cast<int64_t>(c.Count()));
+  j.BeginObject().Key("count").Number(static_cast<int64_t>(c.ActedOn()));
   j.Key("explored_first_time").BeginObject();
   j.Key("small_hexes").Number(static_cast<int64_t>(c.NewlyExplored));
   j.Key("great_hexes").BeginArray();
@@ -195,6 +193,8 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
   }
   j.EndArray().Key("out_of_sight").BeginArray();
   for (model::HexRef at : c.OutOfSight) j.String(Position(at));
+  j.EndArray().Key("forgotten").BeginArray();
+  for (model::HexRef at : c.Forgotten) j.String(Position(at));
   j.EndArray().Key("from_allies").BeginArray();
   for (const rules::AllyShare& a : c.FromAllies) {
     j.BeginObject().Key("ally").String(std::string(1, a.Ally));

@@ -11,12 +11,14 @@ namespace report {
 
 std::string ChangesText(const rules::MapChanges& c, char kennung, int turn);
 
-// {"count", "explored_first_time" {"small_hexes", "great_hexes"}, "hexes"
-// [{"at", "before", "after"}], "places" [{"at", "event", "before",
-// "after"}], "out_of_sight" ["GX/GY:N"], "from_allies" [{"ally", "small_hexes",
-// "great_hexes"}]}; a small hex's contents are {"terrain", "terrain_name",
-// "owner", "place" ({"kind", "kind_name", "name"} or null), "mine",
-// "walls", "roads", "rivers"}.
+// {"count" (what the player acts on: "hexes" and "places"),
+// "explored_first_time" {"small_hexes", "great_hexes"}, "hexes" [{"at",
+// "before", "after"}], "places" [{"at", "event" (appeared, vanished,
+// kind_changed, renamed, changed_hands), "before", "after"}],
+// "out_of_sight" ["GX/GY:N"], "forgotten" ["GX/GY:N"], "from_allies"
+// [{"ally", "small_hexes", "great_hexes"}]}; a small hex's contents are
+// {"terrain", "terrain_name", "owner", "place" ({"kind", "kind_name",
+// "name"} or null), "mine", "walls", "roads", "rivers"}.
 void ChangesJson(Json& j, const rules::MapChanges& c);
 
 // "GX/GY:N".

@@ -165,10 +165,27 @@ std::string MailDate(int64_t t) {
   const int64_t day = doy - (153 * mp + 2) / 5 + 1;
   const int64_t month = mp < 10 ? mp + 3 : mp - 9;
   const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-  auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return std::string(weekday) + ", " + std::to_string(day) + " " + Months[month - 1] + " " +
-         std::to_string(year) + " " + two(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" +
-         two(seconds % 60) + " +0000";
+  // Appended piece by piece: a string put in front of another draws GCC
+  // 12's false -Wrestrict (GCC bug 105329).
+  std::string date(weekday);
+  auto two = [&date](int64_t v) {
+    if (v < 10) date += '0';
+    date += std::to_string(v);
+  };
+  date += ", ";
+  date += std::to_string(day);
+  date += ' ';
+  date += Months[month - 1];
+  date += ' ';
+  date += std::to_string(year);
+  date += ' ';
+  two(seconds / 3600);
+  date += ':';
+  two(seconds / 60 % 60);
+  date += ':';
+  two(seconds % 60);
+  date += " +0000";
+  return date;
 }
 
 std::string MailText(const MailMessage& m) {

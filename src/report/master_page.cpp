@@ -6,7 +6,7 @@
 
 namespace report {
 
-std::string MasterPage(const std::string& game, int turn, const std::vector<ReportSummary>& s,
+std::string MasterPage(const std::string& game, int turn, const std::vector<EmpireSummary>& s,
                        std::span<const uint8_t> worldPng, int width, int height) {
   std::string title = game;
   if (turn > 0) title += " – Zug " + std::to_string(turn);
@@ -16,15 +16,24 @@ std::string MasterPage(const std::string& game, int turn, const std::vector<Repo
        "keinem Spieler geschickt.</p>\n";
   b += "<h2>Reiche</h2>\n<table id=\"reiche\"><thead><tr><th>Reich</th><th>erforscht</th>"
        "<th>im Blick</th><th>Kleinfelder</th><th>Orte</th><th>Minen</th><th>Änderungen</th>"
-       "<th>Bericht</th></tr></thead><tbody>\n";
+       "<th>neu erkundet</th><th>aus der Sicht</th><th>Bericht</th></tr></thead><tbody>\n";
   auto number = [](std::size_t n) { return "<td class=\"zahl\">" + std::to_string(n) + "</td>"; };
-  for (const ReportSummary& r : s) {
-    const std::string k(1, r.Kennung);
-    b += "<tr><td>" + k + "</td><td class=\"zahl\">" + std::to_string(r.Explored) + " von " +
-         std::to_string(r.SmallHexes) + "</td>" + number(r.InSight) + number(r.OwnHexes) +
-         number(r.OwnPlaces) + number(r.OwnMines) +
-         (r.FirstMap ? std::string("<td>erste Karte</td>") : number(r.Changes)) + "<td><a href=\"" +
-         k + ".html\">" + k + ".html</a></td></tr>\n";
+  // The player's figure, and the full map's beside it where that differs.
+  auto holding = [](std::size_t own, std::size_t full) {
+    std::string cell = "<td class=\"zahl\">" + std::to_string(own);
+    if (full != own) cell += " (ganze Karte: " + std::to_string(full) + ")";
+    return cell + "</td>";
+  };
+  for (const EmpireSummary& e : s) {
+    const rules::EmpireFigures& f = e.Figures;
+    const std::string k(1, e.Kennung);
+    b += "<tr><td>" + k + "</td><td class=\"zahl\">" + std::to_string(f.Explored) + " von " +
+         std::to_string(f.WorldHexes) + "</td>" + number(f.InSight) +
+         holding(f.Own.SmallHexes, f.OnFullMap.SmallHexes) +
+         holding(f.Own.Places, f.OnFullMap.Places) + holding(f.Own.Mines, f.OnFullMap.Mines) +
+         (e.FirstMap ? std::string("<td>erste Karte</td>") : number(f.Changes)) +
+         number(f.FirstExplored) + number(f.OutOfSight) + "<td><a href=\"" + k + ".html\">" + k +
+         ".html</a></td></tr>\n";
   }
   b += "</tbody></table>\n";
   if (!worldPng.empty()) {

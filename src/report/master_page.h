@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "report/turn_reports.h"
+#include "report/turn_summary.h"
 
 namespace report {
 
-// worldPng: the whole world with owner letters (none when empty), of
-// width x height pixels.
-std::string MasterPage(const std::string& game, int turn, const std::vector<ReportSummary>& s,
+// Every empire's figures, and where the full map holds other figures than
+// the player's map, those beside them; worldPng: the whole world with owner
+// letters (none when empty), of width x height pixels.
+std::string MasterPage(const std::string& game, int turn, const std::vector<EmpireSummary>& s,
                        std::span<const uint8_t> worldPng, int width, int height);
 
 }  // namespace report

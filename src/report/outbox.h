@@ -1,8 +1,10 @@
 #pragma once
-// The outbox of a turn: outbox/L.eml for every empire on the players list,
-// a message with the player's report, picture and map attached.
+// The outbox's messages of a turn: for every empire on the players list a
+// message with the player's report, picture and map attached.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "report/players_file.h"
 #include "report/turn_reports.h"
@@ -17,12 +19,14 @@ struct OutboxSender {
   std::string Date;  // RFC 5322 date-time
 };
 
-// "outbox/L.eml".
-std::string OutboxFile(char kennung);
+// The text of the message for player p of empire turn t (its figures
+// counted), which names L.png when there is a picture.
+std::string MessageBody(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                        bool picture);
 
-// The message of outbox/L.eml for player p: t's L.html (the page of
-// summary), L.png when there is one, and L.map attached.
+// The message for player p of empire turn t (its figures counted): its
+// page L.html, L.png when picture holds one, and L.map attached.
 std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
-                        const ReportSummary& summary);
+                        const std::vector<uint8_t>& picture, const std::string& page);
 
 }  // namespace report

@@ -1,7 +1,5 @@
 #include "report/player_report.h"
 
-#include <bit>
-
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
 #include "render/report_picture.h"
@@ -12,8 +10,7 @@ namespace report {
 namespace {
 
 bool Explored(const rules::ASichtbarFeld& v, int mapXSize, int gx, int gy, int n) {
-  const std::size_t bit = rules::VisibBit(mapXSize, gx, gy, n);
-  return bit / 8 < v.size() && (v[bit / 8] >> (bit % 8) & 1) != 0;
+  return rules::TestVisib(v, rules::VisibBit(mapXSize, gx, gy, n));
 }
 
 // "Mine : Gold" is listed as "Gold".
@@ -35,37 +32,32 @@ void Count(std::vector<Holding>& list, const std::string& name) {
 }  // namespace
 
 std::string TerrainName(uint8_t code) {
-  const uint8_t land = code & static_cast<uint8_t>(~model::WasteMark);
-  for (int k = 1; k <= model::TPossib[model::CatTerrain]; ++k)
-    if (model::GetTType(static_cast<uint8_t>(k)) == land) {
-      std::string name = model::GetTString(model::CatTerrain, static_cast<uint8_t>(k));
-      if (code & model::WasteMark) name += ", "_cp.str() + model::GetTString(model::CatWaste, 1);
-      return name;
-    }
-  return "?";
+  std::string name = model::TerrainName(code);
+  return name.empty() ? "?" : name;
 }
 
 std::string PositionText(const HexPosition& p) {
   return std::to_string(p.GX) + "/" + std::to_string(p.GY) + ":" + std::to_string(p.N);
 }
 
-PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
-                               const model::World& playerMap, const rules::ASichtbarFeld& v,
-                               const rules::ASichtbarFeld& inSight,
-                               const std::vector<uint16_t>& lastSeen,
+PlayerReport BuildPlayerReport(const std::string& game, const rules::EmpireTurn& t,
                                const PictureGeometry& picture) {
+  const char kennung = t.Kennung;
+  const model::World& playerMap = t.PlayerMap;
+  const rules::ASichtbarFeld& v = t.Visibility;
+  const std::vector<uint16_t>& lastSeen = t.Seen.LastSeen;
   PlayerReport r;
   r.Game = game;
   r.Kennung = kennung;
-  r.Turn = turn;
+  r.Turn = t.Turn;
   r.MapXSize = playerMap.MapXSize;
   r.MapYSize = playerMap.MapYSize;
   r.Picture = picture;
-  for (uint8_t byte : v) r.Explored += static_cast<std::size_t>(std::popcount(byte));
-  for (uint8_t byte : inSight) r.InSight += static_cast<std::size_t>(std::popcount(byte));
+  r.Explored = t.Figures.Explored;
+  r.InSight = t.Figures.InSight;
 
   // The holdings as the statistics count them, on the player's own map.
-  const rules::EmpireStats stats = rules::ComputeEmpireStats(playerMap, kennung);
+  const rules::EmpireStats& stats = t.Figures.Stats;
   for (int k = rules::FirstCountedTerrain; k <= rules::LastCountedTerrain; ++k)
     if (stats.Terrains[k] > 0)
       r.Terrains.push_back(

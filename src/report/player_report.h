@@ -11,6 +11,7 @@
 
 #include "geometry/picture_frame.h"
 #include "model/world.h"
+#include "rules/game_turn.h"
 #include "rules/visibility.h"
 
 namespace report {
@@ -79,14 +80,10 @@ struct PlayerReport {
 // land; "?" for a code of no terrain.
 std::string TerrainName(uint8_t code);
 
-// playerMap is the player map file's world (rules::PlayerMapWorld), v the
-// exploration it was made for, inSight what is in sight this turn and
-// lastSeen the ledger's turn per small hex (visibility bit order; empty:
-// none); picture gives where the small hexes stand.
-PlayerReport BuildPlayerReport(const std::string& game, char kennung, int turn,
-                               const model::World& playerMap, const rules::ASichtbarFeld& v,
-                               const rules::ASichtbarFeld& inSight,
-                               const std::vector<uint16_t>& lastSeen,
+// The report of empire turn t, its figures counted (rules::CountFigures):
+// its player map and exploration, the ledger's turn of each small hex;
+// picture gives where the small hexes stand.
+PlayerReport BuildPlayerReport(const std::string& game, const rules::EmpireTurn& t,
                                const PictureGeometry& picture);
 
 // "GX/GY:N", the way players write a position.

@@ -19,21 +19,92 @@ int64_t N(std::size_t n) {
   return static_cast<int64_t>(n);
 }
 
+void HoldingsJson(Json& j, const rules::Holdings& h) {
+  j.BeginObject().Key("small_hexes").Number(N(h.SmallHexes));
+  j.Key("places").Number(N(h.Places)).Key("mines").Number(N(h.Mines)).EndObject();
+}
+
+// Reads JSON text far enough to walk over its values: each call takes one
+// value (or string) at the reading point, blanks before it, and says
+// whether it was well-formed.  Nesting deeper than a summary's is refused.
+class JsonWalk {
+ public:
+  explicit JsonWalk(std::string_view text) : text_(text) {}
+
+  bool Take(char c) {
+    Blanks();
+    if (at_ < text_.size() && text_[at_] == c) {
+      ++at_;
+      return true;
+    }
+    return false;
+  }
+  bool AtEnd() {
+    Blanks();
+    return at_ == text_.size();
+  }
+  // A string, its raw contents (escapes as written) into raw.
+  bool String(std::string_view& raw) {
+    if (!Take('"')) return false;
+    const std::size_t start = at_;
+    for (; at_ < text_.size(); ++at_) {
+      if (text_[at_] == '\\') {
+        ++at_;
+      } else if (text_[at_] == '"') {
+        raw = text_.substr(start, at_ - start);
+        ++at_;
+        return true;
+      }
+    }
+    return false;
+  }
+  bool Word(std::string_view word) {
+    Blanks();
+    if (text_.substr(at_, word.size()) != word) return false;
+    at_ += word.size();
+    return true;
+  }
+  bool Value(int depth = 0) {
+    Blanks();
+    if (at_ >= text_.size() || depth > 8) return false;
+    const char c = text_[at_];
+    std::string_view raw;
+    if (c == '"') return String(raw);
+    if (c == '{' || c == '[') {
+      const char close = c == '{' ? '}' : ']';
+      ++at_;
+      if (Take(close)) return true;
+      do {
+        if (c == '{' && !(String(raw) && Take(':'))) return false;
+        if (!Value(depth + 1)) return false;
+      } while (Take(','));
+      return Take(close);
+    }
+    const std::size_t start = at_;
+    while (at_ < text_.size() &&
+           std::string_view("+-.0123456789Eaeflnrstu").find(text_[at_]) != std::string_view::npos)
+      ++at_;
+    return at_ > start;
+  }
+
+ private:
+  void Blanks() {
+    while (at_ < text_.size() &&
+           std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
+      ++at_;
+  }
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace
 
+std::string ShareText(const rules::Share& s) {
+  return std::string(1, s.From) + ":" + std::string(1, s.To);
+}
+
 EmpireSummary SummaryOf(const rules::EmpireTurn& t, bool ownsNothing) {
-  EmpireSummary e;
-  e.Kennung = t.Kennung;
-  e.Explored = t.Explored;
-  e.InSight = t.InSightCount;
-  e.Remembered = t.Remembered.size();
-  e.Changes = t.Changes.Count();
-  e.Holdings = t.Holdings;
-  e.Places = t.Places;
-  e.Mines = t.Mines;
-  e.FirstMap = t.Changes.FirstMap;
-  e.OwnsNothing = ownsNothing;
-  return e;
+  return {t.Kennung, t.Changes.FirstMap, ownsNothing, t.Figures};
 }
 
 std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSummary>& empires) {
@@ -43,15 +114,28 @@ std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSum
   NameOrNull(j, in.Previous);
   j.Key("sightings");
   NameOrNull(j, in.Sightings);
+  j.Key("players");
+  NameOrNull(j, in.Players);
+  j.Key("shares").BeginArray();
+  for (const rules::Share& s : in.Shares) j.String(ShareText(s));
+  j.EndArray();
   j.EndObject().Key("old_game").Bool(in.OldGame).Key("remember").Bool(in.Remember);
+  j.Key("forget").Bool(in.Forget);
   j.Key("empires").BeginArray();
   for (const EmpireSummary& e : empires) {
+    const rules::EmpireFigures& f = e.Figures;
     j.BeginObject().Key("empire").String(std::string(1, e.Kennung));
-    j.Key("explored").Number(N(e.Explored)).Key("in_sight").Number(N(e.InSight));
-    j.Key("remembered").Number(N(e.Remembered)).Key("changes").Number(N(e.Changes));
+    j.Key("explored").Number(N(f.Explored)).Key("in_sight").Number(N(f.InSight));
+    j.Key("remembered").Number(N(f.Remembered)).Key("from_allies").Number(N(f.FromAllies));
+    j.Key("changes").Number(N(f.Changes)).Key("first_explored").Number(N(f.FirstExplored));
+    j.Key("out_of_sight").Number(N(f.OutOfSight)).Key("forgotten").Number(N(f.Forgotten));
     j.Key("first_map").Bool(e.FirstMap).Key("owns_nothing").Bool(e.OwnsNothing);
-    j.Key("holds").BeginObject().Key("small_hexes").Number(N(e.Holdings));
-    j.Key("places").Number(N(e.Places)).Key("mines").Number(N(e.Mines)).EndObject();
+    j.Key("holds");
+    HoldingsJson(j, f.Own);
+    if (f.OnFullMap != f.Own) {
+      j.Key("holds_on_full_map");
+      HoldingsJson(j, f.OnFullMap);
+    }
     j.EndObject();
   }
   j.EndArray().EndObject();
@@ -63,26 +147,64 @@ std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSum
   text += "Map: " + in.Map + "\n";
   text += "Previous: " + (in.Previous.empty() ? std::string("none") : in.Previous) + "\n";
   text += "Sightings: " + (in.Sightings.empty() ? std::string("none") : in.Sightings) + "\n";
+  if (!in.Players.empty()) text += "Players: " + in.Players + "\n";
+  if (!in.Shares.empty()) {
+    text += "Shares:";
+    for (const rules::Share& s : in.Shares) text += " " + ShareText(s);
+    text += "\n";
+  }
   if (in.OldGame)
     text +=
         "The previous folder holds no ledgers (a game begun without them): every explored\n"
         "small hex counts as last seen in turn " +
         std::to_string(turn - 1) + ".\n";
   if (in.Remember) text += "Explored small hexes out of sight show the last player map.\n";
+  if (in.Forget)
+    text +=
+        "Remembering stopped on purpose (--forget): explored small hexes out of sight show\n"
+        "the present map.\n";
   text += "\nEmpire  explored  in sight  remembered  changes  land  places  mines\n";
   for (const EmpireSummary& e : empires) {
+    const rules::EmpireFigures& f = e.Figures;
     char row[160];
     std::snprintf(row, sizeof row, "%-6c  %8zu  %8zu  %10zu  %7zu  %4zu  %6zu  %5zu", e.Kennung,
-                  e.Explored, e.InSight, e.Remembered, e.Changes, e.Holdings, e.Places, e.Mines);
+                  f.Explored, f.InSight, f.Remembered, f.Changes, f.Own.SmallHexes, f.Own.Places,
+                  f.Own.Mines);
     text += row;
     if (e.FirstMap)
       text += in.Remember && !in.Previous.empty()
                   ? "  first map (no last player map: present contents shown)"
                   : "  first map";
     if (e.OwnsNothing) text += "  owns nothing";
+    if (f.OnFullMap != f.Own)
+      text += "  on the full map: land " + std::to_string(f.OnFullMap.SmallHexes) + ", places " +
+              std::to_string(f.OnFullMap.Places) + ", mines " + std::to_string(f.OnFullMap.Mines);
     text += "\n";
   }
   return text;
+}
+
+std::optional<bool> SummaryRemembers(std::string_view turnJson) {
+  JsonWalk walk(turnJson);
+  std::optional<bool> remembers;
+  if (!walk.Take('{')) return std::nullopt;
+  if (walk.Take('}')) return walk.AtEnd() ? remembers : std::nullopt;
+  do {
+    std::string_view key;
+    if (!walk.String(key) || !walk.Take(':')) return std::nullopt;
+    if (key == "remember") {
+      if (walk.Word("true"))
+        remembers = true;
+      else if (walk.Word("false"))
+        remembers = false;
+      else
+        return std::nullopt;
+    } else if (!walk.Value()) {
+      return std::nullopt;
+    }
+  } while (walk.Take(','));
+  if (!walk.Take('}') || !walk.AtEnd()) return std::nullopt;
+  return remembers;
 }
 
 }  // namespace report

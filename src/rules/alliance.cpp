@@ -16,7 +16,8 @@ void Set(ASichtbarFeld& v, std::size_t n) {
 
 }  // namespace
 
-void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares) {
+void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares,
+               const model::World& full) {
   if (shares.empty()) return;
   // Each sharer's own map, as it was before anything was shared with it.
   struct Own {
@@ -54,15 +55,14 @@ void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares)
           Set(b.Visibility, n);
           b.Seen.LastSeen[n] = a.LastSeen[n];
           Set(b.Seen.FromAlly, n);
-          if (b.Marks.empty()) b.Marks.assign(b.Seen.LastSeen.size(), render::AgeMark::None);
-          b.Marks[n] = render::AgeMark::Ally;
+          if (b.Marks.empty()) b.Marks.assign(b.Seen.LastSeen.size(), model::AgeMark::None);
+          b.Marks[n] = model::AgeMark::Ally;
           inGreatHex = true;
         }
         if (inGreatHex) told.GreatHexes.emplace_back(gx, gy);
       }
-    ShowFrom(b.PlayerMap, a.Map, hexes);
+    ShowFrom(b.PlayerMap, a.Map, hexes, full, b.Kennung);
     told.SmallHexes = hexes.size();
-    b.Explored += hexes.size();
     if (told.SmallHexes > 0) b.Changes.FromAllies.push_back(std::move(told));
   }
 }

@@ -19,7 +19,9 @@ struct Share {
 
 // Applies every share among turns (empires not among them are passed
 // over): the ally's map, exploration, ledger (the sharer's last-seen turn,
-// marked as known from an ally), age marks and change list.
-void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares);
+// marked as known from an ally), age marks and change list; the full map
+// is the turn's (the ally's own letter, ShowFrom).
+void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares,
+               const model::World& full);
 
 }  // namespace rules

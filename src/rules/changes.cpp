@@ -32,13 +32,14 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
       bool newInGreatHex = false;
       for (int gh = 1; gh <= model::SmallHexes; ++gh) {
         const std::size_t n = VisibBit(now.MapXSize, gx, gy, gh);
+        const model::HexRef at{static_cast<uint8_t>(gx), static_cast<uint8_t>(gy),
+                               static_cast<uint8_t>(gh)};
         if (Bit(explored, n) && !Bit(lastExplored, n)) {
           ++c.NewlyExplored;
           newInGreatHex = true;
         }
+        if (Bit(lastExplored, n) && !Bit(explored, n)) c.Forgotten.push_back(at);
         if (!lastMap || !Bit(inSight, n)) continue;
-        const model::HexRef at{static_cast<uint8_t>(gx), static_cast<uint8_t>(gy),
-                               static_cast<uint8_t>(gh)};
         const ShownContents after = ContentsAt(now, at);
         const bool shownBefore =
             Bit(lastExplored, n) && model::Cell(*lastMap, gx, gy, gh).Terrain != model::Unexplored;
@@ -49,7 +50,9 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
         else if (before.PlaceKind != 0 && after.PlaceKind == 0)
           c.Places.push_back({PlaceEvent::Vanished, at, before, after});
         else if (before.PlaceKind != 0) {
-          if (before.PlaceName != after.PlaceName || before.PlaceKind != after.PlaceKind)
+          if (before.PlaceKind != after.PlaceKind)
+            c.Places.push_back({PlaceEvent::KindChanged, at, before, after});
+          if (before.PlaceName != after.PlaceName)
             c.Places.push_back({PlaceEvent::Renamed, at, before, after});
           if (before.Owner != after.Owner)
             c.Places.push_back({PlaceEvent::ChangedHands, at, before, after});
@@ -59,6 +62,13 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
         c.NewGreatHexes.emplace_back(static_cast<uint8_t>(gx), static_cast<uint8_t>(gy));
     }
   return c;
+}
+
+std::vector<std::pair<uint8_t, uint8_t>> GreatHexesOf(const std::vector<model::HexRef>& hexes) {
+  std::vector<std::pair<uint8_t, uint8_t>> out;
+  for (model::HexRef at : hexes)
+    if (out.empty() || out.back() != std::pair{at.GX, at.GY}) out.emplace_back(at.GX, at.GY);
+  return out;
 }
 
 std::vector<model::HexRef> WentOutOfSight(const Ledger& last, const ASichtbarFeld& explored,

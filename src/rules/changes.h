@@ -33,7 +33,7 @@ struct HexChange {
   ShownContents Before, After;
 };
 
-enum class PlaceEvent { Appeared, Vanished, Renamed, ChangedHands };
+enum class PlaceEvent { Appeared, Vanished, KindChanged, Renamed, ChangedHands };
 
 struct PlaceChange {
   PlaceEvent Event = PlaceEvent::Appeared;
@@ -63,13 +63,29 @@ struct MapChanges {
   std::vector<model::HexRef> OutOfSight;
   // Small hexes known from allies' maps this turn, per ally.
   std::vector<AllyShare> FromAllies;
+  // Small hexes explored last turn that the game master took out of the
+  // explored set, row by row.
+  std::vector<model::HexRef> Forgotten;
 
-  std::size_t Count() const {
-    std::size_t n = Hexes.size() + Places.size() + OutOfSight.size();
+  // What the player acts on: small hexes seen again that differ, and the
+  // places' events.  Gone out of sight, first explored, forgotten and known
+  // from allies are figures of their own.
+  std::size_t ActedOn() const { return Hexes.size() + Places.size(); }
+  std::size_t FromAllyHexes() const {
+    std::size_t n = 0;
     for (const AllyShare& a : FromAllies) n += a.SmallHexes;
     return n;
   }
+  // Whether the list says anything at all.
+  bool Empty() const {
+    return !FirstMap && NewlyExplored == 0 && ActedOn() == 0 && OutOfSight.empty() &&
+           FromAllies.empty() && Forgotten.empty();
+  }
 };
+
+// The great hexes the small hexes lie in, in their order, each once; the
+// small hexes row by row.
+std::vector<std::pair<uint8_t, uint8_t>> GreatHexesOf(const std::vector<model::HexRef>& hexes);
 
 // lastMap is last turn's player map (null when there is none), lastExplored
 // last turn's exploration, now this turn's player map with what is in sight.

@@ -1,24 +1,13 @@
 #include "rules/game_turn.h"
 
-#include <bit>
 #include <utility>
 
-#include "model/map_image.h"
-#include "render/report_picture.h"
-#include "rules/empire_stats.h"
 #include "rules/player_map_file.h"
-#include "rules/player_picture.h"
 #include "rules/remembered.h"
 
 namespace rules {
 
 namespace {
-
-std::size_t Count(const ASichtbarFeld& v) {
-  std::size_t n = 0;
-  for (uint8_t byte : v) n += static_cast<std::size_t>(std::popcount(byte));
-  return n;
-}
 
 void Reveal(PlayerMapState& s, model::HexRef at) {
   const model::CellAddress a = model::Address(s.Map, at.GX, at.GY, at.GH);
@@ -58,51 +47,25 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
       result.InSight[n / 8] = static_cast<uint8_t>(result.InSight[n / 8] & ~(1 << (n % 8)));
     }
   result.Visibility = s.VisibMap;
-  result.Explored = Count(result.Visibility);
-  result.InSightCount = Count(result.InSight);
   result.Seen = NextLedger(history.Seen, turn, result.InSight, result.Visibility);
 
   result.PlayerMap = PlayerMapWorld(s);
-  // Counted on the player's own map: a place of his that stands where he
-  // has not been must not reach him through the statistics.
-  const EmpireStats stats = ComputeEmpireStats(result.PlayerMap, kennung);
-  result.Stats = StatsReportText(result.PlayerMap, stats);
-  for (uint32_t n : stats.Terrains) result.Holdings += n;
-  result.Places = stats.Places.size();
-  result.Mines = stats.Mines.size();
   result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
                                result.PlayerMap, result.Visibility, result.InSight);
   if (how.Remember) {
     if (history.LastMap)
-      result.Remembered =
-          RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility, result.InSight);
+      result.Remembered = RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility,
+                                        result.InSight, full, kennung);
     result.Changes.OutOfSight = WentOutOfSight(history.Seen, result.Visibility, result.InSight);
     if (!result.Remembered.empty()) {
-      result.Marks.assign(history.Seen.LastSeen.size(), render::AgeMark::None);
+      result.Marks.assign(history.Seen.LastSeen.size(), model::AgeMark::None);
       for (model::HexRef at : result.Remembered) {
         const std::size_t n = VisibBit(full.MapXSize, at.GX, at.GY, at.GH);
-        result.Marks[n] = render::AgeMarkOf(turn - history.Seen.LastSeen[n]);
+        result.Marks[n] = model::AgeMarkOf(turn - history.Seen.LastSeen[n]);
       }
     }
   }
   return result;
-}
-
-void MakePicture(EmpireTurn& t, int pictureSize) {
-  const model::World shown = PictureWorld(t.PlayerMap, t.Visibility);
-  t.Frame = PlayerFrame(shown, t.Visibility, false);
-  t.Picture = render::ReportPng(shown, t.Frame, pictureSize, {.Reichskennungen = true},
-                                PictureCaption(t.Kennung, t.Turn, shown), t.Marks);
-  if (t.Picture.empty()) t.PictureFailure = "the picture found no memory";
-}
-
-void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs) {
-  outputs.Add(EmpireFile(t.Kennung, ".map"), model::EncodeMap(t.PlayerMap));
-  if (!t.Picture.empty()) outputs.Add(EmpireFile(t.Kennung, ".png"), t.Picture);
-  outputs.Add(EmpireFile(t.Kennung, ".txt"), t.Stats);
-  outputs.Add(EmpireFile(t.Kennung, ".vis"),
-              EncodeVisibility(t.PlayerMap.MapXSize, t.PlayerMap.MapYSize, t.Visibility));
-  outputs.Add(EmpireFile(t.Kennung, ".seen"), EncodeLedger(t.Seen));
 }
 
 }  // namespace rules

@@ -3,8 +3,8 @@
 // turn's visibility file and ledger, the statistics and what changed, made
 // as the player-map generator makes them when the user clicks nothing but
 // "Save" and "Exit" (and, for the sightings, the small hexes they name).
-// Nothing is written here: the files of every empire are gathered
-// (TurnOutputs) and the turn's folder takes them together.
+// Nothing is drawn or written here: the turn's production (turn/) makes
+// the pictures and files from what this gives.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "geometry/picture_frame.h"
+#include "model/age_mark.h"
 #include "model/world.h"
-#include "render/age_marks.h"
 #include "rules/changes.h"
+#include "rules/empire_figures.h"
 #include "rules/ledger.h"
 #include "rules/sightings.h"
-#include "rules/turn_outputs.h"
 #include "rules/visibility.h"
 
 namespace rules {
@@ -39,24 +38,17 @@ struct TurnRules {
 struct EmpireTurn {
   char Kennung = ' ';
   uint16_t Turn = 0;
-  model::World PlayerMap;        // the player map file's world
-  ASichtbarFeld Visibility;      // explored now, the next turn's exploration
-  ASichtbarFeld InSight;         // in sight this turn
-  Ledger Seen;                   // this turn's ledger
-  MapChanges Changes;            // against last turn's player map
-  std::string Stats;             // the statistics, UTF-8
-  std::size_t Holdings = 0;      // small hexes the empire owns
-  std::size_t Places = 0;        // place records it owns
-  std::size_t Mines = 0;         // mines on its small hexes
-  std::vector<uint8_t> Picture;  // the PNG; empty without a picture
-  geometry::PictureFrame Frame;  // the part of the world the picture shows
-  std::string PictureFailure;    // why a picture asked for is missing, else empty
-  std::size_t Explored = 0;      // small hexes the player has explored now
-  std::size_t InSightCount = 0;  // of them in sight this turn
+  model::World PlayerMap;    // the player map file's world
+  ASichtbarFeld Visibility;  // explored now, the next turn's exploration
+  ASichtbarFeld InSight;     // in sight this turn
+  Ledger Seen;               // this turn's ledger
+  MapChanges Changes;        // against last turn's player map
   // The small hexes that show last turn's map, and each small hex's age
   // mark for the picture (empty without remembered small hexes).
   std::vector<model::HexRef> Remembered;
-  std::vector<render::AgeMark> Marks;
+  std::vector<model::AgeMark> Marks;
+  // Counted once the allies' maps are shared (CountFigures), on PlayerMap.
+  EmpireFigures Figures;
 };
 
 // Builds the player map of kennung from the full map, what the empire
@@ -67,15 +59,5 @@ struct EmpireTurn {
 // empire, independent of the others.
 EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRules& how,
                           EmpireHistory history, const std::vector<Sighting>& sightings);
-
-// The picture of the player's map as the generator shows it, at small-hex
-// size pictureSize (the unexplored hatched over black, the remembered with
-// their age marks), into t.Picture, in the faces graph::LoadFonts loaded
-// last.  One call per empire, independent of the others: any thread may
-// make one while others make theirs.
-void MakePicture(EmpireTurn& t, int pictureSize);
-
-// Adds L.map, L.png (when there is a picture), L.txt, L.vis and L.seen.
-void AddEmpireFiles(const EmpireTurn& t, TurnOutputs& outputs);
 
 }  // namespace rules

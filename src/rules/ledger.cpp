@@ -9,10 +9,6 @@ namespace {
 
 constexpr char Magic[4] = {'T', 'C', 'S', 'N'};
 
-bool Bit(const ASichtbarFeld& v, std::size_t n) {
-  return (v[n / 8] >> (n % 8)) & 1;
-}
-
 }  // namespace
 
 Ledger EmptyLedger(uint8_t mapXSize, uint8_t mapYSize, uint16_t turn) {
@@ -56,7 +52,7 @@ LedgerFault DecodeLedger(const std::vector<uint8_t>& bytes, uint8_t mapXSize, ui
   }
   read.FromAlly.assign(bytes.begin() + static_cast<std::ptrdiff_t>(size - hexes / 8), bytes.end());
   for (std::size_t i = 0; i < hexes; ++i)
-    if (Bit(read.FromAlly, i) && read.LastSeen[i] == 0) return LedgerFault::Damaged;
+    if (TestVisib(read.FromAlly, i) && read.LastSeen[i] == 0) return LedgerFault::Damaged;
   l = std::move(read);
   return LedgerFault::None;
 }
@@ -83,15 +79,15 @@ std::string LedgerFaultText(LedgerFault f, uint8_t mapXSize, uint8_t mapYSize) {
 ASichtbarFeld ExploredOf(const Ledger& l) {
   ASichtbarFeld v(VisibSize(l.MapXSize, l.MapYSize), 0);
   for (std::size_t n = 0; n < l.LastSeen.size(); ++n)
-    if (l.LastSeen[n] != 0) v[n / 8] = static_cast<uint8_t>(v[n / 8] | 1 << (n % 8));
+    if (l.LastSeen[n] != 0) SetVisib(v, n);
   return v;
 }
 
 void MatchLedger(Ledger& l, const ASichtbarFeld& explored) {
   for (std::size_t n = 0; n < l.LastSeen.size(); ++n) {
-    if (!Bit(explored, n)) {
+    if (!TestVisib(explored, n)) {
       l.LastSeen[n] = 0;
-      l.FromAlly[n / 8] = static_cast<uint8_t>(l.FromAlly[n / 8] & ~(1 << (n % 8)));
+      ClearVisib(l.FromAlly, n);
     } else if (l.LastSeen[n] == 0)
       l.LastSeen[n] = l.Turn;
   }
@@ -101,9 +97,8 @@ Ledger NextLedger(const Ledger& last, uint16_t turn, const ASichtbarFeld& inSigh
                   const ASichtbarFeld& explored) {
   Ledger next{last.MapXSize, last.MapYSize, turn, last.LastSeen, last.FromAlly};
   for (std::size_t n = 0; n < next.LastSeen.size(); ++n) {
-    next.LastSeen[n] = Bit(inSight, n) ? turn : Bit(explored, n) ? next.LastSeen[n] : 0;
-    if (Bit(inSight, n) || !Bit(explored, n))
-      next.FromAlly[n / 8] = static_cast<uint8_t>(next.FromAlly[n / 8] & ~(1 << (n % 8)));
+    next.LastSeen[n] = TestVisib(inSight, n) ? turn : TestVisib(explored, n) ? next.LastSeen[n] : 0;
+    if (TestVisib(inSight, n) || !TestVisib(explored, n)) ClearVisib(next.FromAlly, n);
   }
   return next;
 }

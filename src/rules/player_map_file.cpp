@@ -87,4 +87,9 @@ bool SavePlayerMap(const PlayerMapState& s, const std::string& fileName) {
   return platform::WriteFileAtomically(fileName, model::EncodeMap(PlayerMapWorld(s)));
 }
 
+std::string VisibilityRefusal(const model::World& w) {
+  return "is not a visibility file of a " + std::to_string(w.MapXSize) + " x " +
+         std::to_string(w.MapYSize) + " map";
+}
+
 }  // namespace rules

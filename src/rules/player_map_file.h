@@ -36,6 +36,9 @@ enum class VisibilityRead {
 VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
                                   ASichtbarFeld& v);
 
+// Why a visibility file that loads no bitmap for world w is refused.
+std::string VisibilityRefusal(const model::World& w);
+
 // This turn's file; false, with any old file of that name untouched, when it
 // could not be written.
 bool WriteVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,

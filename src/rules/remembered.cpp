@@ -6,7 +6,8 @@ namespace rules {
 
 std::vector<model::HexRef> RememberHexes(model::World& playerMap, const model::World& lastMap,
                                          const ASichtbarFeld& explored,
-                                         const ASichtbarFeld& inSight) {
+                                         const ASichtbarFeld& inSight, const model::World& full,
+                                         char player) {
   auto bit = [](const ASichtbarFeld& v, std::size_t n) { return (v[n / 8] >> (n % 8)) & 1; };
   std::vector<model::HexRef> remembered;
   for (int gy = 1; gy <= playerMap.MapYSize; ++gy)
@@ -18,7 +19,7 @@ std::vector<model::HexRef> RememberHexes(model::World& playerMap, const model::W
           remembered.push_back(
               {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
       }
-  ShowFrom(playerMap, lastMap, remembered);
+  ShowFrom(playerMap, lastMap, remembered, full, player);
   return remembered;
 }
 

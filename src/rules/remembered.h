@@ -10,11 +10,12 @@
 
 namespace rules {
 
-// Puts into playerMap, for every small hex explored but not in sight that
-// lastMap shows, lastMap's record with its place (ShowFrom).  Gives the
-// remembered small hexes, row by row.
+// Puts into player's map playerMap, for every small hex explored but not
+// in sight that lastMap shows, lastMap's record with its place (ShowFrom,
+// against the full map).  Gives the remembered small hexes, row by row.
 std::vector<model::HexRef> RememberHexes(model::World& playerMap, const model::World& lastMap,
                                          const ASichtbarFeld& explored,
-                                         const ASichtbarFeld& inSight);
+                                         const ASichtbarFeld& inSight, const model::World& full,
+                                         char player);
 
 }  // namespace rules

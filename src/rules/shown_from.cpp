@@ -18,7 +18,7 @@ int PlaceOf(const model::World& w, const model::HexFeld& h) {
 }  // namespace
 
 void ShowFrom(model::World& playerMap, const model::World& source,
-              const std::vector<model::HexRef>& at) {
+              const std::vector<model::HexRef>& at, const model::World& full, char player) {
   if (at.empty()) return;
   std::vector<bool> replaced(VisibSize(playerMap.MapXSize, playerMap.MapYSize) * 8, false);
   std::bitset<model::Places + 1> present, coming;
@@ -55,9 +55,15 @@ void ShowFrom(model::World& playerMap, const model::World& source,
     const int p = PlaceOf(source, record);
     record.Orte = model::WithPlace(record.Orte, p ? number[p] : 0);
     record.Besitzer = PlayerOwner(record.Besitzer);
+    const model::HexFeld& present = model::Cell(full, h.GX, h.GY, h.GH);
+    if (record.Besitzer == player && present.Besitzer != player) record.Besitzer = ' ';
     if (p && number[p]) {
-      table[number[p]] = source.Orte[p];
-      table[number[p]].Besitzer = PlayerOwner(source.Orte[p].Besitzer);
+      model::Ort& shown = table[number[p]];
+      shown = source.Orte[p];
+      shown.Besitzer = PlayerOwner(shown.Besitzer);
+      const int now = PlaceOf(full, present);
+      if (shown.Besitzer == player && (now == 0 || full.Orte[now].Besitzer != player))
+        shown.Besitzer = ' ';
     }
     model::Cell(playerMap, h.GX, h.GY, h.GH) = record;
   }

@@ -16,14 +16,10 @@ std::size_t BitOf(const PlayerMapState& s, int karte, int feld) {
   return VisibBit(s.Map.MapXSize, p.GX, p.GY, p.GH);
 }
 
-bool TestBit(const ASichtbarFeld& v, std::size_t n) {
-  return (v[n / 8] >> (n % 8)) & 1;
-}
-
 }  // namespace
 
 bool HexVisible(const PlayerMapState& s, int karte, int feld) {
-  return TestBit(s.VisibMap, BitOf(s, karte, feld));
+  return TestVisib(s.VisibMap, BitOf(s, karte, feld));
 }
 
 void BuildWorkingMap(PlayerMapState& s) {
@@ -36,19 +32,17 @@ void BuildWorkingMap(PlayerMapState& s) {
   }
   ForEachSmallHex(s.OrigMap, s.Map.MapXSize, [&](int cx, int feld, std::size_t bit) {
     const model::HexFeld& orig = s.OrigMap[cx].Map[feld];
-    s.Map.Map[cx].Map[feld] = TestBit(s.VisibMap, bit) ? ShownHex(orig) : HiddenHex(orig.Terrain);
+    s.Map.Map[cx].Map[feld] = TestVisib(s.VisibMap, bit) ? ShownHex(orig) : HiddenHex(orig.Terrain);
   });
 }
 
 void RevealHex(PlayerMapState& s, int karte, int feld) {
-  const std::size_t n = BitOf(s, karte, feld);
-  s.VisibMap[n / 8] = static_cast<uint8_t>(s.VisibMap[n / 8] | 1 << (n % 8));
+  SetVisib(s.VisibMap, BitOf(s, karte, feld));
   s.Map.Map[karte].Map[feld] = ShownHex(s.OrigMap[karte].Map[feld]);
 }
 
 void ConcealHex(PlayerMapState& s, int karte, int feld) {
-  const std::size_t n = BitOf(s, karte, feld);
-  s.VisibMap[n / 8] = static_cast<uint8_t>(s.VisibMap[n / 8] & ~(1 << (n % 8)));
+  ClearVisib(s.VisibMap, BitOf(s, karte, feld));
   s.Map.Map[karte].Map[feld] = HiddenHex(s.OrigMap[karte].Map[feld].Terrain);
 }
 
@@ -63,12 +57,8 @@ void ToggleHex(PlayerMapState& s, int gx, int gy, int gh, Journal* journal) {
 
 void MatchVisibility(PlayerMapState& s, int gx, int gy, int gh) {
   const model::CellAddress a = model::Address(s.Map, gx, gy, gh);
-  const std::size_t n = BitOf(s, a.Karte, a.Start);
-  const auto bit = static_cast<uint8_t>(1 << (n % 8));
-  if (s.Map.Map[a.Karte].Map[a.Start].Besitzer == model::HiddenMark)
-    s.VisibMap[n / 8] = static_cast<uint8_t>(s.VisibMap[n / 8] & ~bit);
-  else
-    s.VisibMap[n / 8] = static_cast<uint8_t>(s.VisibMap[n / 8] | bit);
+  PutVisib(s.VisibMap, BitOf(s, a.Karte, a.Start),
+           s.Map.Map[a.Karte].Map[a.Start].Besitzer != model::HiddenMark);
 }
 
 void ReturnFullMap(PlayerMapState& s) {

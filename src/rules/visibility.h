@@ -9,46 +9,24 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/visibility_bits.h"
 #include "model/world.h"
 
 namespace rules {
 
 class Journal;
 
-// One bit per small hex: great hexes row by row over the whole world (not by
-// map block), 6 bytes (48 bits) each, small hex n in bit (n - 1) mod 8 of
-// byte (n - 1) div 8.  A set bit means explored.
-using ASichtbarFeld = std::vector<uint8_t>;
-
-constexpr std::size_t VisibBytesPerGreatHex = model::SmallHexes / 8;
-
-constexpr std::size_t VisibSize(int mapXSize, int mapYSize) {
-  return static_cast<std::size_t>(mapXSize) * mapYSize * VisibBytesPerGreatHex;
-}
-
-// The bit number of small hex smHex (1..48) of great hex (gx, gy), both
-// within the world.
-constexpr std::size_t VisibBit(int mapXSize, int gx, int gy, int smHex) {
-  return (static_cast<std::size_t>(gy - 1) * mapXSize + (gx - 1)) * model::SmallHexes + smHex - 1;
-}
-
-// Calls f(karte, feld, bit) for every small hex of blocks, block by block in
-// the order of each block's array, with the small hex's bit number in a
-// world mapXSize great hexes wide: the walks over a whole world need no
-// division per small hex.
-template <class Blocks, class F>
-void ForEachSmallHex(const Blocks& blocks, int mapXSize, F&& f) {
-  for (int k = 0; k <= model::MaxMaps; ++k) {
-    const int left = k % model::MaxMapsX * model::BlockWidth + 1;
-    const int top = k / model::MaxMapsX * model::BlockHeight + 1;
-    int feld = 0;
-    for (int row = 0; row < blocks[k].YSize; ++row)
-      for (int column = 0; column < blocks[k].XSize; ++column) {
-        const std::size_t first = VisibBit(mapXSize, left + column, top + row, 1);
-        for (int n = 0; n < model::SmallHexes; ++n, ++feld) f(k, feld, first + n);
-      }
-  }
-}
+// The bitmap and its bits live in model/visibility_bits.h.
+using model::ASichtbarFeld;
+using model::ClearVisib;
+using model::ForEachSmallHex;
+using model::ForEachWorldHex;
+using model::PutVisib;
+using model::SetVisib;
+using model::TestVisib;
+using model::VisibBit;
+using model::VisibBytesPerGreatHex;
+using model::VisibSize;
 
 // The state of the player-map generator.  While the generator runs, the
 // world's blocks hold the player's working map and OrigMap the full map as

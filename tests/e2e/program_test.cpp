@@ -34,10 +34,13 @@ TEST(ProgramCommandLine, WrongArgumentsEndWithTwoAndOneLine) {
 TEST(ProgramScript, UnreadableScriptEndsWithTwo) {
   ScriptRun run;
   std::filesystem::create_directory(run.Path("folder"));
-  for (const char* name : {"no-such-script.txt", "folder"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"no-such-script.txt",
+       "tarchart: no-such-script.txt: cannot be opened: No such file or directory\n"},
+      {"folder", "tarchart: folder: is not a plain file\n"}};
+  for (const auto& [name, message] : cases) {
     EXPECT_EQ(run.RunArguments({"--script", name}), 2) << name;
-    EXPECT_NE(run.Stderr.find(std::string("cannot read the script ") + name), std::string::npos)
-        << run.Stderr;
+    EXPECT_EQ(run.Stderr, message);
   }
 }
 

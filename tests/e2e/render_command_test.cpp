@@ -18,9 +18,9 @@
 #include "render/map_window.h"
 #include "render/report_picture.h"
 #include "rules/player_map_file.h"
-#include "rules/player_picture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
+#include "turn/player_picture.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ TEST(RenderCommand, ThePlayerMapIsThePictureOfTheGeneratorWithoutTheUnexplored) 
   rules::ASichtbarFeld seen;
   ASSERT_EQ(rules::ReadVisibilityFile(run.Path("t1/A.vis"), w.MapXSize, w.MapYSize, seen),
             rules::VisibilityRead::Loaded);
-  const geometry::PictureFrame frame = rules::PlayerFrame(w, seen, false);
+  const geometry::PictureFrame frame = turn::PlayerFrame(w, seen, false);
   EXPECT_EQ(WindowAgainstPicture(w, geometry::HexSize[3], screens::ReadPng(run.Path("g3.png")),
                                  screens::ReadPng(run.Path("t1/A.png")), &player,
                                  InPlayerPicture(w, frame, geometry::HexSize[3])),

@@ -4,8 +4,11 @@
 // old turn or the whole new one, or a folder that a re-run completes with
 // the same bytes; the same inputs give the same bytes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -155,6 +158,28 @@ TEST(TurnFolder, EveryRefusalHasItsLineAndWritesNothing) {
        },
        {},
        "tarchart: o/A.txt: leads to the same file as o/A.map\n"},
+      {"an output linked to a file of last turn that is no input",
+       [](ScriptRun& r) {
+         r.WriteFile("prev/C.vis", "of an empire not in this turn");
+         fs::create_directory(r.Path("o"));
+         fs::create_symlink("../prev/C.vis", r.Path("o/A.txt"));
+       },
+       {},
+       "tarchart: o/A.txt: leads to prev/C.vis, a file of --previous\n"},
+      {"an output linked to last turn's summary",
+       [](ScriptRun& r) {
+         fs::create_directory(r.Path("o"));
+         fs::create_symlink("../prev/turn.json", r.Path("o/B.html"));
+       },
+       {},
+       "tarchart: o/B.html: leads to prev/turn.json, a file of --previous\n"},
+      {"an output hard-linked to last turn's manifest",
+       [](ScriptRun& r) {
+         fs::create_directory(r.Path("o"));
+         fs::create_hard_link(r.Path("prev/MANIFEST.sha256"), r.Path("o/index.html"));
+       },
+       {},
+       "tarchart: o/index.html: leads to prev/MANIFEST.sha256, a file of --previous\n"},
       {"the previous folder as the output",
        [](ScriptRun&) {},
        {"--out", "prev"},
@@ -205,9 +230,27 @@ TEST(TurnFolder, TheSameInputsGiveTheSameBytes) {
       0);
 }
 
+// Files of a user's that look like a writer's temporaries, beside the
+// outputs: no turn, killed or not, removes them.
+const std::map<std::string, std::string> LookAlikes = {{".A.txt.backup", "notes"},
+                                                       {".A.map.abc123", "my copy"},
+                                                       {".A.map~", "editor's copy"},
+                                                       {".A.map.tarchart-1", "not six characters"}};
+
+// The folder's contents, once each look-alike is seen there as it was
+// written, without them.
+std::map<std::string, std::string> WithoutLookAlikes(std::map<std::string, std::string> files) {
+  for (const auto& [name, bytes] : LookAlikes) {
+    const auto at = files.find(name);
+    EXPECT_TRUE(at != files.end() && at->second == bytes) << name << " is gone or changed";
+    if (at != files.end()) files.erase(at);
+  }
+  return files;
+}
+
 // The turn stopped hard after each of its steps in turn (a test-only
-// switch of the executable), over a folder that holds another turn and a
-// temporary a killed writer left.
+// switch of the executable), over a folder that holds another turn, a
+// temporary a killed writer left, and a user's files that look like one.
 TEST(TurnFolder, AKilledTurnLeavesTheOldTurnTheNewOneOrWhatARerunCompletes) {
   ScriptRun run;
   FirstTurn(run);
@@ -221,11 +264,12 @@ TEST(TurnFolder, AKilledTurnLeavesTheOldTurnTheNewOneOrWhatARerunCompletes) {
     fs::remove_all(run.Path("o"));
     fs::create_directory(run.Path("o"));
     for (const auto& [name, bytes] : old) run.WriteFile("o/" + name, bytes);
-    run.WriteFile("o/.A.map.Xq3k9Z", "half a map");
+    run.WriteFile("o/.A.map.tarchart-Xq3k9Z", "half a map");
+    for (const auto& [name, bytes] : LookAlikes) run.WriteFile("o/" + name, bytes);
     ::setenv("TARCHART_TEST_KILL_AFTER_STEP", std::to_string(step).c_str(), 1);
     const int code = run.RunArguments(SecondTurn);
     ::unsetenv("TARCHART_TEST_KILL_AFTER_STEP");
-    const auto now = Contents(run, "o");
+    const auto now = WithoutLookAlikes(Contents(run, "o"));
     if (code == 0) {
       EXPECT_EQ(now, wanted);
       break;
@@ -238,9 +282,57 @@ TEST(TurnFolder, AKilledTurnLeavesTheOldTurnTheNewOneOrWhatARerunCompletes) {
       if (oldTurn) continue;  // untouched but for the temporaries
     }
     ASSERT_EQ(run.RunArguments(SecondTurn), 0) << run.Stderr;
-    EXPECT_EQ(Contents(run, "o"), wanted) << "the re-run completes the turn";
+    EXPECT_EQ(WithoutLookAlikes(Contents(run, "o")), wanted) << "the re-run completes the turn";
   }
   EXPECT_GE(kills, 3 + 7 * 2);
+}
+
+// A turn into a folder that another process holds is refused at once,
+// writing nothing; once the holder is gone (the kernel drops its lock
+// however it ends) the turn runs.
+TEST(TurnFolder, AFolderAnotherTurnHoldsIsRefusedAtOnce) {
+  ScriptRun run;
+  FirstTurn(run);
+  run.WriteFile("sicht.txt", "A 5/1:1 3\n");
+  fs::create_directory(run.Path("o"));
+  run.WriteFile("o/notes.txt", "mine");
+  const int held = ::open(run.Path("o").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(run.RunArguments(SecondTurn), 2);
+  EXPECT_EQ(run.Stderr, "tarchart: o: another turn is writing into it\n");
+  EXPECT_EQ(Contents(run, "o"), (std::map<std::string, std::string>{{"notes.txt", "mine"}}));
+  ::close(held);
+  EXPECT_EQ(run.RunArguments(SecondTurn), 0) << run.Stderr;
+}
+
+// Two turns into one folder at once, again and again: each either makes
+// the turn or is refused with the one line, and the folder holds the turn.
+TEST(TurnFolder, TwoTurnsAtOnceNeverFailEachOther) {
+  ScriptRun run;
+  FirstTurn(run);
+  run.WriteFile("sicht.txt", "A 5/1:1 3\n");
+  ASSERT_EQ(run.RunArguments(Into(SecondTurn, "ref")), 0) << run.Stderr;
+  const auto wanted = Contents(run, "ref");
+  int refused = 0;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (round % 2 == 0) fs::remove_all(run.Path("o"));  // made by one of them, or there
+    const ScriptRun::Started first = run.Start(SecondTurn, "1");
+    const ScriptRun::Started second = run.Start(SecondTurn, "2");
+    for (const ScriptRun::Started& s : {first, second}) {
+      const int code = run.Wait(s);
+      if (code == 0) {
+        EXPECT_EQ(run.Stderr.find("another turn"), std::string::npos) << run.Stderr;
+      } else {
+        EXPECT_EQ(code, 2);
+        EXPECT_EQ(run.Stderr, "tarchart: o: another turn is writing into it\n");
+        ++refused;
+      }
+    }
+    EXPECT_EQ(Contents(run, "o"), wanted);
+  }
+  RecordProperty("refused", refused);
 }
 
 }  // namespace

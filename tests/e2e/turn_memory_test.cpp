@@ -253,6 +253,9 @@ void ChainedTurns(bool remember) {
         if (k.Explored[i]) {
           const bool memory = remember && !k.InSight[i] && lastMaps.count(e) != 0;
           want = ShownOf(memory ? lastMaps[e] : full, p);
+          // The player knows his own land: memory never shows his letter
+          // where he holds no land now.
+          if (memory && want.Owner == e && ShownOf(full, p).Owner != e) want.Owner = ' ';
           remembered += memory;
         }
         ASSERT_EQ(ShownOf(map, p), want) << p.GX << "/" << p.GY << ":" << p.GH << " shows "

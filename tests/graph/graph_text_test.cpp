@@ -1,10 +1,13 @@
 // Stroked text: justification, the sizes the screens need, the German
 // letters, and replacement fonts.
 
+#include "graph/graph_text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -416,3 +419,17 @@ TEST_F(ReplacementFonts, BrokenFontFilesAreNotUsed) {
 }
 
 }  // namespace
+
+// The faces are parsed for the first text, never before main: a program
+// that writes no text (tarchart --help) parses none.  The death test style
+// "threadsafe" runs the check in a freshly started copy of this program.
+TEST(FacesOnDemand, NoFaceIsParsedBeforeTheFirstText) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool noneBefore = graph::detail::LoadedFaces() == nullptr;
+        const bool parsed = graph::TextWidth("A") > 0 && graph::detail::LoadedFaces() != nullptr;
+        std::_Exit(noneBefore && parsed ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}

@@ -90,5 +90,20 @@ TEST(SampleHex, RecordPerCategory) {
     EXPECT_EQ(SampleHex(s), expected) << int(s.TSwitch) << "," << int(s.Terrain);
 }
 
+// A code's name: the catalogue's, the waste mark as a suffix, nothing for a
+// code of no terrain (the unexplored and the samples among them).
+TEST(TerrainName, NamesACodeWithItsWasteMark) {
+  const std::pair<uint8_t, std::string> cases[] = {
+      {0x00, "Wasser"_cp.str()},
+      {0x22, "Tiefland"_cp.str()},
+      {0x32, "Tiefland, Ödland"_cp.str()},
+      {0x8A, GetTString(CatTerrain, 22)},
+      {0xA0, ""},
+      {0xE1, ""},
+      {0x07, ""},
+  };
+  for (const auto& [code, name] : cases) EXPECT_EQ(TerrainName(code), name) << int(code);
+}
+
 }  // namespace
 }  // namespace model

@@ -285,6 +285,52 @@ TEST(ReadPlainFile, ReadsPlainFilesOnlyAndNeverWaits) {
   });
 }
 
+// Every refusal in the one wording, a folder and a pipe alike, and a file
+// one byte over the limit refused whole.
+TEST(ReadWholeFile, ReadsUpToTheLimitAndSaysWhyNotInOneWording) {
+  ScratchDir dir;
+  fixture::WriteBytes(dir / "file", {1, 2, 3, 4, 5});
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string Name;
+    std::size_t Limit;
+    std::string Why;
+    std::vector<uint8_t> Bytes;
+  };
+  const Case cases[] = {
+      {dir / "file", 5, "", {1, 2, 3, 4, 5}},
+      {dir / "file", 4, "is larger than 4 bytes, too large for a test file", {}},
+      {dir / "file", 0, "is larger than 0 bytes, too large for a test file", {}},
+      {dir / "missing", 5, "cannot be opened: No such file or directory", {}},
+      {dir / "file/file", 5, "cannot be opened: Not a directory", {}},
+      {dir / "folder", 5, "is not a plain file", {}},
+      {dir / "pipe", 5, "is not a plain file", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes{9};
+    const WholeFile file = ReadWholeFile(c.Name, c.Limit, "a test file", bytes);
+    EXPECT_EQ(file.Why, c.Why) << c.Name;
+    EXPECT_EQ(file.Read(), c.Why.empty()) << c.Name;
+    EXPECT_EQ(bytes, c.Bytes) << c.Name;
+  }
+  std::vector<uint8_t> bytes;
+  fixture::WriteBytes(dir / "large", std::vector<uint8_t>((1 << 20) + 1, 0));
+  EXPECT_EQ(ReadWholeFile(dir / "large", 1 << 20, "a list", bytes).Why,
+            "is larger than 1 MiB, too large for a list");
+  EXPECT_EQ(ReadWholeFile(dir / "large", 64 << 10, "a list", bytes).Why,
+            "is larger than 64 KiB, too large for a list");
+
+  ScratchDir own;
+  fixture::WriteBytes(own / "secret", {1});
+  testing_support::RunUnprivileged(own.Path(), [&] {
+    fs::permissions(own / "secret", fs::perms::none);
+    std::vector<uint8_t> none;
+    EXPECT_EQ(ReadWholeFile(own / "secret", 10, "a test file", none).Why,
+              "cannot be read: Permission denied");
+  });
+}
+
 TEST(FileSystemName, IsUtf8ForWhatIsTypedInCodePage437) {
   const std::pair<std::string, std::string> cases[] = {
       {"welt.map", "welt.map"},

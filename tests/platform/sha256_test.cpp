@@ -43,3 +43,28 @@ TEST(Sha256, StandardVectors) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Given in parts, cut anywhere (inside a block, at its edge, into the
+// tail), the digest is the one of the bytes at once.
+TEST(Sha256Stream, PartsGiveTheDigestOfTheWhole) {
+  std::vector<uint8_t> bytes(300);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 1);
+  const std::vector<std::vector<std::size_t>> cuts = {
+      {}, {0}, {1}, {55}, {56}, {63}, {64}, {65}, {1, 2, 3}, {64, 128, 192}, {100, 101, 299}};
+  for (const auto& at : cuts) {
+    Sha256Stream stream;
+    std::size_t from = 0;
+    for (std::size_t cut : at) {
+      stream.Add(std::span(bytes).subspan(from, cut - from));
+      from = cut;
+    }
+    stream.Add(std::span(bytes).subspan(from));
+    EXPECT_EQ(DigestHex(stream.Digest()), Sha256Hex(bytes)) << at.size();
+  }
+}
+
+}  // namespace
+}  // namespace platform

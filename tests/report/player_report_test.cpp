@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "model/map_image.h"
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
+#include "report/outbox.h"
 #include "report/turn_reports.h"
 #include "rules/game_turn.h"
 #include "rules/ledger.h"
@@ -20,8 +23,9 @@ namespace {
 constexpr const char* Hostile = "</script><img src=x onerror=alert(1)>";
 
 // Empire A on great hex 1/1 with a place of its own named Hostile; far away
-// on 5/3 a place "Geheimort" that A has never seen, and a place of A's own
-// there as well.
+// on 5/3, where A has never been, B's town "Geheimort" with a mine, a place
+// of A's own, and C's small hex with C's castle: a report made from the full
+// map would name them, count A's second place, or say "Reich C".
 model::World Fixture() {
   model::World w = fixture::BlankWorld(8, 4, model::GetTType(4));
   for (int n = 1; n <= model::SmallHexes; ++n) model::Cell(w, 1, 1, n).Besitzer = 'A';
@@ -32,38 +36,93 @@ model::World Fixture() {
   model::Cell(w, 5, 3, 11).Orte = model::OrteWord(3, 0);
   w.Orte[3] = {model::Ruine, 'A', "Fernburg", 5, 3, 11};
   model::Cell(w, 5, 3, 12).Besitzer = 'C';
+  fixture::PutPlace(w, 4, 5, 3, 12, "Cburg", model::Burg, 'C');
   return w;
 }
 
-rules::TurnOutputs TurnOf(const model::World& full) {
+struct NamedText {
+  std::string Name, Text;
+};
+
+rules::EmpireTurn FirstTurnOfA(const model::World& full) {
   rules::EmpireHistory history;
   history.Explored.assign(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
   history.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 0);
-  const rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
-  rules::TurnOutputs outputs;
-  rules::AddEmpireFiles(t, outputs);
-  AddPlayerReport(t, "TARVOLAN", 0, outputs);
-  return outputs;
+  rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
+  t.Figures = rules::CountFigures(t, full);
+  return t;
+}
+
+// What empire A's turn gives its player without a picture: the map, the
+// statistics, the change list, the JSON, the page and the message.
+std::vector<NamedText> TurnOf(const model::World& full) {
+  const rules::EmpireTurn t = FirstTurnOfA(full);
+  const PlayerReportFiles f = MakePlayerReport(t, {}, "TARVOLAN");
+  const std::vector<uint8_t> map = model::EncodeMap(t.PlayerMap);
+  const OutboxSender sender{{"", "sl@example.org"}, "TARVOLAN", ""};
+  return {{"A.map", {map.begin(), map.end()}},
+          {"A.txt", rules::StatsReportText(t.PlayerMap, t.Figures.Stats)},
+          {"A.changes.txt", f.ChangesText},
+          {"A.json", f.Json},
+          {"A.html", f.Page},
+          {"message", MessageBody(sender, {'A', "", "a@example.org", 1}, t, false)}};
 }
 
 TEST(PlayerReport, NothingOfWhatThePlayerHasNotSeenReachesHim) {
-  const rules::TurnOutputs outputs = TurnOf(Fixture());
-  for (const rules::OutputFile& f : outputs.Files()) {
-    const std::string text(f.Bytes.begin(), f.Bytes.end());
+  for (const NamedText& f : TurnOf(Fixture())) {
+    const std::string& text = f.Text;
     SCOPED_TRACE(f.Name);
-    EXPECT_EQ(text.find("Geheimort"), std::string::npos);
-    EXPECT_EQ(text.find("Fernburg"), std::string::npos);
-    if (f.Name.ends_with(".json") || f.Name.ends_with(".html")) {
-      EXPECT_EQ(text.find("\"#\""), std::string::npos);  // the hidden mark as an owner
-      EXPECT_EQ(text.find("Reich C"), std::string::npos);
+    for (const char* secret : {"Geheimort", "Fernburg", "Cburg", "Reich C", "\"C\""})
+      EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+  }
+}
+
+// Empire A holds 1/1 with one place and a gold mine; 1/1 and the small
+// hexes two deep around it explored.
+TEST(PlayerReport, ThePageAndTheMessageGiveTheCountedFigures) {
+  const rules::EmpireTurn t = FirstTurnOfA(Fixture());
+  ASSERT_EQ(t.Figures.Own, (rules::Holdings{48, 1, 1}));
+  ASSERT_EQ(t.Figures.OnFullMap, (rules::Holdings{48, 2, 1}));
+  const std::string explored = std::to_string(t.Figures.Explored);
+  for (const NamedText& f : TurnOf(Fixture())) {
+    SCOPED_TRACE(f.Name);
+    if (f.Name == "A.html") {
+      EXPECT_NE(f.Text.find("erforscht " + explored + " von 1536 Kleinfeldern"), std::string::npos);
+      EXPECT_NE(f.Text.find("<th>zusammen</th><td class=\"zahl\">48</td>"), std::string::npos);
+    }
+    if (f.Name == "A.json") {
+      EXPECT_NE(f.Text.find("\"explored\":" + explored + ",\"in_sight\":" + explored + ","),
+                std::string::npos);
+    }
+    if (f.Name == "message") {
+      EXPECT_NE(f.Text.find("Erforscht: " + explored +
+                            " von 1536 Kleinfeldern.  Besitz: 48 Kleinfelder, 1 Orte, 1 Minen."),
+                std::string::npos);
     }
   }
 }
 
+// Turn 3 with memory: Hostile's castle in sight, a town on 5/3 seen in
+// turn 1 and remembered.
+TEST(PlayerPage, SaysWhenEachPlaceWasLastSeen) {
+  const model::World full = Fixture();
+  rules::EmpireHistory h;
+  h.Explored = fixture::HexSet(full, {{5, 3, 10}});
+  h.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 2);
+  h.Seen.LastSeen[rules::VisibBit(full.MapXSize, 5, 3, 10)] = 1;
+  h.LastMap = full;
+  rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {3, true}, std::move(h), {});
+  t.Figures = rules::CountFigures(t, full);
+  const std::string page = MakePlayerReport(t, {}, "TARVOLAN").Page;
+  EXPECT_NE(page.find("<td>Geheimort</td><td>Reich B</td><td>5/3:10</td><td>Zug 1</td>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<td>Reich A</td><td>1/1:20</td><td>jetzt</td>"), std::string::npos);
+}
+
 TEST(PlayerReport, MapTextsAreEscapedInThePageAndItsJson) {
-  const rules::TurnOutputs outputs = TurnOf(Fixture());
-  for (const rules::OutputFile& f : outputs.Files()) {
-    const std::string text(f.Bytes.begin(), f.Bytes.end());
+  for (const NamedText& f : TurnOf(Fixture())) {
+    const std::string& text = f.Text;
     if (f.Name == "A.html") {
       EXPECT_EQ(text.find("<img src=x"), std::string::npos);
       EXPECT_NE(text.find("&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
@@ -86,9 +145,9 @@ TEST(PlayerReport, HoldingsPlacesAndHexesOfThePlayerMap) {
   rules::EmpireHistory history;
   history.Explored.assign(rules::VisibSize(full.MapXSize, full.MapYSize), 0);
   history.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 0);
-  const rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
-  const PlayerReport r = BuildPlayerReport("TARVOLAN", 'A', 1, t.PlayerMap, t.Visibility, t.InSight,
-                                           t.Seen.LastSeen, {});
+  rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {1, false}, std::move(history), {});
+  t.Figures = rules::CountFigures(t, full);
+  const PlayerReport r = BuildPlayerReport("TARVOLAN", t, {});
   ASSERT_EQ(r.Terrains.size(), 1u);
   EXPECT_EQ(r.Terrains[0].Count, 48u);
   ASSERT_EQ(r.OwnPlaces.size(), 1u);  // Fernburg stands where A has not been

@@ -1,6 +1,6 @@
 // The pieces of a player's memory: small hexes shown from another map with
-// their places, the reach of a sighting, the ledger's file, the manifest's
-// names.
+// their places, the reach of a sighting, the ledger's file, the turn's
+// number.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "rules/ledger.h"
 #include "rules/shown_from.h"
 #include "rules/sightings.h"
-#include "rules/turn_folder.h"
 #include "rules/turn_number.h"
 #include "support/map_fixture.h"
 
@@ -21,19 +20,18 @@ namespace {
 
 constexpr uint8_t Land = 0x25;
 
-void PutPlace(model::World& w, int number, int gx, int gy, int gh, const std::string& name) {
-  w.Orte[number] = {2, ' ', name, uint8_t(gx), uint8_t(gy), uint8_t(gh)};
-  model::Cell(w, gx, gy, gh).Orte = model::OrteWord(number, 3);
-}
+using fixture::PutPlace;
 
 TEST(ShowFrom, APlaceKeepsItsNumberUnlessAShownPlaceHasIt) {
   model::World now = fixture::BlankWorld(4, 2, Land), last = now;
-  PutPlace(now, 1, 1, 1, 1, "Jetzt");     // in sight, holds number 1
-  PutPlace(now, 2, 3, 1, 5, "Zerstört");  // stands where memory shows none
-  PutPlace(last, 1, 2, 1, 9, "Damals");   // remembered, its number taken
-  PutPlace(last, 4, 2, 1, 10, "Vier");    // remembered, its number free
+  PutPlace(now, 1, 1, 1, 1, "Jetzt");                       // in sight, holds number 1
+  PutPlace(now, 2, 3, 1, 5, "Zerstört");                    // stands where memory shows none
+  model::Cell(last, 2, 1, 9).Orte = model::OrteWord(0, 3);  // a mine under it
+  PutPlace(last, 1, 2, 1, 9, "Damals");                     // remembered, its number taken
+  PutPlace(last, 4, 2, 1, 10, "Vier");                      // remembered, its number free
   model::Cell(last, 2, 1, 9).Besitzer = 'C';
-  ShowFrom(now, last, {{2, 1, 9}, {2, 1, 10}, {3, 1, 5}});
+  const model::World full = now;
+  ShowFrom(now, last, {{2, 1, 9}, {2, 1, 10}, {3, 1, 5}}, full, 'A');
   EXPECT_EQ(now.Orte[1].Name, "Jetzt");
   EXPECT_EQ(now.Orte[2].Name, "Damals") << "the lowest free number";
   EXPECT_EQ(now.Orte[4].Name, "Vier");
@@ -50,7 +48,8 @@ TEST(ShowFrom, WithoutAFreeNumberTheSmallHexShowsNoPlace) {
   for (int p = 1; p <= model::Places; ++p)
     PutPlace(now, p, 1 + p % 42, 1 + p / 42, 1, "Ort " + std::to_string(p));
   PutPlace(last, 5, 30, 20, 30, "Zu viel");
-  ShowFrom(now, last, {{30, 20, 30}});
+  const model::World full = now;
+  ShowFrom(now, last, {{30, 20, 30}}, full, 'A');
   EXPECT_EQ(model::PlaceNumber(model::Cell(now, 30, 20, 30).Orte), 0);
   EXPECT_EQ(now.Orte[5].Name, "Ort 5");
 }
@@ -122,17 +121,6 @@ TEST(TurnNumber, GivenOrAfterTheLedgersOrSecondForAGameWithAPast) {
       EXPECT_EQ(n.OldGame, c.Old);
     }
   }
-}
-
-TEST(TurnFolder, TheManifestEscapesNamesAsSha256sumReadsThem) {
-  TurnOutputs outputs;
-  outputs.Add("A.txt", std::string_view("abc"));
-  outputs.Add("x\\y\nz", std::string_view(""));
-  std::string text, failed;
-  ASSERT_TRUE(ManifestText(".", outputs, {}, text, failed));
-  EXPECT_EQ(text,
-            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  A.txt\n"
-            "\\e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855  x\\\\y\\nz\n");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The random-input soak: sessions of seeded random keys and mouse events,
 // each run as a script by the real program in a folder of its own.  A
-// session passes when the program ends normally (0) or waits for more input
-// when its script is used up or stuck (3), reports nothing from a
-// sanitizer, and leaves only maps and visibility files that read.
+// session passes when the program ends normally (0) where its script ends
+// it, or waits for more input when its script is used up or stuck (3),
+// reports nothing from a sanitizer, and leaves only maps and visibility
+// files that read; a program that ended before the script's end check
+// fails.  The events counted are those the program took.
 //
 //   tarchart_soak --binary build/tarchart [--seed N] [--events N] [--jobs N]
 //                 [--session K] [--dir DIR] [--keep]
@@ -141,7 +143,7 @@ class Soak {
       Finish(k, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     }
     std::cout << "soak: seed " << o_.Seed << ": " << tally_.Sessions << " sessions, "
-              << tally_.Events << " events; " << tally_.Ended << " ended by the program, "
+              << tally_.Events << " events taken; " << tally_.Ended << " ended by the program, "
               << tally_.UsedUp << " used up their script, " << tally_.Stuck
               << " stopped at a step no question took; " << tally_.Failed << " failed\n";
     if (ownDir_ && !o_.Keep && !o_.Session && tally_.Failed == 0) fs::remove_all(o_.Dir);
@@ -158,7 +160,7 @@ class Soak {
     soak::WriteStartFiles(dir / "work");
     const soak::Script script = soak::SessionScript(o_.Seed, k, EventsPerSession);
     std::ofstream(dir / "script.txt", std::ios::binary) << script.Text;
-    tally_.Events += script.Events;
+    scripts_[k] = script;
 
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
@@ -188,6 +190,12 @@ class Soak {
       faults.push_back(
           "exit code " + std::to_string(code) +
           (code == 128 + SIGALRM ? " (no end in " + std::to_string(TimeoutSeconds) + " s)" : ""));
+    const int line = StoppedAt(errors);
+    if (errors.find("the program ended before this step") != std::string::npos)
+      faults.push_back("the program ended at line " + std::to_string(line) +
+                       ", before the end its script gives it");
+    tally_.Events += soak::EventsTaken(scripts_.at(k), code, line);
+    scripts_.erase(k);
     for (const std::string& f : soak::CheckLeftFiles(dir / "work")) faults.push_back(f);
 
     if (!faults.empty()) {
@@ -211,9 +219,18 @@ class Soak {
     if (!o_.Keep && !o_.Session) fs::remove_all(dir);
   }
 
+  // The script line the runner stopped the program at ("NAME:LINE: why"),
+  // 0 for none.
+  static int StoppedAt(const std::string& errors) {
+    const std::string stem = "script.txt:";
+    const std::size_t at = errors.find(stem);
+    return at == std::string::npos ? 0 : std::atoi(errors.c_str() + at + stem.size());
+  }
+
   Options o_;
   bool ownDir_ = false;
   Tally tally_;
+  std::map<int, soak::Script> scripts_;
 };
 
 }  // namespace

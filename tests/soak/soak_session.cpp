@@ -1,5 +1,6 @@
 #include "soak/soak_session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -148,11 +149,16 @@ class Writer {
     while (script_.Events < events && !closed_) MenuCommand();
     if (closed_) return script_;
     // The menu's way out, the window's, or none: the script is used up.
+    Check();
+    script_.EndsAfter = script_.Events;
     const int roll = random_.Below(100);
-    if (roll < 50)
+    if (roll < 50) {
       Line("type 9");
-    else if (roll < 70)
+      script_.EndsAfter = script_.Events;
+    } else if (roll < 70) {
       Line("close");
+      script_.EndsAfter = script_.Events;
+    }
     return script_;
   }
 
@@ -160,6 +166,12 @@ class Writer {
   void Line(const std::string& text) {
     script_.Text += text + "\n";
     ++script_.Events;
+    script_.EventLines.push_back(++lines_);
+  }
+  // The check that the program is still running where the script ends it.
+  void Check() {
+    script_.Text += std::string(EndCheck) + "\n";
+    ++lines_;
   }
   void Answer(const std::string& text) { Line("line " + text); }
   std::string Fresh(const std::string& stem, const std::string& extension) {
@@ -340,7 +352,11 @@ class Writer {
     // first (and goes on when declined).
     if (random_.Chance(3)) {
       closed_ = true;
+      Check();
       Line("close");
+      // Without unsaved changes the close ends the program and the answer
+      // is never read.
+      script_.EndsAfter = script_.Events;
       return Line(random_.Chance(70) ? "type j" : "type n");
     }
     if (random_.Chance(60)) return Line("type X");
@@ -496,6 +512,7 @@ class Writer {
   Script script_;
   int fresh_ = 0;
   bool closed_ = false;
+  int lines_ = 0;
   Mode mode_ = Mode::Viewer;
   int selected_ = 0;
   std::vector<Sized> maps_{
@@ -517,6 +534,14 @@ bool IsVisibilityFile(const Bytes& bytes) {
 
 Script SessionScript(uint64_t seed, int session, int events) {
   return Writer(seed, session).Session(events);
+}
+
+int EventsTaken(const Script& script, int exitCode, int line) {
+  if (line > 0)
+    return static_cast<int>(
+        std::lower_bound(script.EventLines.begin(), script.EventLines.end(), line) -
+        script.EventLines.begin());
+  return exitCode == 0 && script.EndsAfter > 0 ? script.EndsAfter : script.Events;
 }
 
 void WriteStartFiles(const fs::path& dir) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/map_image.h"
+#include "model/terrain_catalogue.h"
+#include "model/visibility_bits.h"
 #include "model/world.h"
 #include "support/file_bytes.h"
 
@@ -59,6 +61,23 @@ inline model::World PatternedWorld(uint8_t mapXSize, uint8_t mapYSize) {
   }
   w.Orte[2].Name = std::string(model::MaxNameLength, 'x');
   return w;
+}
+
+// Puts place number on small hex (gx, gy, gh): of the given kind (a town
+// unless told), owned by owner, with its record pointing back at it.
+inline void PutPlace(model::World& w, int number, int gx, int gy, int gh, const std::string& name,
+                     uint8_t kind = model::Stadt, char owner = ' ') {
+  w.Orte[number] = {kind, owner, name, uint8_t(gx), uint8_t(gy), uint8_t(gh)};
+  model::HexFeld& h = model::Cell(w, gx, gy, gh);
+  h.Orte = model::OrteWord(number, model::MineCode(h.Orte));
+}
+
+// The set of a world's small hexes in the visibility bitmap's layout.
+inline model::ASichtbarFeld HexSet(const model::World& w, const std::vector<model::HexRef>& hexes) {
+  model::ASichtbarFeld v(model::VisibSize(w.MapXSize, w.MapYSize), 0);
+  for (model::HexRef at : hexes)
+    model::SetVisib(v, model::VisibBit(w.MapXSize, at.GX, at.GY, at.GH));
+  return v;
 }
 
 inline void WriteMapFile(const std::filesystem::path& path, const model::World& w) {

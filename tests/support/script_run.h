@@ -72,30 +72,43 @@ class ScriptRun {
   }
 
   // Runs tarchart with the given arguments in the run's directory.
-  int RunArguments(const std::vector<std::string>& arguments) {
-    std::filesystem::path out = root_.Path() / "stdout.txt", err = root_.Path() / "stderr.txt";
-    pid_t child = fork();
-    if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) {
+  int RunArguments(const std::vector<std::string>& arguments) { return Wait(Start(arguments)); }
+
+  // A run started and not yet waited for; its output goes to files of its
+  // own, so that several may run at once.
+  struct Started {
+    pid_t Pid = -1;
+    std::filesystem::path Out, Err;
+  };
+  Started Start(const std::vector<std::string>& arguments, const std::string& tag = "") {
+    Started s{-1, root_.Path() / ("stdout" + tag + ".txt"),
+              root_.Path() / ("stderr" + tag + ".txt")};
+    s.Pid = fork();
+    if (s.Pid < 0) throw std::runtime_error("fork failed");
+    if (s.Pid == 0) {
       std::vector<char*> argv;
       std::string binary = testing_support::ProgramPath();
       argv.push_back(binary.data());
       std::vector<std::string> copies = arguments;
       for (auto& a : copies) argv.push_back(a.data());
       argv.push_back(nullptr);
-      if (chdir(Dir().c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) ||
-          !std::freopen(err.c_str(), "w", stderr))
+      if (chdir(Dir().c_str()) != 0 || !std::freopen(s.Out.c_str(), "w", stdout) ||
+          !std::freopen(s.Err.c_str(), "w", stderr))
         _exit(127);
       alarm(TimeoutSeconds);
       execv(binary.c_str(), argv.data());
       _exit(127);
     }
+    return s;
+  }
+  // Waits for a started run; sets ExitCode, Stdout and Stderr.
+  int Wait(const Started& s) {
     int status = 0;
-    while (waitpid(child, &status, 0) < 0)
+    while (waitpid(s.Pid, &status, 0) < 0)
       if (errno != EINTR) throw std::runtime_error("lost the program's run");
     ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    Stdout = Slurp(out);
-    Stderr = Slurp(err);
+    Stdout = Slurp(s.Out);
+    Stderr = Slurp(s.Err);
     return ExitCode;
   }
 

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <iostream>
 
 #include "geometry/hex_layout.h"
@@ -131,26 +130,11 @@ std::optional<char> ParseEmpire(std::string_view text) {
 }
 
 std::optional<model::World> ReadMap(const std::string& file) {
-  std::vector<uint8_t> bytes;
-  errno = 0;
-  const platform::ReadResult read = platform::ReadPlainFile(
-      file, model::MapFileSize(model::MaxMapXSize, model::MaxMapYSize), bytes);
-  if (read != platform::ReadResult::Read) {
-    FileError(file, read == platform::ReadResult::NotAFile
-                        ? std::string("is not a plain file")
-                        : std::string("cannot be opened: ") + std::strerror(errno));
-    return std::nullopt;
-  }
-  std::string reason;
   model::World w;
-  if (model::DecodeMap(bytes, w, reason)) return w;
-  FileError(file, "not a map: " + reason);
+  std::string reason;
+  if (model::ReadMapFile(file, w, reason)) return w;
+  FileError(file, reason);
   return std::nullopt;
-}
-
-std::string VisibilityRefusal(const model::World& w) {
-  return "is not a visibility file of a " + std::to_string(w.MapXSize) + " x " +
-         std::to_string(w.MapYSize) + " map";
 }
 
 bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes) {

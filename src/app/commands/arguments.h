@@ -55,9 +55,6 @@ struct Arguments {
 // further.
 std::optional<Arguments> ParseArguments(const CommandLine& line, std::span<const char* const> args);
 
-// Why a visibility file that loads no bitmap for world w is refused.
-std::string VisibilityRefusal(const model::World& w);
-
 // "tarchart: COMMAND: reason (see tarchart COMMAND --help)"; gives BadUsage.
 int UsageError(std::string_view command, const std::string& reason);
 // "tarchart: FILE: reason"; gives BadUsage.

@@ -16,8 +16,9 @@
 #include "render/report_picture.h"
 #include "render/world_picture.h"
 #include "rules/player_map_file.h"
-#include "rules/player_picture.h"
 #include "rules/visibility.h"
+#include "turn/player_picture.h"
+#include "turn/turn_inputs.h"
 
 namespace app::commands {
 
@@ -25,7 +26,8 @@ namespace {
 
 constexpr std::string_view Help =
     "Usage: tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]\n"
-    "                      [--empire L --visibility FILE [--whole]]\n"
+    "                      [--empire L --visibility FILE [--whole]\n"
+    "                      [--other-empire]]\n"
     "The whole world as one indexed PNG in the program's colours: every great\n"
     "hex once, its small hexes as the map window draws them at zoom step N\n"
     "(default 3), the great-hex outlines over them.\n"
@@ -40,10 +42,13 @@ constexpr std::string_view Help =
     "                     explored area and one great hex around it, rolled so\n"
     "                     that the world's wrap does not cut it, with GX/GY on\n"
     "                     each great hex, a caption and a legend\n"
-    "  --whole            with --empire: the whole world from great hex 1/1\n";
+    "  --whole            with --empire: the whole world from great hex 1/1\n"
+    "  --other-empire     take a FILE whose name, after its links, is another\n"
+    "                     empire's (C.vis for --empire A); refused otherwise\n";
 
-constexpr OptionSpec Options[] = {{"--output", true}, {"--zoom", true},       {"--owners", false},
-                                  {"--empire", true}, {"--visibility", true}, {"--whole", false}};
+constexpr OptionSpec Options[] = {
+    {"--output", true},     {"--zoom", true},   {"--owners", false},      {"--empire", true},
+    {"--visibility", true}, {"--whole", false}, {"--other-empire", false}};
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
@@ -72,6 +77,8 @@ int Render(std::span<const char* const> args) {
     return UsageError(Line.Command, "--empire and --visibility go together");
   if (a->Has("--whole") && !a->Has("--empire"))
     return UsageError(Line.Command, "--whole goes with --empire");
+  if (a->Has("--other-empire") && !a->Has("--empire"))
+    return UsageError(Line.Command, "--other-empire goes with --empire");
   std::optional<char> empire;
   if (a->Has("--empire")) {
     empire = ParseEmpire(a->Get("--empire"));
@@ -87,6 +94,9 @@ int Render(std::span<const char* const> args) {
     const std::string file = a->Get("--visibility");
     if (platform::SameFile(out, file))
       return FileError(out, "is the visibility file, which the picture would replace");
+    if (const std::string why = turn::OtherEmpireReason(file, *empire);
+        !why.empty() && !a->Has("--other-empire"))
+      return FileError(file, why);
     rules::ASichtbarFeld bits;
     switch (rules::ReadVisibilityFile(file, w->MapXSize, w->MapYSize, bits)) {
       case rules::VisibilityRead::Loaded:
@@ -94,15 +104,15 @@ int Render(std::span<const char* const> args) {
       case rules::VisibilityRead::Missing:
         return FileError(file, "cannot be opened as a visibility file");
       case rules::VisibilityRead::Refused:
-        return FileError(file, VisibilityRefusal(*w));
+        return FileError(file, rules::VisibilityRefusal(*w));
     }
     const rules::PlayerMapState s = rules::StartPlayerMap(*w, std::move(bits), *empire);
     const model::World shown = rules::PlayerPictureWorld(s);
-    const geometry::PictureFrame frame = rules::PlayerFrame(shown, s.VisibMap, a->Has("--whole"));
+    const geometry::PictureFrame frame = turn::PlayerFrame(shown, s.VisibMap, a->Has("--whole"));
     graph::LoadFonts(graph::FontFolder());
     return WriteOutput(out, render::ReportPng(shown, frame, geometry::HexSize[*zoom],
                                               {.Reichskennungen = a->Has("--owners")},
-                                              rules::PictureCaption(*empire, 0, shown)))
+                                              turn::PictureCaption(*empire, 0, shown)))
                ? Success
                : BadUsage;
   }

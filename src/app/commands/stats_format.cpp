@@ -1,14 +1,16 @@
 #include "app/commands/stats_format.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "report/json.h"
 
 namespace app::commands {
 
 namespace {
+
+using report::JsonString;
 
 // By terrain sequence number 3..22.
 constexpr std::array<std::string_view, 20> TerrainKeys = {
@@ -46,41 +48,30 @@ std::array<int, 8> MineCounts(const rules::EmpireStats& s) {
   return counts;
 }
 
-std::string JsonString(std::string_view utf8) {
-  std::string out = "\"";
-  for (unsigned char c : utf8) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
 }  // namespace
 
 std::string StatsCsv(const model::World& w, const std::vector<rules::EmpireStats>& all) {
+  // Appended piece by piece: a string put in front of another, as in
+  // "," + std::to_string(n), draws GCC 12's false -Wrestrict (GCC bug 105329).
   std::string out = "empire";
-  for (std::string_view key : TerrainKeys) out += "," + std::string(key);
-  for (std::string_view key : PlaceKeys) out += "," + std::string(key) + "s";
-  for (std::size_t m = 1; m < MineKeys.size(); ++m)
-    out += "," + std::string(MineKeys[m]) + "_mines";
-  out += "\n";
+  auto field = [&out](std::string_view text, std::string_view suffix = {}) {
+    out += ',';
+    out += text;
+    out += suffix;
+  };
+  for (std::string_view key : TerrainKeys) field(key);
+  for (std::string_view key : PlaceKeys) field(key, "s");
+  for (std::size_t m = 1; m < MineKeys.size(); ++m) field(MineKeys[m], "_mines");
+  out += '\n';
   for (const rules::EmpireStats& s : all) {
     out += s.Player;
     for (int k = rules::FirstCountedTerrain; k <= rules::LastCountedTerrain; ++k)
-      out += "," + std::to_string(s.Terrains[k]);
+      field(std::to_string(s.Terrains[k]));
     const auto kinds = KindCounts(w, s);
-    for (int kind = 1; kind <= 6; ++kind) out += "," + std::to_string(kinds[kind]);
+    for (int kind = 1; kind <= 6; ++kind) field(std::to_string(kinds[kind]));
     const auto mines = MineCounts(s);
-    for (int mine = 2; mine <= 7; ++mine) out += "," + std::to_string(mines[mine]);
-    out += "\n";
+    for (int mine = 2; mine <= 7; ++mine) field(std::to_string(mines[mine]));
+    out += '\n';
   }
   return out;
 }

@@ -1,14 +1,13 @@
-#include "app/commands/turn_mail.h"
+#include "turn/turn_mail.h"
 
 #include <chrono>
 #include <filesystem>
-#include <iostream>
 #include <system_error>
 
 #include "platform/files.h"
 #include "report/mail.h"
 
-namespace app::commands {
+namespace turn {
 
 namespace {
 
@@ -25,26 +24,22 @@ std::string MapDate(const std::string& mapName) {
 
 }  // namespace
 
-std::optional<TurnMail> ReadTurnMail(const Arguments& a, const std::string& mapName,
-                                     const std::string& game, const std::string& empires,
-                                     bool& ok) {
-  ok = false;
-  if (a.Has("--players") != a.Has("--from")) {
-    UsageError("turn", "--players and --from go together");
+std::optional<TurnMail> ReadTurnMail(const std::string& players, const std::string& from,
+                                     const std::string& mapName, const std::string& game,
+                                     const std::string& empires, Refusals& refused) {
+  if (players.empty() != from.empty()) {
+    refused.push_back(UsageRefusal("--players and --from go together"));
     return std::nullopt;
   }
-  if (!a.Has("--players")) {
-    ok = true;
-    return std::nullopt;
-  }
+  if (players.empty()) return std::nullopt;
   TurnMail mail;
   std::string why;
-  const auto from = report::ParseMailbox(a.Get("--from"), why);
-  if (!from) {
-    UsageError("turn", "--from " + why);
+  const auto sender = report::ParseMailbox(from, why);
+  if (!sender) {
+    refused.push_back(UsageRefusal("--from " + why));
     return std::nullopt;
   }
-  mail.File = a.Get("--players");
+  mail.File = players;
   // A list of players is small; one larger than this is not one, and is
   // not read in part.
   constexpr std::size_t Limit = 1 << 20;
@@ -53,35 +48,36 @@ std::optional<TurnMail> ReadTurnMail(const Arguments& a, const std::string& mapN
     case platform::ReadResult::Read:
       break;
     case platform::ReadResult::Missing:
-      FileError(mail.File, "cannot be opened");
+      refused.push_back(FileRefusal(mail.File, "cannot be opened"));
       return std::nullopt;
     case platform::ReadResult::NotAFile:
-      FileError(mail.File, "is not a plain file");
+      refused.push_back(FileRefusal(mail.File, "is not a plain file"));
       return std::nullopt;
     case platform::ReadResult::Unreadable:
-      FileError(mail.File, "cannot be read");
+      refused.push_back(FileRefusal(mail.File, "cannot be read"));
       return std::nullopt;
   }
   if (bytes.size() > Limit) {
-    FileError(mail.File, "is larger than 1 MiB, too large for a list of players");
+    refused.push_back(
+        FileRefusal(mail.File, "is larger than 1 MiB, too large for a list of players"));
     return std::nullopt;
   }
-  const auto players = report::ParsePlayers(
+  const auto listed = report::ParsePlayers(
       {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, mail.File, why);
-  if (!players) {
-    std::cerr << "tarchart: " << why << "\n";
+  if (!listed) {
+    refused.push_back(NamedRefusal(why));
     return std::nullopt;
   }
-  for (const report::PlayerEntry& p : *players)
+  for (const report::PlayerEntry& p : *listed)
     if (empires.find(p.Kennung) == std::string::npos) {
-      std::cerr << "tarchart: " << mail.File << ":" << p.Line << ": empire " << p.Kennung
-                << " is not made by this turn\n";
+      refused.push_back(
+          FileRefusal(mail.File + ":" + std::to_string(p.Line),
+                      "empire " + std::string(1, p.Kennung) + " is not made by this turn"));
       return std::nullopt;
     }
-  mail.Players = *players;
+  mail.Players = *listed;
   mail.Bytes = std::move(bytes);
-  mail.Sender = {*from, game, MapDate(mapName)};
-  ok = true;
+  mail.Sender = {*sender, game, MapDate(mapName)};
   return mail;
 }
 
@@ -91,4 +87,4 @@ const report::PlayerEntry* ListedPlayer(const TurnMail& mail, char kennung) {
   return nullptr;
 }
 
-}  // namespace app::commands
+}  // namespace turn

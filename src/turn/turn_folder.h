@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/turn_outputs.h"
+#include "turn/turn_outputs.h"
 
-namespace rules {
+namespace turn {
 
 constexpr std::string_view ManifestName = "MANIFEST.sha256";
 
@@ -53,11 +53,12 @@ struct InputFile {
 
 // The manifest's text: "DIGEST  NAME" per input (its name relative to the
 // folder) and per output, in that order, as sha256sum -c reads it in the
-// folder.  False, with the input's name in failed, when an input to be read
-// cannot be.  The digests are made on up to threads threads.
+// folder; each digest covers the whole file.  False, with the input's name
+// in failed and the reason in why, when an input to be read cannot be.
+// The digests are made on up to threads threads.
 bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
                   const std::vector<InputFile>& inputs, std::string& text, std::string& failed,
-                  int threads = 1);
+                  std::string& why, int threads = 1);
 
 // Writes the outputs and then the manifest into folder, which must exist.
 // afterStep, when given, is called after each step that touches the file
@@ -66,4 +67,4 @@ std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const Tu
                                              const std::string& manifest,
                                              const std::function<void()>& afterStep = {});
 
-}  // namespace rules
+}  // namespace turn

@@ -1,4 +1,4 @@
-#include "rules/turn_folder.h"
+#include "turn/turn_folder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "platform/sha256.h"
 #include "platform/thread_pool.h"
 
-namespace rules {
+namespace turn {
 
 namespace {
 
@@ -73,7 +73,7 @@ std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
 
 bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
                   const std::vector<InputFile>& inputs, std::string& text, std::string& failed,
-                  int threads) {
+                  std::string& why, int threads) {
   text.clear();
   std::error_code ec;
   const fs::path base = fs::absolute(folder, ec);
@@ -81,7 +81,7 @@ bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
   // job per file, the lines in the files' order.
   const std::vector<OutputFile>& files = outputs.Files();
   std::vector<std::string> lines(inputs.size() + files.size());
-  std::vector<char> unread(inputs.size(), 0);
+  std::vector<std::string> unread(inputs.size());
   platform::RunJobs(lines.size(), threads, [&](std::size_t i) {
     if (i >= inputs.size()) {
       const OutputFile& f = files[i - inputs.size()];
@@ -89,20 +89,29 @@ bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
       return;
     }
     const InputFile& input = inputs[i];
-    std::vector<uint8_t> read;
-    if (input.Bytes.empty() && platform::ReadPlainFile(input.Name, std::size_t{1} << 30, read) !=
-                                   platform::ReadResult::Read) {
-      unread[i] = 1;
-      return;
+    std::string digest;
+    if (input.Bytes.empty()) {
+      // Read in parts: the digest covers the whole file, however large.
+      platform::Sha256Stream stream;
+      errno = 0;
+      const platform::ReadResult read = platform::ReadPlainFileInParts(
+          input.Name, [&](std::span<const uint8_t> part) { stream.Add(part); });
+      if (read != platform::ReadResult::Read) {
+        unread[i] = platform::ReadFailureText(read, errno);
+        return;
+      }
+      digest = platform::DigestHex(stream.Digest());
+    } else {
+      digest = platform::Sha256Hex(input.Bytes);
     }
     std::error_code relativeError;
     const fs::path relative = fs::absolute(input.Name, relativeError).lexically_relative(base);
-    lines[i] = ManifestLine(platform::Sha256Hex(input.Bytes.empty() ? read : input.Bytes),
-                            relative.empty() ? input.Name : relative.string());
+    lines[i] = ManifestLine(digest, relative.empty() ? input.Name : relative.string());
   });
   for (std::size_t i = 0; i < inputs.size(); ++i)
-    if (unread[i]) {
+    if (!unread[i].empty()) {
       failed = inputs[i].Name;
+      why = unread[i];
       return false;
     }
   for (const std::string& line : lines) text += line;
@@ -137,4 +146,4 @@ std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const Tu
   return std::nullopt;
 }
 
-}  // namespace rules
+}  // namespace turn

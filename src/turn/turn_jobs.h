@@ -9,19 +9,23 @@
 #include "model/world.h"
 #include "rules/game_turn.h"
 #include "rules/sightings.h"
+#include "turn/player_picture.h"
 
-namespace rules {
+namespace turn {
 
 // PlayEmpireTurn for empires[i] with histories[i], on up to jobs threads;
 // the turns stand in the order of the empires.  What a turn throws (no
 // memory) is thrown on, that of the first empire in the order.
-std::vector<EmpireTurn> PlayEmpireTurns(const model::World& full, std::string_view empires,
-                                        const TurnRules& how, std::vector<EmpireHistory> histories,
-                                        const std::vector<Sighting>& sightings, int jobs);
+std::vector<rules::EmpireTurn> PlayEmpireTurns(const model::World& full, std::string_view empires,
+                                               const rules::TurnRules& how,
+                                               std::vector<rules::EmpireHistory> histories,
+                                               const std::vector<rules::Sighting>& sightings,
+                                               int jobs);
 
 // MakePicture for every turn, on up to jobs threads, fewer where that many
 // pictures would not fit into half the machine's memory at once; thrown on
-// as above.
-void MakePictures(std::vector<EmpireTurn>& turns, int pictureSize, int jobs);
+// as above.  No pictures (all empty) when pictureSize is 0.
+std::vector<EmpirePicture> MakePictures(const std::vector<rules::EmpireTurn>& turns,
+                                        int pictureSize, int jobs);
 
-}  // namespace rules
+}  // namespace turn

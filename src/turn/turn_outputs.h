@@ -1,6 +1,6 @@
 #pragma once
 // The files of one turn, gathered in memory before any of them is written,
-// so that the turn's folder can take them all at once (rules/turn_folder.h).
+// so that the turn's folder can take them all at once (turn/turn_folder.h).
 // A writer adds a file with one call; names are plain file names inside the
 // turn's folder.
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rules {
+namespace turn {
 
 struct OutputFile {
   std::string Name;
@@ -30,4 +30,7 @@ class TurnOutputs {
 // and so on.
 std::string EmpireFile(char kennung, std::string_view extension);
 
-}  // namespace rules
+// "outbox/L.eml".
+std::string OutboxFile(char kennung);
+
+}  // namespace turn

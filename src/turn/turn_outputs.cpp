@@ -1,8 +1,8 @@
-#include "rules/turn_outputs.h"
+#include "turn/turn_outputs.h"
 
 #include <utility>
 
-namespace rules {
+namespace turn {
 
 void TurnOutputs::Add(std::string name, std::vector<uint8_t> bytes) {
   files_.push_back({std::move(name), std::move(bytes)});
@@ -16,4 +16,8 @@ std::string EmpireFile(char kennung, std::string_view extension) {
   return std::string(1, kennung) + std::string(extension);
 }
 
-}  // namespace rules
+std::string OutboxFile(char kennung) {
+  return "outbox/" + EmpireFile(kennung, ".eml");
+}
+
+}  // namespace turn

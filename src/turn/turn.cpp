@@ -1,0 +1,182 @@
+#include "turn/turn.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "graph/graph.h"
+#include "model/world.h"
+#include "platform/files.h"
+#include "platform/folder_lock.h"
+#include "platform/thread_pool.h"
+#include "render/map_window.h"
+#include "render/world_picture.h"
+#include "report/master_page.h"
+#include "report/turn_summary.h"
+#include "rules/alliance.h"
+#include "rules/empire_stats.h"
+#include "turn/turn_files.h"
+#include "turn/turn_folder.h"
+#include "turn/turn_jobs.h"
+
+namespace turn {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game master's page: every empire's figures and the whole world.
+std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
+                         const std::vector<report::EmpireSummary>& summaries) {
+  std::vector<uint8_t> world;
+  render::PictureSize size{0, 0};
+  if (r.PictureSize > 0) {
+    world = render::WorldPng(in.Full, r.PictureSize, true);
+    size = render::WorldPictureSize(in.Full, r.PictureSize);
+  }
+  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height);
+}
+
+// Refuses outputs that would replace an input or one another, or that
+// cannot be written, before anything is.
+bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outputs,
+                  Refusals& refused) {
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Names)) {
+    if (clash->OtherIsInput && platform::SameFile(clash->Other, r.Map))
+      refused.push_back(
+          FileRefusal(r.Out, "holds the map itself, which " + clash->Output + " would replace"));
+    else
+      refused.push_back(FileRefusal(
+          clash->Output, clash->OtherIsInput ? "leads to " + clash->Other + ", an input of the turn"
+                                             : "leads to the same file as " + clash->Other));
+    return false;
+  }
+  // Last turn's folder stays as it was, inputs of this turn or not.
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous)) {
+    refused.push_back(
+        FileRefusal(clash->Output, "leads to " + clash->Other + ", a file of --previous"));
+    return false;
+  }
+  if (const auto target = FindRefusedTarget(r.Out, outputs)) {
+    refused.push_back(
+        FileRefusal(target->File, "cannot be written: " + platform::WriteErrorText(target->Error)));
+    return false;
+  }
+  return true;
+}
+
+// Holds the folder for this turn: a turn that another running turn holds
+// it for is refused at once.
+bool HoldFolder(platform::FolderLock& lock, const std::string& folder, Refusals& refused) {
+  switch (lock.Take(folder)) {
+    case platform::FolderLock::Result::Taken:
+      return true;
+    case platform::FolderLock::Result::Held:
+      refused.push_back(FileRefusal(folder, "another turn is writing into it"));
+      return false;
+    case platform::FolderLock::Result::Failed:
+      break;
+  }
+  refused.push_back(FileRefusal(folder, "cannot be locked: " + std::string(std::strerror(errno))));
+  return false;
+}
+
+// Makes folder unless it is there (another turn may have made it since).
+bool MakeFolder(const std::string& folder, Refusals& refused) {
+  std::error_code ec;
+  if (IsFolder(folder) || fs::create_directory(folder, ec) || IsFolder(folder)) return true;
+  refused.push_back(
+      FileRefusal(folder, "cannot be made: " + (ec ? ec.message() : "it is not a folder")));
+  return false;
+}
+
+// Writes the folder (and the outbox in it when there are messages).
+bool Commit(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outputs,
+            platform::FolderLock& lock, Refusals& refused) {
+  std::string manifest, unreadable, why;
+  if (!ManifestText(r.Out, outputs, in.Read, manifest, unreadable, why, r.Jobs)) {
+    refused.push_back(FileRefusal(unreadable, why));
+    return false;
+  }
+  if (!MakeFolder(r.Out, refused) || !HoldFolder(lock, r.Out, refused)) return false;
+  const std::string outbox = (fs::path(r.Out) / "outbox").string();
+  if (in.Mail && !MakeFolder(outbox, refused)) return false;
+  if (const auto failed = CommitTurnFolder(r.Out, outputs, manifest, r.AfterStep)) {
+    refused.push_back(
+        FileRefusal(failed->File, "cannot be written: " + platform::WriteErrorText(failed->Error)));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TurnResult PlayTurn(const TurnRequest& r) {
+  TurnResult result;
+  // Held from the start when the folder is there, else from when it is made.
+  platform::FolderLock lock;
+  if (IsFolder(r.Out) && !HoldFolder(lock, r.Out, result.Refused)) return result;
+  std::string nothing;
+  std::optional<TurnInputs> read = ReadTurnInputs(r, result.Refused, nothing);
+  if (!read) {
+    if (!nothing.empty()) result.Told = "tarchart: " + nothing + "\n";
+    return result;
+  }
+  TurnInputs& in = *read;
+  if (r.PictureSize > 0) graph::LoadFonts(graph::FontFolder());
+  const int turn = in.Number.Turn;
+  const rules::TurnRules how{static_cast<uint16_t>(turn), r.Remember};
+  std::vector<rules::EmpireTurn> played =
+      PlayEmpireTurns(in.Full, in.Empires, how, std::move(in.Histories), in.Sightings, r.Jobs);
+  rules::ShareMaps(played, r.Shares, in.Full);
+  std::vector<EmpirePicture> pictures = MakePictures(played, r.PictureSize, r.Jobs);
+  for (std::size_t i = 0; i < played.size(); ++i)
+    if (!pictures[i].Failure.empty()) {
+      result.Refused.push_back(FileRefusal(InFolder(r.Out, played[i].Kennung, ".png"),
+                                           "cannot be made: " + pictures[i].Failure));
+      return result;
+    }
+
+  // The figures, reports and messages, each empire's apart from the
+  // others: counted once, on the maps as the players receive them.
+  std::vector<EmpireFiles> empires(played.size());
+  platform::RunJobs(played.size(), r.Jobs, [&](std::size_t i) {
+    EmpireFiles& e = empires[i];
+    played[i].Figures = rules::CountFigures(played[i], in.Full);
+    e.Picture = std::move(pictures[i].Picture);
+    e.Report = report::MakePlayerReport(played[i], e.Picture, r.Game);
+    if (const report::PlayerEntry* p =
+            in.Mail ? ListedPlayer(*in.Mail, played[i].Kennung) : nullptr)
+      e.Message = report::MessageText(in.Mail->Sender, *p, played[i], e.Picture.Png, e.Report.Page);
+    e.Turn = std::move(played[i]);
+  });
+
+  const std::string owners = rules::Owners(in.Full);
+  std::vector<report::EmpireSummary> summaries;
+  for (const EmpireFiles& e : empires) {
+    const std::string k(1, e.Turn.Kennung);
+    const bool ownsNothing = owners.find(e.Turn.Kennung) == std::string::npos;
+    summaries.push_back(report::SummaryOf(e.Turn, ownsNothing));
+    if (ownsNothing) result.Told += "tarchart: turn: empire " + k + " owns nothing\n";
+    if (in.Mail && !e.Message)
+      result.Told += "tarchart: turn: empire " + k + ": not in " + in.Mail->File + ", no message\n";
+    const rules::EmpireFigures& f = e.Turn.Figures;
+    result.Told += "tarchart: turn: empire " + k + ": " + std::to_string(f.Explored) + " of " +
+                   std::to_string(f.WorldHexes) + " small hexes explored\n";
+  }
+  const report::TurnInputs summaryInputs{
+      r.Map,    r.Previous,        r.Sightings, in.Mail ? in.Mail->File : std::string(),
+      r.Shares, in.Number.OldGame, r.Remember,  r.Forget};
+  MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
+                     report::TurnText(turn, summaryInputs, summaries),
+                     MasterPageOf(r, in, summaries)};
+  const TurnOutputs outputs = TurnFiles(empires, master);
+  if (!CheckOutputs(r, in, outputs, result.Refused) ||
+      !Commit(r, in, outputs, lock, result.Refused))
+    result.Told.clear();
+  return result;
+}
+
+}  // namespace turn

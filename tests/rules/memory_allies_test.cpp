@@ -1,0 +1,192 @@
+// What a player's map shows beyond his sight: remembered small hexes and
+// their age marks, what an ally's map adds, and the figures counted once
+// both are in.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/terrain_catalogue.h"
+#include "rules/alliance.h"
+#include "rules/empire_figures.h"
+#include "rules/game_turn.h"
+#include "rules/ledger.h"
+#include "rules/remembered.h"
+#include "support/map_fixture.h"
+
+namespace rules {
+namespace {
+
+using fixture::HexSet;
+using fixture::PutPlace;
+
+constexpr uint8_t Land = 0x25, Hills = 0x26;
+
+std::size_t Bit(const model::World& w, model::HexRef at) {
+  return model::VisibBit(w.MapXSize, at.GX, at.GY, at.GH);
+}
+
+// Last turn's map shows 2/1 as hills owned by whoever each case names;
+// this turn 2/1:1..6 are explored, only 2/1:1 in sight.
+TEST(RememberHexes, OutOfSightShowsLastTurnsMapButNeverTheOwnLetterOnLostLand) {
+  struct Case {
+    const char* What;
+    uint8_t GH;
+    char LastOwner, FullOwner;
+    bool Remembered;
+    char Shown;
+  } cases[] = {
+      {"in sight: the present map", 1, 'A', 'C', false, 'C'},
+      {"lost land: no owner", 2, 'A', 'C', true, ' '},
+      {"lost to nobody: no owner", 3, 'A', ' ', true, ' '},
+      {"his still: his letter", 4, 'A', 'A', true, 'A'},
+      {"another empire's: as last seen", 5, 'C', ' ', true, 'C'},
+      {"never shown last turn", 6, ' ', 'C', false, 'C'},
+  };
+  model::World full = fixture::BlankWorld(3, 1, Land);
+  model::World last = fixture::BlankWorld(3, 1, Land);
+  std::vector<model::HexRef> explored;
+  for (const Case& c : cases) {
+    const model::HexRef at{2, 1, c.GH};
+    explored.push_back(at);
+    model::Cell(full, 2, 1, c.GH).Besitzer = c.FullOwner;
+    model::HexFeld& before = model::Cell(last, 2, 1, c.GH);
+    before = {Hills, 0, 0, 0, 0, c.LastOwner};
+    if (c.GH == 6) before.Terrain = model::Unexplored;
+  }
+  model::World now = full;
+  const std::vector<model::HexRef> remembered =
+      RememberHexes(now, last, HexSet(full, explored), HexSet(full, {{2, 1, 1}}), full, 'A');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const model::HexRef at{2, 1, c.GH};
+    const bool listed = std::find(remembered.begin(), remembered.end(), at) != remembered.end();
+    EXPECT_EQ(listed, c.Remembered);
+    EXPECT_EQ(model::Cell(now, 2, 1, c.GH).Besitzer, c.Shown);
+    EXPECT_EQ(model::Cell(now, 2, 1, c.GH).Terrain, c.Remembered ? Hills : Land);
+  }
+}
+
+TEST(RememberHexes, ARememberedPlaceShowsTheOwnLetterOnlyWhereItIsHisNow) {
+  model::World full = fixture::BlankWorld(3, 1, Land), last = full;
+  PutPlace(last, 1, 2, 1, 1, "Verloren", model::Burg, 'A');
+  PutPlace(last, 2, 2, 1, 2, "Gehalten", model::Burg, 'A');
+  PutPlace(last, 3, 2, 1, 3, "Fremd", model::Burg, 'C');
+  PutPlace(full, 1, 2, 1, 1, "Verloren", model::Burg, 'B');
+  PutPlace(full, 2, 2, 1, 2, "Gehalten", model::Burg, 'A');
+  model::World now = full;
+  const model::ASichtbarFeld explored = HexSet(full, {{2, 1, 1}, {2, 1, 2}, {2, 1, 3}});
+  RememberHexes(now, last, explored, HexSet(full, {}), full, 'A');
+  auto ownerOf = [&](const char* name) {
+    for (int p = 1; p <= model::Places; ++p)
+      if (now.Orte[p].OrtType != 0 && now.Orte[p].Name == name) return now.Orte[p].Besitzer;
+    return '?';
+  };
+  EXPECT_EQ(ownerOf("Verloren"), ' ');
+  EXPECT_EQ(ownerOf("Gehalten"), 'A');
+  EXPECT_EQ(ownerOf("Fremd"), 'C');
+}
+
+// A 6 x 1 world: A holds 1/1, B holds 4/1; last turn was turn 3.
+struct Game {
+  model::World Full = fixture::BlankWorld(6, 1, Land);
+  Game() {
+    for (int gh = 1; gh <= 48; ++gh) {
+      model::Cell(Full, 1, 1, gh).Besitzer = 'A';
+      model::Cell(Full, 4, 1, gh).Besitzer = 'B';
+    }
+  }
+  EmpireHistory NothingYet() const {
+    EmpireHistory h;
+    h.Explored = model::ASichtbarFeld(model::VisibSize(6, 1), 0);
+    h.Seen = EmptyLedger(6, 1, 3);
+    return h;
+  }
+};
+
+TEST(PlayEmpireTurn, AgeMarksSayHowLongAgoARememberedSmallHexWasSeen) {
+  const Game g;
+  EmpireHistory h = g.NothingYet();
+  model::World last = g.Full;
+  struct Case {
+    uint8_t GH;
+    uint16_t LastSeen;
+    model::AgeMark Mark;
+  } cases[] = {
+      {1, 3, model::AgeMark::Recent},  // one turn ago
+      {2, 2, model::AgeMark::Recent},  // two
+      {3, 1, model::AgeMark::Old},     // three
+  };
+  for (const Case& c : cases) {
+    model::SetVisib(h.Explored, Bit(g.Full, {3, 1, c.GH}));
+    h.Seen.LastSeen[Bit(g.Full, {3, 1, c.GH})] = c.LastSeen;
+  }
+  h.LastMap = last;
+  const EmpireTurn t = PlayEmpireTurn(g.Full, 'A', {4, true}, std::move(h), {});
+  ASSERT_EQ(t.Remembered.size(), std::size(cases));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.GH);
+    EXPECT_EQ(t.Marks[Bit(g.Full, {3, 1, c.GH})], c.Mark);
+  }
+  EXPECT_EQ(t.Marks[Bit(g.Full, {1, 1, 1})], model::AgeMark::None) << "in sight";
+}
+
+TEST(ShareMaps, TheAllyGetsWhatTheSharersOwnMapShowsAndNothingPassedOn) {
+  const Game g;
+  std::vector<EmpireTurn> turns;
+  for (char k : std::string("ABC"))
+    turns.push_back(PlayEmpireTurn(g.Full, k, {4, false}, g.NothingYet(), {}));
+  EmpireTurn &a = turns[0], &b = turns[1], &c = turns[2];
+  // What A's map shows of a small hex of B's own, as if from memory.
+  model::Cell(a.PlayerMap, 1, 1, 1).Besitzer = 'B';
+  const model::ASichtbarFeld aOwn = a.Visibility, bOwn = b.Visibility;
+  const std::size_t aHexes = model::CountVisib(aOwn), bHexes = model::CountVisib(bOwn);
+  ASSERT_GT(aHexes, 0u);
+  a.Seen.LastSeen[Bit(g.Full, {1, 1, 2})] = 4;
+
+  ShareMaps(turns, {{'A', 'B'}, {'B', 'C'}}, g.Full);
+  EXPECT_EQ(model::CountVisib(b.Visibility), aHexes + bHexes);
+  EXPECT_EQ(model::CountVisib(c.Visibility), bHexes) << "B passes on only its own map";
+  ASSERT_EQ(b.Changes.FromAllies.size(), 1u);
+  EXPECT_EQ(b.Changes.FromAllies[0].Ally, 'A');
+  EXPECT_EQ(b.Changes.FromAllies[0].SmallHexes, aHexes);
+  EXPECT_EQ(b.Changes.FromAllyHexes(), aHexes);
+  EXPECT_EQ(b.Changes.ActedOn(), 0u) << "an ally's small hexes are a figure of their own";
+  const std::size_t shared = Bit(g.Full, {1, 1, 2});
+  EXPECT_EQ(b.Seen.LastSeen[shared], 4);
+  EXPECT_TRUE(model::TestVisib(b.Seen.FromAlly, shared));
+  EXPECT_FALSE(model::TestVisib(b.Seen.FromAlly, Bit(g.Full, {4, 1, 1})));
+  EXPECT_EQ(b.Marks[shared], model::AgeMark::Ally);
+  EXPECT_EQ(model::Cell(b.PlayerMap, 1, 1, 2).Besitzer, 'A');
+  EXPECT_EQ(model::Cell(b.PlayerMap, 1, 1, 1).Besitzer, ' ')
+      << "B's own letter where the full map gives him nothing";
+  EXPECT_EQ(a.Visibility, aOwn) << "the sharer's map stays its own";
+}
+
+TEST(CountFigures, CountedOnThePlayersMapWithTheFullMapsBeside) {
+  Game g;
+  PutPlace(g.Full, 1, 1, 1, 5, "Heim", model::Burg, 'A');
+  PutPlace(g.Full, 2, 6, 1, 40, "Fern", model::Burg, 'A');    // where A has not been
+  model::Cell(g.Full, 1, 1, 6).Orte = model::OrteWord(0, 4);  // a mine on A's land
+  const std::vector<Sighting> conceal{{'A', {1, 1, 7}, 0, true}};
+  std::vector<EmpireTurn> turns;
+  for (char k : std::string("AB"))
+    turns.push_back(PlayEmpireTurn(g.Full, k, {4, false}, g.NothingYet(), conceal));
+  ShareMaps(turns, {{'B', 'A'}}, g.Full);
+  const EmpireTurn& a = turns[0];
+  const EmpireFigures f = CountFigures(a, g.Full);
+  EXPECT_EQ(f.WorldHexes, 6u * 48);
+  EXPECT_EQ(f.Explored, model::CountVisib(a.Visibility));
+  EXPECT_EQ(f.FromAllies, model::CountVisib(turns[1].Visibility));
+  EXPECT_EQ(f.Explored, model::CountVisib(a.InSight) + f.FromAllies);
+  EXPECT_EQ(f.InSight, model::CountVisib(a.InSight));
+  EXPECT_EQ(f.Own, (Holdings{47, 1, 1})) << "the concealed small hex and the far place are not his";
+  EXPECT_EQ(f.OnFullMap, (Holdings{48, 2, 1}));
+  EXPECT_EQ(f.Stats.Places, std::vector<int>{1});
+  EXPECT_EQ(f.Changes, a.Changes.ActedOn());
+  EXPECT_EQ(f.FirstExplored, a.Changes.NewlyExplored);
+}
+
+}  // namespace
+}  // namespace rules
