@@ -174,9 +174,7 @@ bool ReadMapFile(const std::string& name, World& w, std::string& reason) {
   const platform::ReadResult read =
       platform::ReadPlainFile(name, MapFileSize(MaxMapXSize, MaxMapYSize), bytes);
   if (read != platform::ReadResult::Read) {
-    reason = read == platform::ReadResult::NotAFile
-                 ? std::string("is not a plain file")
-                 : std::string("cannot be opened: ") + std::strerror(errno);
+    reason = platform::ReadFailureText(read, errno);
     return false;
   }
   if (DecodeMap(bytes, w, reason)) return true;

@@ -131,7 +131,10 @@ std::string FromUtf8(std::string_view utf8) {
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (char ch : text) AppendUtf8(out, Table[static_cast<unsigned char>(ch)]);
+  // NUL shows nothing on the PC; in a text for a person it would be a
+  // control character, so it stands as the replacement character.
+  for (char ch : text)
+    AppendUtf8(out, ch == '\0' ? U'\uFFFD' : Table[static_cast<unsigned char>(ch)]);
   return out;
 }
 

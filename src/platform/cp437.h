@@ -18,7 +18,9 @@ char32_t ToUnicode(uint8_t b);
 
 // UTF-8 text to code page 437; characters without a byte become '?'.
 std::string FromUtf8(std::string_view utf8);
-// Code page 437 text to UTF-8.
+// Code page 437 text to UTF-8, valid and free of control characters: the
+// bytes 0x01..0x1F and 0x7F are the symbols the PC shows for them, NUL
+// (which shows nothing) is U+FFFD, the replacement character.
 std::string ToUtf8(std::string_view text);
 
 namespace detail {

@@ -36,7 +36,10 @@ std::string OwnerText(char owner) {
 std::string Sides(uint8_t set) {
   std::string text;
   for (int k = 0; k < 6; ++k)
-    if (set >> k & 1) text += (text.empty() ? "" : ",") + std::to_string(k);
+    if (set >> k & 1) {
+      if (!text.empty()) text += ',';
+      text += std::to_string(k);
+    }
   return text.empty() ? "keine" : text;
 }
 
@@ -118,8 +121,14 @@ std::string InGreatHexes(std::size_t smallHexes,
                      (smallHexes == 1 ? " kleines Hexfeld in " : " kleine Hexfelder in ") +
                      std::to_string(greatHexes.size()) +
                      (greatHexes.size() == 1 ? " großem Hexfeld:" : " großen Hexfeldern:");
-  for (const auto& [gx, gy] : greatHexes)
-    text += " " + std::to_string(gx) + "/" + std::to_string(gy);
+  // Appended piece by piece: a string put in front of another draws GCC
+  // 12's false -Wrestrict (GCC bug 105329).
+  for (const auto& [gx, gy] : greatHexes) {
+    text += ' ';
+    text += std::to_string(gx);
+    text += '/';
+    text += std::to_string(gy);
+  }
   return text + "\n";
 }
 

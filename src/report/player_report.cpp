@@ -1,6 +1,7 @@
 #include "report/player_report.h"
 
 #include "model/terrain_catalogue.h"
+#include "model/visibility_bits.h"
 #include "platform/cp437.h"
 #include "render/report_picture.h"
 #include "rules/empire_stats.h"
@@ -8,10 +9,6 @@
 namespace report {
 
 namespace {
-
-bool Explored(const rules::ASichtbarFeld& v, int mapXSize, int gx, int gy, int n) {
-  return rules::TestVisib(v, rules::VisibBit(mapXSize, gx, gy, n));
-}
 
 // "Mine : Gold" is listed as "Gold".
 std::string MineKind(uint8_t code) {
@@ -79,39 +76,36 @@ PlayerReport BuildPlayerReport(const std::string& game, const rules::EmpireTurn&
         inPicture[static_cast<std::size_t>(g.GY - 1) * r.MapXSize + g.GX - 1] = true;
       }
 
-  for (int gy = 1; gy <= r.MapYSize; ++gy)
-    for (int gx = 1; gx <= r.MapXSize; ++gx)
-      for (int n = 1; n <= model::SmallHexes; ++n) {
-        if (!Explored(v, r.MapXSize, gx, gy, n)) continue;
-        ShownHex h;
-        h.At = {gx, gy, n};
-        const std::size_t bit = rules::VisibBit(r.MapXSize, gx, gy, n);
-        if (bit < lastSeen.size()) h.LastSeen = lastSeen[bit];
-        h.Feld = model::Cell(playerMap, gx, gy, n);
-        h.Feld.Besitzer = rules::PlayerOwner(h.Feld.Besitzer);
-        if (inPicture[static_cast<std::size_t>(gy - 1) * r.MapXSize + gx - 1]) {
-          const geometry::Point p =
-              render::ReportHexCentre(playerMap, picture.Frame, picture.HexSize, gx, gy, n);
-          h.X = p.X;
-          h.Y = p.Y;
-        }
-        const uint16_t number = model::PlaceNumber(h.Feld.Orte);
-        if (number >= 1 && number <= model::Places) {
-          const model::Ort& o = playerMap.Orte[number];
-          if (o.OrtType >= model::Burg && o.OrtType <= model::Ruine) {
-            h.Place = static_cast<int>(r.Places.size());
-            r.Places.push_back({number, model::GetTString(model::CatPlace, o.OrtType), o.Name,
-                                rules::PlayerOwner(o.Besitzer), h.At, h.LastSeen,
-                                static_cast<int>(r.Hexes.size())});
-          }
-        }
-        if (model::HasMine(h.Feld.Orte)) {
-          const uint8_t code = model::MineCode(h.Feld.Orte);
-          r.Mines.push_back({code, MineKind(code), h.Feld.Besitzer, h.At, h.LastSeen,
-                             static_cast<int>(r.Hexes.size())});
-        }
-        r.Hexes.push_back(h);
+  model::ForEachWorldHex(r.MapXSize, r.MapYSize, [&](int gx, int gy, int n, std::size_t bit) {
+    if (!model::TestVisib(v, bit)) return;
+    ShownHex h;
+    h.At = {gx, gy, n};
+    if (bit < lastSeen.size()) h.LastSeen = lastSeen[bit];
+    h.Feld = model::Cell(playerMap, gx, gy, n);
+    h.Feld.Besitzer = rules::PlayerOwner(h.Feld.Besitzer);
+    if (inPicture[static_cast<std::size_t>(gy - 1) * r.MapXSize + gx - 1]) {
+      const geometry::Point p =
+          render::ReportHexCentre(playerMap, picture.Frame, picture.HexSize, gx, gy, n);
+      h.X = p.X;
+      h.Y = p.Y;
+    }
+    const uint16_t number = model::PlaceNumber(h.Feld.Orte);
+    if (number >= 1 && number <= model::Places) {
+      const model::Ort& o = playerMap.Orte[number];
+      if (o.OrtType >= model::Burg && o.OrtType <= model::Ruine) {
+        h.Place = static_cast<int>(r.Places.size());
+        r.Places.push_back({number, model::GetTString(model::CatPlace, o.OrtType), o.Name,
+                            rules::PlayerOwner(o.Besitzer), h.At, h.LastSeen,
+                            static_cast<int>(r.Hexes.size())});
       }
+    }
+    if (model::HasMine(h.Feld.Orte)) {
+      const uint8_t code = model::MineCode(h.Feld.Orte);
+      r.Mines.push_back({code, MineKind(code), h.Feld.Besitzer, h.At, h.LastSeen,
+                         static_cast<int>(r.Hexes.size())});
+    }
+    r.Hexes.push_back(h);
+  });
   // The empire's own places stand among those the map shows.
   for (ShownPlace& own : r.OwnPlaces)
     for (const ShownPlace& shown : r.Places)

@@ -150,7 +150,11 @@ std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSum
   if (!in.Players.empty()) text += "Players: " + in.Players + "\n";
   if (!in.Shares.empty()) {
     text += "Shares:";
-    for (const rules::Share& s : in.Shares) text += " " + ShareText(s);
+    for (const rules::Share& s : in.Shares) {
+      // Appended: " " + ShareText(s) draws GCC 12's false -Wrestrict (GCC bug 105329).
+      text += ' ';
+      text += ShareText(s);
+    }
     text += "\n";
   }
   if (in.OldGame)

@@ -4,18 +4,6 @@
 
 namespace rules {
 
-namespace {
-
-bool Bit(const ASichtbarFeld& v, std::size_t n) {
-  return (v[n / 8] >> (n % 8)) & 1;
-}
-
-void Set(ASichtbarFeld& v, std::size_t n) {
-  v[n / 8] = static_cast<uint8_t>(v[n / 8] | 1 << (n % 8));
-}
-
-}  // namespace
-
 void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares,
                const model::World& full) {
   if (shares.empty()) return;
@@ -44,23 +32,18 @@ void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares,
     EmpireTurn& b = turns[static_cast<std::size_t>(to)];
     AllyShare told{share.From, 0, {}};
     std::vector<model::HexRef> hexes;
-    for (int gy = 1; gy <= b.PlayerMap.MapYSize; ++gy)
-      for (int gx = 1; gx <= b.PlayerMap.MapXSize; ++gx) {
-        bool inGreatHex = false;
-        for (int gh = 1; gh <= model::SmallHexes; ++gh) {
-          const std::size_t n = VisibBit(b.PlayerMap.MapXSize, gx, gy, gh);
-          if (!Bit(a.Explored, n) || Bit(b.Visibility, n)) continue;
+    ForEachWorldHex(
+        b.PlayerMap.MapXSize, b.PlayerMap.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
+          if (!TestVisib(a.Explored, n) || TestVisib(b.Visibility, n)) return;
           hexes.push_back(
               {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
-          Set(b.Visibility, n);
+          SetVisib(b.Visibility, n);
           b.Seen.LastSeen[n] = a.LastSeen[n];
-          Set(b.Seen.FromAlly, n);
+          SetVisib(b.Seen.FromAlly, n);
           if (b.Marks.empty()) b.Marks.assign(b.Seen.LastSeen.size(), model::AgeMark::None);
           b.Marks[n] = model::AgeMark::Ally;
-          inGreatHex = true;
-        }
-        if (inGreatHex) told.GreatHexes.emplace_back(gx, gy);
-      }
+        });
+    told.GreatHexes = GreatHexesOf(hexes);
     ShowFrom(b.PlayerMap, a.Map, hexes, full, b.Kennung);
     told.SmallHexes = hexes.size();
     if (told.SmallHexes > 0) b.Changes.FromAllies.push_back(std::move(told));

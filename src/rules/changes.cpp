@@ -2,14 +2,6 @@
 
 namespace rules {
 
-namespace {
-
-bool Bit(const ASichtbarFeld& v, std::size_t n) {
-  return (v[n / 8] >> (n % 8)) & 1;
-}
-
-}  // namespace
-
 ShownContents ContentsAt(const model::World& playerMap, model::HexRef at) {
   const model::HexFeld& h = model::Cell(playerMap, at.GX, at.GY, at.GH);
   ShownContents c{
@@ -34,15 +26,15 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
         const std::size_t n = VisibBit(now.MapXSize, gx, gy, gh);
         const model::HexRef at{static_cast<uint8_t>(gx), static_cast<uint8_t>(gy),
                                static_cast<uint8_t>(gh)};
-        if (Bit(explored, n) && !Bit(lastExplored, n)) {
+        if (TestVisib(explored, n) && !TestVisib(lastExplored, n)) {
           ++c.NewlyExplored;
           newInGreatHex = true;
         }
-        if (Bit(lastExplored, n) && !Bit(explored, n)) c.Forgotten.push_back(at);
-        if (!lastMap || !Bit(inSight, n)) continue;
+        if (TestVisib(lastExplored, n) && !TestVisib(explored, n)) c.Forgotten.push_back(at);
+        if (!lastMap || !TestVisib(inSight, n)) continue;
         const ShownContents after = ContentsAt(now, at);
-        const bool shownBefore =
-            Bit(lastExplored, n) && model::Cell(*lastMap, gx, gy, gh).Terrain != model::Unexplored;
+        const bool shownBefore = TestVisib(lastExplored, n) &&
+                                 model::Cell(*lastMap, gx, gy, gh).Terrain != model::Unexplored;
         const ShownContents before = shownBefore ? ContentsAt(*lastMap, at) : ShownContents{};
         if (shownBefore && before != after) c.Hexes.push_back({at, before, after});
         if (before.PlaceKind == 0 && after.PlaceKind != 0)
@@ -75,14 +67,10 @@ std::vector<model::HexRef> WentOutOfSight(const Ledger& last, const ASichtbarFel
                                           const ASichtbarFeld& inSight) {
   std::vector<model::HexRef> out;
   if (last.Turn == 0) return out;
-  for (int gy = 1; gy <= last.MapYSize; ++gy)
-    for (int gx = 1; gx <= last.MapXSize; ++gx)
-      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
-        const std::size_t n = VisibBit(last.MapXSize, gx, gy, gh);
-        if (last.LastSeen[n] == last.Turn && Bit(explored, n) && !Bit(inSight, n))
-          out.push_back(
-              {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
-      }
+  ForEachWorldHex(last.MapXSize, last.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
+    if (last.LastSeen[n] == last.Turn && TestVisib(explored, n) && !TestVisib(inSight, n))
+      out.push_back({static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
+  });
   return out;
 }
 

@@ -32,19 +32,15 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
     if (g.Empire == kennung && !g.Conceal)
       for (model::HexRef at : HexesWithin(full, g.At, g.Radius)) Reveal(s, at);
   result.InSight = s.VisibMap;
-  for (int gy = 1; gy <= full.MapYSize; ++gy)
-    for (int gx = 1; gx <= full.MapXSize; ++gx)
-      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
-        const std::size_t n = VisibBit(full.MapXSize, gx, gy, gh);
-        if ((history.Explored[n / 8] >> (n % 8)) & 1)
-          Reveal(s, {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
-      }
+  ForEachWorldHex(full.MapXSize, full.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
+    if (TestVisib(history.Explored, n))
+      Reveal(s, {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
+  });
   for (const Sighting& g : sightings)
     if (g.Empire == kennung && g.Conceal) {
       const model::CellAddress a = model::Address(s.Map, g.At.GX, g.At.GY, g.At.GH);
       ConcealHex(s, a.Karte, a.Start);
-      const std::size_t n = VisibBit(full.MapXSize, g.At.GX, g.At.GY, g.At.GH);
-      result.InSight[n / 8] = static_cast<uint8_t>(result.InSight[n / 8] & ~(1 << (n % 8)));
+      ClearVisib(result.InSight, VisibBit(full.MapXSize, g.At.GX, g.At.GY, g.At.GH));
     }
   result.Visibility = s.VisibMap;
   result.Seen = NextLedger(history.Seen, turn, result.InSight, result.Visibility);

@@ -1,6 +1,7 @@
 #include "rules/player_map_file.h"
 
 #include <bitset>
+#include <cerrno>
 #include <cstddef>
 
 #include "model/map_image.h"
@@ -28,11 +29,16 @@ VisibilityFit DecodeVisibility(const std::vector<uint8_t>& bytes, uint8_t mapXSi
 }
 
 VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
-                                  ASichtbarFeld& v) {
+                                  ASichtbarFeld& v, std::string* why) {
   std::vector<uint8_t> bytes;
-  if (platform::ReadPlainFile(name, 2 + VisibSize(mapXSize, mapYSize), bytes) !=
-      platform::ReadResult::Read)
-    return VisibilityRead::Missing;
+  errno = 0;
+  const platform::ReadResult read =
+      platform::ReadPlainFile(name, 2 + VisibSize(mapXSize, mapYSize), bytes);
+  if (read != platform::ReadResult::Read) {
+    if (why) *why = platform::ReadFailureText(read, errno);
+    return read == platform::ReadResult::Missing ? VisibilityRead::Missing
+                                                 : VisibilityRead::Unreadable;
+  }
   return DecodeVisibility(bytes, mapXSize, mapYSize, v) == VisibilityFit::Fits
              ? VisibilityRead::Loaded
              : VisibilityRead::Refused;
@@ -55,7 +61,7 @@ model::World PlayerMapWorld(const PlayerMapState& s) {
   }
   ForEachSmallHex(s.Map.Map, s.Map.MapXSize, [&](int k, int n, std::size_t bit) {
     const model::HexFeld& h = s.Map.Map[k].Map[n];
-    if (!((s.VisibMap[bit / 8] >> (bit % 8)) & 1)) {
+    if (!TestVisib(s.VisibMap, bit)) {
       out.Map[k].Map[n] = {model::Unexplored, 0, 0, 0, 0, ' '};
       return;
     }
@@ -77,8 +83,7 @@ model::World PlayerPictureWorld(const PlayerMapState& s) {
 
 model::World PictureWorld(model::World playerMap, const ASichtbarFeld& explored) {
   ForEachSmallHex(playerMap.Map, playerMap.MapXSize, [&](int k, int feld, std::size_t n) {
-    if (!((explored[n / 8] >> (n % 8)) & 1))
-      playerMap.Map[k].Map[feld].Besitzer = model::HiddenMark;
+    if (!TestVisib(explored, n)) playerMap.Map[k].Map[feld].Besitzer = model::HiddenMark;
   });
   return playerMap;
 }

@@ -28,13 +28,15 @@ VisibilityFit DecodeVisibility(const std::vector<uint8_t>& bytes, uint8_t mapXSi
 
 enum class VisibilityRead {
   Loaded,
-  Missing,  // cannot be read as a plain file
-  Refused,  // made for a map of another size, or shorter than its sizes need
+  Missing,     // nothing of that name
+  Unreadable,  // not a plain file, or a read failed
+  Refused,     // made for a map of another size, or shorter than its sizes need
 };
 
-// Last turn's file by name, read and decoded as above.
+// Last turn's file by name, read and decoded as above; why, when given,
+// says why it is missing or unreadable in the words of a failed read.
 VisibilityRead ReadVisibilityFile(const std::string& name, uint8_t mapXSize, uint8_t mapYSize,
-                                  ASichtbarFeld& v);
+                                  ASichtbarFeld& v, std::string* why = nullptr);
 
 // Why a visibility file that loads no bitmap for world w is refused.
 std::string VisibilityRefusal(const model::World& w);

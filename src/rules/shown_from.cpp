@@ -26,12 +26,12 @@ void ShowFrom(model::World& playerMap, const model::World& source,
     replaced[VisibBit(playerMap.MapXSize, h.GX, h.GY, h.GH)] = true;
     coming.set(static_cast<std::size_t>(PlaceOf(source, model::Cell(source, h.GX, h.GY, h.GH))));
   }
-  for (int gy = 1; gy <= playerMap.MapYSize; ++gy)
-    for (int gx = 1; gx <= playerMap.MapXSize; ++gx)
-      for (int gh = 1; gh <= model::SmallHexes; ++gh)
-        if (!replaced[VisibBit(playerMap.MapXSize, gx, gy, gh)])
+  ForEachWorldHex(
+      playerMap.MapXSize, playerMap.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
+        if (!replaced[n])
           present.set(
               static_cast<std::size_t>(PlaceOf(playerMap, model::Cell(playerMap, gx, gy, gh))));
+      });
   std::array<int, model::Places + 1> number{};
   std::bitset<model::Places + 1> taken = present | coming;
   int free = 1;

@@ -1,6 +1,7 @@
 #include "turn/turn_inputs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -28,17 +29,10 @@ bool Exists(const std::string& name) {
 // there but cannot be read.  bytes stays empty when it is missing.
 bool ReadPrevious(const std::string& name, std::size_t limit, std::vector<uint8_t>& bytes,
                   Refusals& refused) {
-  switch (platform::ReadPlainFile(name, limit, bytes)) {
-    case platform::ReadResult::Read:
-    case platform::ReadResult::Missing:
-      return true;
-    case platform::ReadResult::NotAFile:
-      refused.push_back(FileRefusal(name, "is not a plain file"));
-      return false;
-    case platform::ReadResult::Unreadable:
-      refused.push_back(FileRefusal(name, "cannot be read"));
-      return false;
-  }
+  errno = 0;
+  const platform::ReadResult r = platform::ReadPlainFile(name, limit, bytes);
+  if (r == platform::ReadResult::Read || r == platform::ReadResult::Missing) return true;
+  refused.push_back(FileRefusal(name, platform::ReadFailureText(r, errno)));
   return false;
 }
 
@@ -83,19 +77,19 @@ std::optional<Brought> ReadHistory(const model::World& full, const TurnRequest& 
       }
     }
   const std::string vis = InFolder(previous, kennung, ".vis");
-  switch (rules::ReadVisibilityFile(vis, x, y, b.History.Explored)) {
+  std::string why;
+  switch (rules::ReadVisibilityFile(vis, x, y, b.History.Explored, &why)) {
     case rules::VisibilityRead::Loaded:
       b.HasVisibility = true;
       read.push_back({vis, {}});
       break;
     case rules::VisibilityRead::Missing:
+      break;
+    case rules::VisibilityRead::Unreadable:
       // Only a file that is not there means nothing explored; one that
       // cannot be read must not cost the player his exploration.
-      if (Exists(vis)) {
-        refused.push_back(FileRefusal(vis, "cannot be read"));
-        return std::nullopt;
-      }
-      break;
+      refused.push_back(FileRefusal(vis, why));
+      return std::nullopt;
     case rules::VisibilityRead::Refused:
       refused.push_back(FileRefusal(vis, rules::VisibilityRefusal(full)));
       return std::nullopt;
@@ -140,15 +134,10 @@ std::optional<Brought> ReadHistory(const model::World& full, const TurnRequest& 
 // saying why.
 bool ReadSightings(const std::string& name, TurnInputs& in, Refusals& refused) {
   std::vector<uint8_t> bytes;
-  constexpr std::size_t Limit = std::size_t{1} << 24;
-  const platform::ReadResult r = platform::ReadPlainFile(name, Limit + 1, bytes);
-  if (r == platform::ReadResult::Read && bytes.size() > Limit) {
-    refused.push_back(FileRefusal(name, "is longer than 16 MiB"));
-    return false;
-  }
-  if (r != platform::ReadResult::Read) {
-    refused.push_back(FileRefusal(
-        name, r == platform::ReadResult::NotAFile ? "is not a plain file" : "cannot be read"));
+  const platform::WholeFile file =
+      platform::ReadWholeFile(name, std::size_t{1} << 24, "a sightings file", bytes);
+  if (!file.Read()) {
+    refused.push_back(FileRefusal(name, file.Why));
     return false;
   }
   rules::SightingsRead sightings = rules::ParseSightings(

@@ -42,24 +42,11 @@ std::optional<TurnMail> ReadTurnMail(const std::string& players, const std::stri
   mail.File = players;
   // A list of players is small; one larger than this is not one, and is
   // not read in part.
-  constexpr std::size_t Limit = 1 << 20;
   std::vector<uint8_t> bytes;
-  switch (platform::ReadPlainFile(mail.File, Limit + 1, bytes)) {
-    case platform::ReadResult::Read:
-      break;
-    case platform::ReadResult::Missing:
-      refused.push_back(FileRefusal(mail.File, "cannot be opened"));
-      return std::nullopt;
-    case platform::ReadResult::NotAFile:
-      refused.push_back(FileRefusal(mail.File, "is not a plain file"));
-      return std::nullopt;
-    case platform::ReadResult::Unreadable:
-      refused.push_back(FileRefusal(mail.File, "cannot be read"));
-      return std::nullopt;
-  }
-  if (bytes.size() > Limit) {
-    refused.push_back(
-        FileRefusal(mail.File, "is larger than 1 MiB, too large for a list of players"));
+  const platform::WholeFile file =
+      platform::ReadWholeFile(mail.File, 1 << 20, "a list of players", bytes);
+  if (!file.Read()) {
+    refused.push_back(FileRefusal(mail.File, file.Why));
     return std::nullopt;
   }
   const auto listed = report::ParsePlayers(

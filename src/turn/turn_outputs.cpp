@@ -13,7 +13,11 @@ void TurnOutputs::Add(std::string name, std::string_view text) {
 }
 
 std::string EmpireFile(char kennung, std::string_view extension) {
-  return std::string(1, kennung) + std::string(extension);
+  // Appended: a string put in front of another draws GCC 12's false
+  // -Wrestrict (GCC bug 105329).
+  std::string name(1, kennung);
+  name += extension;
+  return name;
 }
 
 std::string OutboxFile(char kennung) {

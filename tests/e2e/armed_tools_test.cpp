@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <string>
 
-#include "e2e/coordinate_line.h"
 #include "e2e/editor_session.h"
 #include "modes/notices.h"
 #include "platform/machine.h"
 #include "render/screens.h"
 #include "shell/graphics.h"
+#include "support/coordinate_line.h"
 
 namespace editor_e2e {
 namespace {

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "e2e/coordinate_line.h"
 #include "e2e/editor_session.h"
 #include "graph/graph.h"
 #include "model/map_image.h"
@@ -14,6 +13,8 @@
 #include "platform/cp437.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
+#include "support/coordinate_line.h"
+#include "support/enter_mode.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -72,19 +73,21 @@ TEST(CloseRequest, UnsavedWorkIsAskedForOnTheCoordinateLine) {
 
   const screens::Image question =
       CoordinateLine(graph::SmallFont, 4, {{75, "Nicht gespeichert."}, {88, "Beenden? (j/n)"}});
-  EXPECT_EQ(screens::FirstDifference(question, s.Shot("asked.png"), 480, 70, 639, 95), "");
+  EXPECT_EQ(e2e::LineDiffers(question, s.Shot("asked.png")), "");
   EXPECT_EQ(screens::FirstDifference(s.Shot("before.png"), s.Shot("back.png")), "");
   EXPECT_EQ(screens::FirstDifference(s.Shot("before.png"), s.Shot("end.png")), "");
 }
 
 TEST(CloseRequest, EveryEditingModeAsksAndJEndsIt) {
   const model::World w = fixture::BlankWorld(4, 3, Tiefland);
-  const char* const modes[] = {
-      "type 3\nline welt.map\nclick 100 100\n",
-      "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\n",
-      "type 5\nline welt.map\nline A\nline spieler.map\nline\nline\nclick 100 100\n",
+  using testing_support::EnterMode;
+  using testing_support::Mode;
+  const std::string modes[] = {
+      EnterMode(Mode::TerrainEditor) + "click 100 100\n",
+      EnterMode(Mode::TerritoryEditor) + "click 100 100\n",
+      EnterMode(Mode::PlayerMaps) + "click 100 100\n",
   };
-  for (const char* mode : modes) {
+  for (const std::string& mode : modes) {
     for (const char* answer : {"j", "J"}) {
       scriptrun::ScriptRun run;
       run.WriteFile("welt.map", model::EncodeMap(w));
@@ -118,8 +121,9 @@ TEST(CloseRequest, ThePlayerMapAsksWhileThisTurnsVisibilityFileIsNotWritten) {
 // the question comes, and is not answered by a key typed before the close.
 TEST(CloseRequest, AToolWaitingForItsPressGivesWayToTheQuestion) {
   const model::World w = fixture::BlankWorld(4, 3, Tiefland);
-  const std::string modes[] = {"type 3\nline welt.map\nclick 100 100\n",
-                               "type 4\nline welt.map\nclick 620 300\ntype a\nclick 100 100\n"};
+  const std::string modes[] = {
+      testing_support::EnterMode(testing_support::Mode::TerrainEditor) + "click 100 100\n",
+      testing_support::EnterMode(testing_support::Mode::TerritoryEditor) + "click 100 100\n"};
   const char* const keys[] = {"type L\n",         "type F\n",         "type l\ntype l\n",
                               "type L\ntype F\n", "type f\ntype f\n", "type F\ntype L\n",
                               "type L\nkey Esc\n"};
@@ -167,10 +171,10 @@ TEST(SaveMessage, ASaveSaysSoUntilTheNextClickOnTheMapOrScroll) {
   ExpectSameWorld(expected, s.Saved());
 
   const screens::Image said = CoordinateLine(graph::TriplexFont, 1, {{80, "Gespeichert."}});
-  EXPECT_EQ(screens::FirstDifference(said, s.Shot("saved.png"), 480, 70, 639, 95), "");
-  EXPECT_EQ(screens::FirstDifference(said, s.Shot("panel.png"), 480, 70, 639, 95), "");
+  EXPECT_EQ(e2e::LineDiffers(said, s.Shot("saved.png")), "");
+  EXPECT_EQ(e2e::LineDiffers(said, s.Shot("panel.png")), "");
   const screens::Image blank = CoordinateLine(graph::TriplexFont, 1, {});
-  EXPECT_EQ(screens::FirstDifference(blank, s.Shot("scrolled.png"), 480, 70, 639, 95), "");
+  EXPECT_EQ(e2e::LineDiffers(blank, s.Shot("scrolled.png")), "");
 }
 
 TEST(SaveMessage, AnUndoAfterTheSaveTakesTheLineAway) {
@@ -185,7 +189,7 @@ TEST(SaveMessage, AnUndoAfterTheSaveTakesTheLineAway) {
     s.TakeScreenshot("stepped.png");
     s.FinishUnsaved();
     const screens::Image blank = CoordinateLine(graph::TriplexFont, 1, {});
-    EXPECT_EQ(screens::FirstDifference(blank, s.Shot("stepped.png"), 480, 70, 639, 95), "") << step;
+    EXPECT_EQ(e2e::LineDiffers(blank, s.Shot("stepped.png")), "") << step;
   }
 }
 

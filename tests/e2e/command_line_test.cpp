@@ -48,6 +48,7 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
   std::filesystem::create_directory(run.Path("leer"));
   std::filesystem::create_directories(
       run.Path("ordner/A.vis"));  // a folder where the file would be
+  std::filesystem::create_directories(run.Path("ordner2/A.seen"));  // the same for the ledger
   const std::string see = " (see tarchart ";
   const auto zoomSteps = [&](const std::string& command) {
     return "tarchart: " + command +
@@ -102,7 +103,7 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
       {{"render", "welt.map", "-o", "w.png", "--empire", "A"},
        "tarchart: render: --empire and --visibility go together" + see + "render --help)\n"},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "fehlt.vis"},
-       "tarchart: fehlt.vis: cannot be opened as a visibility file\n"},
+       "tarchart: fehlt.vis: cannot be opened: No such file or directory\n"},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "fremd.vis"},
        "tarchart: fremd.vis: is not a visibility file of a 4 x 2 map\n"},
       {{"render", "karte.PNG", "-o", "./karte.PNG"},
@@ -149,7 +150,9 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
       {{"turn", "welt.map", "--previous", "vorher", "--out", "neu", "--empires", "A"},
        "tarchart: vorher/A.vis: is not a visibility file of a 4 x 2 map\n"},
       {{"turn", "welt.map", "--previous", "ordner", "--out", "neu", "--empires", "A"},
-       "tarchart: ordner/A.vis: cannot be read\n"},
+       "tarchart: ordner/A.vis: is not a plain file\n"},
+      {{"turn", "welt.map", "--previous", "ordner2", "--out", "neu", "--empires", "A"},
+       "tarchart: ordner2/A.seen: is not a plain file\n"},
       {{"turn", "welt.map", "--previous", "leer", "--out", "welt.map", "--empires", "A"},
        "tarchart: welt.map: is not a folder\n"},
       {{"turn", "welt.map", "--previous", "leer", "--out", "fehlt/neu", "--empires", "A"},

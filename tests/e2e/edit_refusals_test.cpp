@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "e2e/coordinate_line.h"
 #include "e2e/editor_session.h"
 #include "geometry/hex_neighbours.h"
 #include "modes/notices.h"
+#include "support/coordinate_line.h"
 #include "support/hex_point.h"
 
 namespace editor_e2e {

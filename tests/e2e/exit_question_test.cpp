@@ -7,9 +7,10 @@
 
 #include <string>
 
-#include "e2e/coordinate_line.h"
 #include "graph/graph.h"
 #include "model/map_image.h"
+#include "support/coordinate_line.h"
+#include "support/enter_mode.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -20,14 +21,15 @@ constexpr uint8_t Tiefland = 0x22;
 
 struct Mode {
   const char* Name;
-  const char* Enter;   // from the menu into the mode
+  std::string Enter;   // from the menu into the mode
   const char* Change;  // a change that is not saved
 };
 
-constexpr Mode Modes[] = {
-    {"terrain editor", "type 3\nline welt.map\n", "click 100 100\n"},
-    {"territory editor", "type 4\nline welt.map\nclick 620 300\ntype a\n", "click 100 100\n"},
-    {"player maps", "type 5\nline welt.map\nline A\nline spieler.map\nline\nline zug.vis\n",
+using testing_support::EnterMode;
+const Mode Modes[] = {
+    {"terrain editor", EnterMode(testing_support::Mode::TerrainEditor), "click 100 100\n"},
+    {"territory editor", EnterMode(testing_support::Mode::TerritoryEditor), "click 100 100\n"},
+    {"player maps", EnterMode(testing_support::Mode::PlayerMaps, "welt.map", "zug.vis"),
      "click 100 100\n"},
 };
 
@@ -46,11 +48,11 @@ TEST(ExitQuestion, UnsavedChangesAreAskedForAndOnlyJLeaves) {
       run.WriteFile("welt.map", model::EncodeMap(w));
       // "n" stays: the screen comes back and the mode still takes keys;
       // then "j" leaves, and the menu's "9" ends the program.
-      ASSERT_EQ(run.Run(std::string(mode.Enter) + mode.Change + "move 600 200\n" +
-                        "screenshot before.png\n" + way + "screenshot asked.png\n" +
-                        "type n\nmove 600 200\nscreenshot back.png\n" + way + "type j\n" +
-                        "move 0 0\ntype 9\n"),
-                0)
+      ASSERT_EQ(
+          run.Run(mode.Enter + mode.Change + "move 600 200\n" + "screenshot before.png\n" + way +
+                  "screenshot asked.png\n" + "type n\nmove 600 200\nscreenshot back.png\n" + way +
+                  "type j\n" + "move 0 0\ntype 9\n"),
+          0)
           << run.Stderr;
       EXPECT_EQ(e2e::LineDiffers(question, screens::ReadPng(run.Path("asked.png"))), "");
       EXPECT_EQ(screens::FirstDifference(screens::ReadPng(run.Path("before.png")),

@@ -15,6 +15,7 @@
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
 #include "shell/graphics.h"
+#include "support/enter_mode.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
 #include "support/script_run.h"
@@ -23,14 +24,15 @@ namespace {
 
 struct Mode {
   const char* Name;
-  const char* Enter;  // from the menu into the mode
+  std::string Enter;  // from the menu into the mode
 };
 
-constexpr Mode Modes[] = {
-    {"viewer", "type 2\nline welt.map\n"},
-    {"terrain editor", "type 3\nline welt.map\n"},
-    {"territory editor", "type 4\nline welt.map\nclick 620 300\ntype a\n"},
-    {"player maps", "type 5\nline welt.map\nline A\nline spieler.map\nline\nline\n"},
+using testing_support::EnterMode;
+const Mode Modes[] = {
+    {"viewer", EnterMode(testing_support::Mode::Viewer)},
+    {"terrain editor", EnterMode(testing_support::Mode::TerrainEditor)},
+    {"territory editor", EnterMode(testing_support::Mode::TerritoryEditor)},
+    {"player maps", EnterMode(testing_support::Mode::PlayerMaps)},
 };
 
 // Runs a mode with the given steps in it and gives the run.
@@ -38,7 +40,7 @@ void RunMode(scriptrun::ScriptRun& run, const Mode& mode, const std::string& ste
   run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(6, 4, 0x22)));
   // "j" answers the question of a mode that holds changes, and means
   // nothing to the menu.
-  EXPECT_EQ(run.Run(std::string(mode.Enter) + steps + "type x\ntype j\nmove 0 0\ntype 9\n"), 0)
+  EXPECT_EQ(run.Run(mode.Enter + steps + "type x\ntype j\nmove 0 0\ntype 9\n"), 0)
       << mode.Name << "\n"
       << run.Stderr;
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "e2e/coordinate_line.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "model/map_image.h"
@@ -19,6 +18,8 @@
 #include "render/screens.h"
 #include "rules/visibility.h"
 #include "shell/graphics.h"
+#include "support/coordinate_line.h"
+#include "support/enter_mode.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
@@ -30,17 +31,20 @@ using modes::MapView;
 
 struct Mode {
   const char* Name;
-  const char* Enter;  // from the menu into the mode
+  std::string Enter;  // from the menu into the mode
   MapView Start;      // the view it starts with
   bool PlayerMap = false;
 };
 
+using testing_support::EnterMode;
 const Mode Modes[] = {
-    {"viewer", "type 2\nline welt.map\n", {4, 1, 1, {.Reichskennungen = true}}},
-    {"terrain editor", "type 3\nline welt.map\n", {4, 1, 1, {}}},
-    {"territory editor", "type 4\nline welt.map\n", {4, 1, 1, {.Reichskennungen = true}}},
+    {"viewer", EnterMode(testing_support::Mode::Viewer), {4, 1, 1, {.Reichskennungen = true}}},
+    {"terrain editor", EnterMode(testing_support::Mode::TerrainEditor), {4, 1, 1, {}}},
+    {"territory editor",
+     EnterMode(testing_support::Mode::TerritoryEditor),
+     {4, 1, 1, {.Reichskennungen = true}}},
     {"player maps",
-     "type 5\nline welt.map\nline A\nline spieler.map\nline\nline\n",
+     EnterMode(testing_support::Mode::PlayerMaps),
      {2, 1, 1, {.Reichskennungen = true}},
      true},
 };

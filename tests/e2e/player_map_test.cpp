@@ -16,6 +16,7 @@
 #include "model/world.h"
 #include "modes/navigation.h"
 #include "support/hex_point.h"
+#include "support/hexes_within.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -55,9 +56,8 @@ model::World FullMap() {
     }
   for (int i = 1; i <= model::Places; ++i) model::FreePlace(w.Orte[i]);
   auto place = [&](int number, const Hex& h, const char* name) {
-    At(w, h).Orte = static_cast<uint16_t>(At(w, h).Orte | number);
-    w.Orte[number] = {
-        3, 'B', name, uint8_t(std::get<0>(h)), uint8_t(std::get<1>(h)), uint8_t(std::get<2>(h))};
+    const auto [gx, gy, gh] = h;
+    fixture::PutPlace(w, number, gx, gy, gh, name, 3, 'B');
   };
   place(7, Next(w, Home, geometry::E), "Nachbarburg");
   place(8, Far, "Geheimstadt");
@@ -65,14 +65,7 @@ model::World FullMap() {
 }
 
 std::set<Hex> WithinTwo(const model::World& w, const std::vector<Hex>& starts) {
-  std::set<Hex> seen(starts.begin(), starts.end());
-  for (const Hex& a : starts)
-    for (int d1 = 0; d1 < 6; ++d1) {
-      Hex b = Next(w, a, d1);
-      seen.insert(b);
-      for (int d2 = 0; d2 < 6; ++d2) seen.insert(Next(w, b, d2));
-    }
-  return seen;
+  return fixture::SmallHexesWithin(w, starts, 2);
 }
 
 // The player map a user should get: the full map where explored, terrain

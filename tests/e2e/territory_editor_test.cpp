@@ -21,6 +21,7 @@
 #include "render/screens.h"
 #include "render/small_hex.h"
 #include "shell/graphics.h"
+#include "support/coordinate_line.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
@@ -291,13 +292,13 @@ TEST(TerritoryEditor, AFailedSaveKeepsTheFileTheModeAndTheChanges) {
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   graph::OutTextXY(560, 80, "Nicht gespeichert!"_cp);
-  EXPECT_EQ(screens::FirstDifference(screens::CurrentScreen(), failed, 480, 70, 639, 95), "");
+  EXPECT_EQ(e2e::LineDiffers(screens::CurrentScreen(), failed), "");
   shell::InitGraphics();
   graph::SetColor(15);
   graph::SetTextStyle(graph::TriplexFont, graph::HorizDir, 1);
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   graph::OutTextXY(560, 80, " 2/ 1: 7");
-  EXPECT_EQ(screens::FirstDifference(screens::CurrentScreen(), after, 480, 70, 639, 95), "");
+  EXPECT_EQ(e2e::LineDiffers(screens::CurrentScreen(), after), "");
 
   // Scrolled away and back, the map is drawn from memory: both hexes painted.
   model::World painted = w;

@@ -166,13 +166,13 @@ TEST(TurnFolder, EveryRefusalHasItsLineAndWritesNothing) {
        },
        {},
        "tarchart: o/A.txt: leads to prev/C.vis, a file of --previous\n"},
-      {"an output linked to last turn's summary",
+      {"an output linked to last turn's page",
        [](ScriptRun& r) {
          fs::create_directory(r.Path("o"));
-         fs::create_symlink("../prev/turn.json", r.Path("o/B.html"));
+         fs::create_symlink("../prev/A.html", r.Path("o/B.html"));
        },
        {},
-       "tarchart: o/B.html: leads to prev/turn.json, a file of --previous\n"},
+       "tarchart: o/B.html: leads to prev/A.html, a file of --previous\n"},
       {"an output hard-linked to last turn's manifest",
        [](ScriptRun& r) {
          fs::create_directory(r.Path("o"));
@@ -333,6 +333,50 @@ TEST(TurnFolder, TwoTurnsAtOnceNeverFailEachOther) {
     EXPECT_EQ(Contents(run, "o"), wanted);
   }
   RecordProperty("refused", refused);
+}
+
+// Why text is not valid UTF-8 free of control characters (line breaks
+// aside), or nothing.
+std::string TextFault(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\n') || c == 0x7F) return "control byte " + std::to_string(c);
+      ++i;
+      continue;
+    }
+    const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return "bad UTF-8 at " + std::to_string(i);
+    char32_t code = c & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto more = static_cast<unsigned char>(text[i + k]);
+      if ((more & 0xC0) != 0x80) return "bad UTF-8 at " + std::to_string(i);
+      code = code << 6 | (more & 0x3F);
+    }
+    if (code < 0xA0) return "control character " + std::to_string(code);
+    i += length;
+  }
+  return {};
+}
+
+// A NUL in a place's name is one replacement character in every file of
+// the turn that names the place; no text file holds a control character.
+TEST(TurnFolder, EveryTextOfATurnIsUtf8WithoutControlCharacters) {
+  ScriptRun run;
+  model::World w = SmallWorld();
+  w.Orte[7].Name = std::string("Haupt\0ort\x01", 10);
+  run.WriteFile("welt.map", model::EncodeMap(w));
+  ASSERT_EQ(run.RunArguments({"turn", "welt.map", "--out", "o"}), 0) << run.Stderr;
+  const std::string shown = "Haupt\uFFFDort☺";
+  for (const auto& [name, bytes] : Contents(run, "o")) {
+    if (name.ends_with(".png") || name.ends_with(".map") || name.ends_with(".vis") ||
+        name.ends_with(".seen"))
+      continue;
+    EXPECT_EQ(TextFault(bytes), "") << name;
+    if (name == "A.txt" || name == "A.html" || name == "A.json") {
+      EXPECT_NE(bytes.find(shown), std::string::npos) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "geometry/hex_neighbours.h"
 #include "model/map_image.h"
 #include "model/world.h"
+#include "support/hexes_within.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
 
@@ -45,23 +46,13 @@ std::size_t Index(const model::World& w, int gx, int gy, int gh) {
   return (static_cast<std::size_t>(gy - 1) * w.MapXSize + gx - 1) * model::SmallHexes + gh - 1;
 }
 
-// The small hexes within radius steps of the start points.
-std::vector<bool> Within(const model::World& w, std::vector<Pos> starts, int radius) {
+// The small hexes within radius steps of the start points, by their index.
+std::vector<bool> Within(const model::World& w, const std::vector<Pos>& starts, int radius) {
+  std::vector<fixture::Hex> from;
+  for (const Pos& p : starts) from.emplace_back(p.GX, p.GY, p.GH);
   std::vector<bool> in(AllHexes(w).size(), false);
-  for (const Pos& p : starts) in[Index(w, p.GX, p.GY, p.GH)] = true;
-  for (int step = 0; step < radius; ++step) {
-    std::vector<Pos> next;
-    for (const Pos& p : starts)
-      for (int dir = 0; dir < 6; ++dir) {
-        uint8_t x, y, h;
-        geometry::GetNextHex(w, p.GX, p.GY, p.GH, dir, x, y, h);
-        if (!in[Index(w, x, y, h)]) {
-          in[Index(w, x, y, h)] = true;
-          next.push_back({x, y, h});
-        }
-      }
-    starts.insert(starts.end(), next.begin(), next.end());
-  }
+  for (const auto& [gx, gy, gh] : fixture::SmallHexesWithin(w, from, radius))
+    in[Index(w, gx, gy, gh)] = true;
   return in;
 }
 
@@ -172,9 +163,7 @@ model::World StartWorld() {
   }
   model::Cell(w, 4, 4, 23).Besitzer = 'C';
   auto place = [&](int number, int gx, int gy, int gh, const char* name, uint8_t kind) {
-    w.Orte[number] = {
-        kind, model::Cell(w, gx, gy, gh).Besitzer, name, uint8_t(gx), uint8_t(gy), uint8_t(gh)};
-    model::Cell(w, gx, gy, gh).Orte = model::OrteWord(number, 0);
+    fixture::PutPlace(w, number, gx, gy, gh, name, kind, model::Cell(w, gx, gy, gh).Besitzer);
   };
   place(1, 2, 2, 23, "Altburg", 4);
   place(2, 6, 2, 10, "Bergheim", 4);

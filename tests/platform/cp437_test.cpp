@@ -48,8 +48,12 @@ TEST(Cp437, ControlCharactersAreTheirOwnBytesAndForeignOnesHaveNone) {
 
 TEST(Cp437, Utf8BothWays) {
   std::string all;
-  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(cp437::FromUtf8(cp437::ToUtf8(all)), all);
+  // No control character comes out: NUL is the replacement character.
+  for (unsigned char c : cp437::ToUtf8(all)) EXPECT_GE(c, 0x20) << int(c);
+  EXPECT_EQ(cp437::ToUtf8(std::string("a\0b", 3)), "a\uFFFDb");
+  EXPECT_EQ(cp437::ToUtf8("\x01\x1F\x7F"), "☺▼⌂");
 
   EXPECT_EQ(cp437::ToUtf8("Gr\x94\xe1"
                           "e"),

@@ -10,6 +10,7 @@
 
 #include "geometry/hex_neighbours.h"
 #include "rules/undo.h"
+#include "support/hexes_within.h"
 #include "support/map_fixture.h"
 
 namespace rules {
@@ -56,22 +57,8 @@ std::set<Hex> Revealed(const PlayerMapState& s) {
   return out;
 }
 
-// Every small hex within two steps of one of the start points, by a
-// breadth-first walk over the neighbour function.
 std::set<Hex> WithinTwo(const model::World& w, const std::vector<Hex>& starts) {
-  std::set<Hex> seen(starts.begin(), starts.end());
-  std::vector<Hex> frontier(starts);
-  for (int step = 0; step < 2; ++step) {
-    std::vector<Hex> next;
-    for (const Hex& h : frontier)
-      for (int dir = 0; dir < 6; ++dir) {
-        uint8_t x, y, n;
-        geometry::GetNextHex(w, std::get<0>(h), std::get<1>(h), std::get<2>(h), dir, x, y, n);
-        if (seen.insert({x, y, n}).second) next.push_back({x, y, n});
-      }
-    frontier = next;
-  }
-  return seen;
+  return fixture::SmallHexesWithin(w, starts, 2);
 }
 
 // The working map shows the full map exactly where the bit is set (owners

@@ -98,11 +98,13 @@ int Render(std::span<const char* const> args) {
         !why.empty() && !a->Has("--other-empire"))
       return FileError(file, why);
     rules::ASichtbarFeld bits;
-    switch (rules::ReadVisibilityFile(file, w->MapXSize, w->MapYSize, bits)) {
+    std::string why;
+    switch (rules::ReadVisibilityFile(file, w->MapXSize, w->MapYSize, bits, &why)) {
       case rules::VisibilityRead::Loaded:
         break;
       case rules::VisibilityRead::Missing:
-        return FileError(file, "cannot be opened as a visibility file");
+      case rules::VisibilityRead::Unreadable:
+        return FileError(file, why);
       case rules::VisibilityRead::Refused:
         return FileError(file, rules::VisibilityRefusal(*w));
     }
