@@ -4,7 +4,9 @@
 // thread and on several.
 
 #include <benchmark/benchmark.h>
+#include <linux/magic.h>
 #include <stdlib.h>
+#include <sys/vfs.h>
 
 #include <chrono>
 #include <filesystem>
@@ -117,12 +119,16 @@ BENCHMARK(BM_PlayerPicture)->ArgName("encoded")->Arg(0)->Arg(1)->Unit(benchmark:
 
 // The whole turn command, map read, files and manifest written, into a fresh
 // folder on tmpfs where there is one (so that the disk's speed does not
-// count).
-std::string TurnFolder() {
+// count), or on a disk: in the temporary folder (TMPDIR), which must not be
+// on tmpfs.
+std::string TurnFolder(bool onDisk) {
   const std::filesystem::path shm = "/dev/shm";
   std::error_code ec;
-  const std::filesystem::path base =
-      std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+  const std::filesystem::path base = !onDisk && std::filesystem::is_directory(shm, ec)
+                                         ? shm
+                                         : std::filesystem::temp_directory_path();
+  struct statfs fs;
+  if (onDisk && (statfs(base.c_str(), &fs) != 0 || fs.f_type == TMPFS_MAGIC)) return {};
   std::string folder = (base / "tarchart-bench-XXXXXX").string();
   return mkdtemp(folder.data()) ? folder : std::string();
 }
@@ -141,11 +147,14 @@ model::World LastTurnWorld() {
 // The second turn of a game whose first turn is in prev/, with extra
 // options; SIGHTINGS and PLAYERS stand for a sightings file and a list of
 // players for all 26 empires.
-void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
+// With `versus`, each iteration also runs the turn with those options
+// added, and the counters give the share of the one in the other's time.
+void RunTurn(benchmark::State& state, std::vector<std::string> extra, bool onDisk = false,
+             const std::vector<std::string>& versus = {}) {
   SetUp();
-  const std::string folder = TurnFolder();
+  const std::string folder = TurnFolder(onDisk);
   if (folder.empty()) {
-    state.SkipWithError("no folder for the files");
+    state.SkipWithError(onDisk ? "no folder on a disk: TMPDIR is on tmpfs" : "no folder");
     return;
   }
   const std::string map = folder + "/welt.map";
@@ -175,9 +184,28 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
                     : w == "PLAYERS" ? folder + "/spieler.txt"
                                      : w);
   if (!ready) state.SkipWithError("no first turn");
+  std::vector<std::string> other = words;
+  other.insert(other.end(), versus.begin(), versus.end());
+  Clock::duration mine{}, theirs{};
   for (auto _ : state) {
+    const auto t0 = Clock::now();
     if (ready && run(words) != 0) state.SkipWithError("the turn failed");
+    const auto t1 = Clock::now();
     std::filesystem::remove_all(folder + "/turn");
+    if (versus.empty()) continue;
+    const auto t2 = Clock::now();
+    if (ready && run(other) != 0) state.SkipWithError("the turn failed");
+    const auto t3 = Clock::now();
+    std::filesystem::remove_all(folder + "/turn");
+    mine += t1 - t0;
+    theirs += t3 - t2;
+  }
+  if (!versus.empty()) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms"] = std::chrono::duration<double, std::milli>(mine).count() / n;
+    state.counters["versus_ms"] = std::chrono::duration<double, std::milli>(theirs).count() / n;
+    state.counters["ratio"] =
+        std::chrono::duration<double>(mine) / std::chrono::duration<double>(theirs);
   }
   std::cerr.rdbuf(err);
   std::filesystem::remove_all(folder);
@@ -230,6 +258,15 @@ void BM_Turn26OnThreads(benchmark::State& state) {
   RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs)});
   state.counters["threads"] = jobs;
 }
+// On a disk, where the waits for it count: the turn at the default jobs
+// against the same turn with --jobs 1, in the same iterations.
+void BM_Turn26OnDisk(benchmark::State& state) {
+  RunTurn(state, {"--zoom", "3"}, true, {"--jobs", "1"});
+  state.counters["threads"] = platform::CoreCount();
+  state.counters["aim"] = 0.25;
+}
+BENCHMARK(BM_Turn26OnDisk)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_Turn26OnThreads)
     ->ArgName("jobs")
     ->Arg(1)

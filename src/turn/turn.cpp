@@ -33,7 +33,7 @@ std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
   std::vector<uint8_t> world;
   render::PictureSize size{0, 0};
   if (r.PictureSize > 0) {
-    world = render::WorldPng(in.Full, r.PictureSize, true);
+    world = render::WorldPng(in.Full, r.PictureSize, true, r.Jobs);
     size = render::WorldPictureSize(in.Full, r.PictureSize);
   }
   return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height);
@@ -103,7 +103,7 @@ bool Commit(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outpu
   if (!MakeFolder(r.Out, refused) || !HoldFolder(lock, r.Out, refused)) return false;
   const std::string outbox = (fs::path(r.Out) / "outbox").string();
   if (in.Mail && !MakeFolder(outbox, refused)) return false;
-  if (const auto failed = CommitTurnFolder(r.Out, outputs, manifest, r.AfterStep)) {
+  if (const auto failed = CommitTurnFolder(r.Out, outputs, manifest, r.Jobs, r.AfterStep)) {
     refused.push_back(
         FileRefusal(failed->File, "cannot be written: " + platform::WriteErrorText(failed->Error)));
     return false;

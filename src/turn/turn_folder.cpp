@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/sha256.h"
 #include "platform/thread_pool.h"
+#include "platform/write_files.h"
 
 namespace turn {
 
@@ -119,7 +120,7 @@ bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
 }
 
 std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const TurnOutputs& outputs,
-                                             const std::string& manifest,
+                                             const std::string& manifest, int threads,
                                              const std::function<void()>& afterStep) {
   auto step = [&] {
     if (afterStep) afterStep();
@@ -133,13 +134,16 @@ std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const Tu
   std::error_code ec;
   if (fs::is_regular_file(fs::symlink_status(manifestName, ec))) {
     if (!fs::remove(manifestName, ec)) return WriteFailure{manifestName, ec.value()};
+    // Gone for good before any new file takes its name.
+    platform::SyncFolder(folder);
     step();
   }
-  for (const OutputFile& f : outputs.Files()) {
-    const std::string name = InFolder(folder, f.Name);
-    if (!platform::WriteFileAtomically(name, f.Bytes)) return WriteFailure{name, errno};
-    step();
-  }
+  // The files together, the manifest once all of them are on disk.
+  std::vector<platform::FileToWrite> files;
+  for (const OutputFile& f : outputs.Files()) files.push_back({InFolder(folder, f.Name), &f.Bytes});
+  if (const std::size_t failed = platform::WriteFilesAtomically(files, threads, step);
+      failed < files.size())
+    return WriteFailure{files[failed].Name, errno};
   if (!platform::WriteFileAtomically(manifestName, {manifest.begin(), manifest.end()}))
     return WriteFailure{manifestName, errno};
   step();

@@ -1,8 +1,9 @@
 #pragma once
 // A turn's folder takes all of a turn's files together: leftovers of an
-// earlier run that was killed are removed, the manifest goes first, every
-// file is written through the atomic writer, and the manifest, which names
-// every input and output with its SHA-256, is written last.  So a folder
+// earlier run that was killed are removed, the manifest goes first, the
+// files are written together through the atomic writer's two halves, and
+// the manifest, which names every input and output with its SHA-256, is
+// written last, once they are all on disk.  So a folder
 // holds either a complete turn (the manifest is there and `sha256sum -c`
 // agrees with it) or one that is recognisably incomplete, and running the
 // same turn again completes it with the same bytes.
@@ -60,11 +61,13 @@ bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
                   const std::vector<InputFile>& inputs, std::string& text, std::string& failed,
                   std::string& why, int threads = 1);
 
-// Writes the outputs and then the manifest into folder, which must exist.
-// afterStep, when given, is called after each step that touches the file
-// system (a test stops the program there).
+// Writes the outputs and then the manifest into folder, which must exist:
+// the outputs together on up to threads threads (platform/write_files.h),
+// the manifest once they are all on disk.  afterStep, when given, is
+// called after each step that touches the file system (a test stops the
+// program there).
 std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const TurnOutputs& outputs,
-                                             const std::string& manifest,
+                                             const std::string& manifest, int threads = 1,
                                              const std::function<void()>& afterStep = {});
 
 }  // namespace turn
