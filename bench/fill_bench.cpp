@@ -9,6 +9,7 @@
 #include "modes/fill_tool.h"
 #include "modes/navigation.h"
 #include "platform/machine.h"
+#include "rules/flood.h"
 #include "shell/graphics.h"
 
 namespace {
@@ -41,7 +42,7 @@ void FloodWholeLargestWorld(benchmark::State& state) {
   model::SetUpBlocks(w, 42, 27);
   const uint8_t codes[2] = {0x22, 0x00};
   int round = 0;
-  for (auto _ : state) modes::FloodTerrain(w, {1, 1, 1}, codes[round++ % 2]);
+  for (auto _ : state) rules::FloodTerrain(w, {1, 1, 1}, codes[round++ % 2]);
   benchmark::DoNotOptimize(model::Cell(w, 1, 1, 1).Terrain);
   state.SetItemsProcessed(state.iterations() * 42 * 27 * 48);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/world.h"
-#include "modes/fill_tool.h"
+#include "rules/flood.h"
 #include "rules/undo.h"
 
 namespace {
@@ -24,7 +24,7 @@ void FloodWholeWorldIntoTheJournal(benchmark::State& state) {
   std::size_t records = 0;
   for (auto _ : state) {
     rules::Journal journal;
-    modes::FloodTerrain(w, {1, 1, 1}, codes[round++ % 2], {}, &journal);
+    rules::FloodTerrain(w, {1, 1, 1}, codes[round++ % 2], {}, &journal);
     journal.Commit(w);
     records = journal.Records();
   }
@@ -36,7 +36,7 @@ void UndoAndRedoAWholeWorldFill(benchmark::State& state) {
   model::World w;
   model::SetUpBlocks(w, 42, 27);
   rules::Journal journal;
-  modes::FloodTerrain(w, {1, 1, 1}, 0x22, {}, &journal);
+  rules::FloodTerrain(w, {1, 1, 1}, 0x22, {}, &journal);
   journal.Commit(w);
   std::vector<model::HexRef> changed;
   for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "graph/graph.h"
+#include "modes/coordinate_question.h"
 #include "modes/legend.h"
 #include "modes/navigation.h"
 #include "platform/key_queue.h"
@@ -19,8 +20,11 @@ namespace {
 
 constexpr char CtrlY = 25, CtrlZ = 26;
 
+uint64_t inputs = 0;  // the window's thread alone runs the modes
+
 // A key in a pass of the loop: the extras of the mode after its own Key.
 void DispatchKey(const ModeHandlers& h, char key, bool scanCode) {
+  ++inputs;
   h.Key(key);
   const auto byte = static_cast<uint8_t>(key);
   if (scanCode) {
@@ -32,30 +36,31 @@ void DispatchKey(const ModeHandlers& h, char key, bool scanCode) {
     h.Undo();
   } else if (key == CtrlY && h.Redo) {
     h.Redo();
+  } else if (h.Letter) {
+    h.Letter(console::UpCase(key));
   }
 }
 
 // Asks on the coordinate line whether to throw unsaved work away, the
-// question's second row being what would follow; true for "j" or "J".  The
-// screen is put back as it was.
+// question's second row being what would follow; true for "j" or "J".  A
+// close request of the window while it waits is no answer: it stays
+// pending, for the loop to ask about.  The screen is put back as it was.
 bool ConfirmUnsaved(std::string_view then) {
   const SavedScreen saved;
-  EraseCoordinateLine();
-  // Two rows: the question is wider than the strip in any font that reads.
-  mouse::MouseOff();
-  graph::SetColor(15);
-  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
-  graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  const geometry::Point centre = render::CoordinateTextCentre;
-  graph::OutTextXY(centre.X, centre.Y - 5, "Nicht gespeichert.");
-  graph::OutTextXY(centre.X, centre.Y + 8, then);
-  mouse::MouseOn();
+  ShowTwoRows("Nicht gespeichert.", then);
+  const platform::CloseRequest& close = platform::TheMachine().Close;
+  while (!console::KeyPressed())
+    if (close.Pending) return false;
   const char answer = console::UpCase(console::ReadKey());
   if (answer == 0) console::ReadKey();  // the scan code of a key without a character
   return answer == 'J';
 }
 
 }  // namespace
+
+uint64_t ModeInputs() {
+  return inputs;
+}
 
 void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handlers) {
   platform::CloseRequest& close = platform::TheMachine().Close;
@@ -73,7 +78,21 @@ void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handle
   char lastKey = ' ';
   bool scanNext = false;
   for (;;) {
-    if (TakeClick(mx, my)) handlers.Click(mx, my);
+    if (handlers.Press) {
+      // One look at the buttons decides between the mode's drag and a click.
+      if (mouse::MouseButton() != 0) {
+        if (handlers.Press(mouse::MouseX(), mouse::MouseY())) {
+          ++inputs;
+          mx = my = 0;  // the drag ends nowhere near "Exit"
+        } else if (TakeClick(mx, my)) {
+          ++inputs;
+          handlers.Click(mx, my);
+        }
+      }
+    } else if (TakeClick(mx, my)) {
+      ++inputs;
+      handlers.Click(mx, my);
+    }
     if (console::KeyPressed()) {
       lastKey = console::ReadKey();
       DispatchKey(handlers, lastKey, scanNext);

@@ -28,6 +28,13 @@ struct ModeHandlers {
   // "G" or "g" typed as a character (never the scan code 71 of Home): the
   // mode's jump to a great hex; may be empty.
   std::function<void()> Jump = {};
+  // Any other character typed as itself (never a scan code), upper case:
+  // the keys of the finding, measuring and painting aids; may be empty.
+  std::function<void(char upper)> Letter = {};
+  // A mouse button pressed at (mx, my): true when the mode follows the
+  // pointer itself until every button is up (a drag of the brush), so that
+  // no click follows; may be empty.
+  std::function<bool(int mx, int my)> Press = {};
   // Ctrl+Z and Ctrl+Y, the bytes 26 and 25 typed as characters; may be empty.
   std::function<void()> Undo = {}, Redo = {};
   // Whether the mode holds changes that are not saved; empty when it never
@@ -46,5 +53,9 @@ struct ModeHandlers {
 // click was released on exitButton; with changes that leaving would throw
 // away, only after "j" to the question on the coordinate line.
 void RunGraphicalMode(const render::Area& exitButton, const ModeHandlers& handlers);
+
+// How many clicks and keys the modes' loops have handed on so far: a key
+// that acts again when pressed again right after tells so by it.
+uint64_t ModeInputs();
 
 }  // namespace modes

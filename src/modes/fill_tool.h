@@ -1,53 +1,23 @@
 #pragma once
-// The fill tool of the editors: paints every small hex connected to the
-// pressed one through small hexes of the same kind — the same terrain byte
-// in the terrain editor, land of the same owner in the territory editor —
-// beyond the window and around the world's edges.
+// The fill tool of the editors: the flood of rules/flood.h from the pressed
+// small hex — the same terrain byte in the terrain editor, land of the same
+// owner in the territory editor.
 
 #include <cstdint>
 #include <functional>
 
 #include "model/world.h"
 #include "modes/navigation.h"
-#include "rules/terrain_edits.h"
+#include "rules/flood.h"
 
 namespace modes {
-
-// An area and how it is painted.  A painted small hex must no longer belong
-// to the area, so that the flood ends.
-struct AreaPaint {
-  // Whether a small hex belongs to the area, as it is when it is looked at.
-  std::function<bool(const model::HexFeld&)> InArea;
-  // Paints a small hex of the area.
-  std::function<void(const model::HexRef&)> Paint;
-  // Meets the neighbour in direction dir of a painted small hex, which does
-  // not belong to the area; may be empty.
-  std::function<void(const model::HexRef& painted, int dir)> Border;
-};
-
-// The flood from start, which belongs to the area: each small hex of the
-// area is painted, then its neighbours are looked at in direction order; one
-// of the area is flooded first (depth first), any other meets the border.
-void Flood(const model::World& w, const model::HexRef& start, const AreaPaint& area);
-
-// The terrain flood: the area is the small hexes of start's terrain byte;
-// each is painted with code as PaintHex does and redrawn; a neighbour
-// outside loses its road and river on the shared side and is redrawn.  Does
-// nothing when code already is the area's byte.
-void FloodTerrain(model::World& w, const model::HexRef& start, uint8_t code,
-                  const rules::Redraw& redraw = {}, rules::Journal* journal = nullptr);
-
-// The owner flood: the area is the land small hexes of start's owner (none
-// when start is sea); each gets owner as SetOwner gives it and is redrawn.
-// Does nothing when owner already is the area's owner.
-void FloodOwner(model::World& w, const model::HexRef& start, char owner,
-                const rules::Redraw& redraw = {}, rules::Journal* journal = nullptr);
 
 // The fill tool armed by its key "F", with its button if the mode has one.
 ArmedTool FillArmed(std::optional<render::ToolButton> button = {});
 
-// Waits for a press (WaitForPress), floods with FloodTerrain or FloodOwner
-// from the small hex under it (a visible one) and redraws the raster.
+// Waits for a press (WaitForPress), floods with rules::FloodTerrain or
+// rules::FloodOwner from the small hex under it (a visible one) and redraws
+// the raster.
 // Returns while the button is still down, so that the editor takes the
 // release as a click.
 void Fill(model::World& w, const MapView& v, uint8_t code, const ArmedTool& armed,

@@ -57,6 +57,10 @@ SavedScreen::~SavedScreen() {
   mouse::MouseOn();
 }
 
+std::string JumpLegend() {
+  return "G : zum Großhex GX/GY springen"_cp.str();
+}
+
 void DrawLegend(const std::vector<std::string>& modeKeys) {
   graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
   graph::ClearDevice();
@@ -67,8 +71,7 @@ void DrawLegend(const std::vector<std::string>& modeKeys) {
   DrawItems();
 
   std::vector<std::string> keys = {
-      "1 2 3 7 8 9 : verschieben    + - : Maßstab    F1 : Legende    X : Ende"_cp.str(),
-      "G : zum Großhex GX/GY springen"_cp.str()};
+      "1 2 3 7 8 9 : verschieben    + - : Maßstab    F1 : Legende    X : Ende"_cp.str()};
   keys.insert(keys.end(), modeKeys.begin(), modeKeys.end());
   keys.push_back("Eine Taste oder ein Klick führt zurück."_cp.str());
   graph::SetColor(15);

@@ -26,6 +26,10 @@ class SavedScreen {
   graph::detail::State settings_;
 };
 
+// The legend's line of "G", for a mode without the aids of modes/reach.h,
+// whose line names it with them.
+std::string JumpLegend();
+
 // Draws the legend with the mode's own keys (code page 437) after the
 // common ones.
 void DrawLegend(const std::vector<std::string>& modeKeys);

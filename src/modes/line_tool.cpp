@@ -49,6 +49,16 @@ void Line(int x1, int y1, int x2, int y2) {
   }
 }
 
+void MoveBand(int x1, int y1, int& x2, int& y2) {
+  const int x = mouse::MouseX(), y = mouse::MouseY();
+  if (x == x2 && y == y2) return;
+  mouse::MouseOff();
+  Line(x1, y1, x2, y2);  // erases the band drawn last
+  x2 = x, y2 = y;
+  Line(x1, y1, x2, y2);
+  mouse::MouseOn();
+}
+
 std::vector<geometry::Point> LineSamples(int hexSize, int x1, int y1, int x2, int y2) {
   std::vector<geometry::Point> samples;
   if (x1 == x2 && y1 == y2) return samples;
@@ -101,14 +111,7 @@ void DrawLine(const model::World& w, const MapView& v, const HexPainter& paint,
   // band is redrawn only when the pointer has moved.
   int x2 = x1, y2 = y1;
   do {
-    const int x = mouse::MouseX(), y = mouse::MouseY();
-    if (x != x2 || y != y2) {
-      mouse::MouseOff();
-      Line(x1, y1, x2, y2);  // erases the band drawn last
-      x2 = x, y2 = y;
-      Line(x1, y1, x2, y2);
-      mouse::MouseOn();
-    }
+    MoveBand(x1, y1, x2, y2);
   } while (mouse::MouseButton() != 0);
   mouse::MouseOff();
   Line(x1, y1, x2, y2);

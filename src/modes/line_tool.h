@@ -22,6 +22,10 @@ std::vector<geometry::Point> BandPixels(int x1, int y1, int x2, int y2);
 // pixels into its four-bit complement, anywhere on the screen.
 void Line(int x1, int y1, int x2, int y2);
 
+// Moves the end (x2, y2) of the band from (x1, y1) to the pointer, drawing
+// it again only when the pointer has moved.
+void MoveBand(int x1, int y1, int& x2, int& y2);
+
 // Where PaintLine looks for small hexes along the line at small-hex size
 // hexSize: every half width along a line that is wider than high in whole
 // steps, every row distance otherwise; none when the points are equal.

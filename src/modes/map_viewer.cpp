@@ -14,6 +14,7 @@
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/panel_text.h"
+#include "modes/reach.h"
 #include "render/labels.h"
 #include "render/screen_areas.h"
 #include "render/screens.h"
@@ -85,6 +86,7 @@ void DrawChart(model::World& w) {
   MapView v;
   v.Look.Reichskennungen = true;
   std::string fileName;
+  PlaceSearch search;
   if (!modes::LoadMap(w, fileName)) return;
 
   RunGraphicalMode(
@@ -103,7 +105,12 @@ void DrawChart(model::World& w) {
        .Jump =
            [&] {
              if (JumpToGreatHex(w, v)) EraseHexInfo();
-           }});
+           },
+       .Letter =
+           [&](char key) {
+             if (ReachKey(w, v, key, search)) EraseHexInfo();
+           },
+       .LegendKeys = {ReachLegend()}});
 }
 
 }  // namespace modes

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "geometry/hit_test.h"
 #include "geometry/rounding.h"
 #include "geometry/wrap.h"
 #include "graph/graph.h"
 #include "model/number_input.h"
+#include "modes/coordinate_question.h"
 #include "modes/legend.h"
 #include "modes/notices.h"
 #include "platform/machine.h"
@@ -266,39 +269,37 @@ bool ReadGreatHex(const model::World& w, std::string_view text, int& gx, int& gy
   return true;
 }
 
-namespace {
-
-// The question of "G" on the coordinate line, and the answer typed.  The
-// screen and the mode's settings are put back as they were.
-std::string AskGreatHex() {
-  const SavedScreen saved;
-  EraseCoordinateLine();
-  mouse::MouseOff();
-  graph::SetColor(15);
-  graph::SetFillColor(0);
-  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 5);
-  graph::SetTextJustify(graph::LeftText, graph::TopText);
-  const geometry::Point at = render::CoordinateTextLeft;
-  graph::OutTextXY(at.X, at.Y, notice::AskGreatHex);
-  // "42/27" and a few blanks; the field ends at the screen's edge.
-  std::string typed =
-      shell::GetString(at.X + graph::TextWidth(notice::AskGreatHex) + 4, at.Y, 7, graph::GetMaxX());
-  mouse::MouseOn();
-  return typed;
+void CentreView(const model::World& w, MapView& v, int gx, int gy, int gh) {
+  const geometry::Point middle{render::MapWindow.X1 + geometry::MapWindowSize / 2,
+                               render::MapWindow.Y1 + geometry::MapWindowSize / 2};
+  long best = -1;
+  for (int tx = 1; tx <= w.MapXSize; ++tx)
+    for (int ty = 1; ty <= w.MapYSize; ++ty) {
+      geometry::Point p;
+      if (gh == 0) {
+        p = geometry::GreatHexCentre(w, v.Size(), tx, ty, gx, gy);
+        p = {p.X + geometry::MapWindowLeft, p.Y + geometry::MapWindowTop};
+      } else {
+        p = geometry::SmallHexCenter(w, v.Size(), tx, ty, gx, gy, gh);
+      }
+      const long dx = p.X - middle.X, dy = p.Y - middle.Y;
+      if (best >= 0 && dx * dx + dy * dy >= best) continue;
+      best = dx * dx + dy * dy;
+      v.TX = static_cast<uint8_t>(tx);
+      v.TY = static_cast<uint8_t>(ty);
+    }
 }
 
-}  // namespace
-
 bool JumpToGreatHex(const model::World& w, MapView& v) {
-  const std::string typed = AskGreatHex();
-  if (typed.empty()) return false;
+  const std::optional<std::string> typed = AskOnCoordinateLine(notice::AskGreatHex, 7);
+  if (!typed || typed->empty()) return false;
   int gx = 0, gy = 0;
-  if (!ReadGreatHex(w, typed, gx, gy)) {
-    ShowNotice(notice::NoGreatHex);
+  if (!ReadGreatHex(w, *typed, gx, gy)) {
+    ShowTwoRows(notice::NoGreatHex,
+                "GX/GY, 1.." + std::to_string(w.MapXSize) + " / 1.." + std::to_string(w.MapYSize));
     return false;
   }
-  v.TX = static_cast<uint8_t>(gx);
-  v.TY = static_cast<uint8_t>(gy);
+  CentreView(w, v, gx, gy);
   ViewMoved(w, v);
   return true;
 }

@@ -115,10 +115,13 @@ bool CompassClick(const model::World& w, MapView& v, int mx, int my);
 bool ZoomBarClick(const model::World& w, MapView& v, int mx, int my);
 bool ScrollKey(const model::World& w, MapView& v, char key);
 bool ZoomKey(const model::World& w, MapView& v, char key);
+// The scroll origin that puts great hex (gx, gy), or with gh its small hex
+// gh, nearest the middle of the map window at the view's zoom.
+void CentreView(const model::World& w, MapView& v, int gx, int gy, int gh = 0);
 // The jump of "G": asks on the coordinate line for a great hex "GX/GY" and
-// scrolls the view so that it stands at the window's top left; true when
-// it scrolled.  Enter alone gives up, the line as it was; a text that names
-// no great hex of the world is refused there.
+// centres the view on it; true when it scrolled.  Enter alone, Esc or a
+// close request gives up, the line as it was; a text that names no great
+// hex of the world is refused there, with what is asked.
 bool JumpToGreatHex(const model::World& w, MapView& v);
 // The scroll keys and the zoom keys together.
 bool NavigationKey(const model::World& w, MapView& v, char key);

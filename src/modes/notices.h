@@ -15,12 +15,28 @@ inline constexpr auto TowardsSea = "Nachbar ist Meer!"_cp;
 inline constexpr auto TerrainOnly = "Nur mit Gelände!"_cp;
 inline constexpr auto LineEndOutside = "Ende außerhalb!"_cp;
 inline constexpr auto NoGreatHex = "Kein Großhex!"_cp;
+inline constexpr auto NoPlace = "Kein Ort!"_cp;
+inline constexpr auto NothingCopied = "Nichts kopiert!"_cp;
+inline constexpr auto PlaceOnSea = "Ort auf Meer!"_cp;
+inline constexpr auto NoPlaceNumber = "Keine Nummer frei!"_cp;
+
+// What a tool did.
+inline constexpr auto Pasted = "Eingefügt."_cp;
 
 // What an armed tool waits for.
 inline constexpr auto LineWaits = "Linie ziehen"_cp;
 inline constexpr auto FillWaits = "Füllen: Feld?"_cp;
+inline constexpr auto MeasureWaits = "Messen: Feld?"_cp;
+inline constexpr auto MeasureToWaits = "Messen: bis?"_cp;
+inline constexpr auto WholeWorldWaits = "Welt: wohin?"_cp;
+inline constexpr auto CornerWaits = "Kopieren: Ecke?"_cp;
+inline constexpr auto OtherCornerWaits = "2. Ecke?"_cp;
+inline constexpr auto TerrainAreaWaits = "Gelände: Feld?"_cp;
+inline constexpr auto OwnerAreaWaits = "Besitz: Feld?"_cp;
+inline constexpr auto PasteWaits = "Einfügen: Feld?"_cp;
 
-// The question of "G", the answer typed after it.
+// The questions of "G" and "O", the answer typed after them.
 inline constexpr auto AskGreatHex = "Großhex:"_cp;
+inline constexpr auto AskPlace = "Ort:"_cp;
 
 }  // namespace modes::notice

@@ -13,6 +13,7 @@
 
 #include "model/world.h"
 #include "modes/event_loop.h"
+#include "modes/legend.h"
 #include "modes/map_dialogs.h"
 #include "modes/modes.h"
 #include "modes/navigation.h"
@@ -214,7 +215,7 @@ void RunScreen(rules::PlayerMapState& s, const std::string& fileName, bool thisT
        // Leaving writes this turn's file: only toggles since the last
        // "Save" would be lost.
        .LeaveUnsaved = [&] { return journal.Unsaved(); },
-       .LegendKeys = {"Schraffiert : unerkundet, der Spieler sieht es nicht"_cp.str(),
+       .LegendKeys = {JumpLegend(), "Schraffiert : unerkundet, der Spieler sieht es nicht"_cp.str(),
                       "Klick auf ein kleines Hex : aufdecken oder wieder verbergen"_cp.str(),
                       "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }

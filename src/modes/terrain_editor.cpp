@@ -9,6 +9,7 @@
 #include "geometry/hit_test.h"
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
+#include "modes/brush_drag.h"
 #include "modes/event_loop.h"
 #include "modes/fill_tool.h"
 #include "modes/line_tool.h"
@@ -16,7 +17,9 @@
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/notices.h"
+#include "modes/reach.h"
 #include "modes/redraw.h"
+#include "modes/region_tool.h"
 #include "modes/undo_step.h"
 #include "platform/cp437.h"
 #include "platform/key_queue.h"
@@ -24,6 +27,7 @@
 #include "render/screen_areas.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
+#include "rules/brush.h"
 #include "rules/terrain_edits.h"
 #include "rules/undo.h"
 #include "shell/console.h"
@@ -60,18 +64,26 @@ class TerrainEditor {
          .Key = [&](char key) { HandleKey(console::UpCase(key)); },
          .ExtendedKey = [&](uint8_t scan) { HandleExtendedKey(scan); },
          .Jump = [&] { JumpToGreatHex(w_, view_); },
+         .Letter = [&](char key) { HandleLetter(key); },
+         .Press = [&](int mx, int my) { return HandlePress(mx, my); },
          .Undo = [&] { UndoStep(w_, view_, journal_, false); },
          .Redo = [&] { UndoStep(w_, view_, journal_, true); },
          .Unsaved = [&] { return journal_.Unsaved(); },
          .LegendKeys =
-             {"Auf Ab : Auswahl    Bild auf, Bild ab : fünf weiter"_cp.str(),
+             {ReachLegend(),
+              "Auf Ab : Auswahl    Bild auf, Bild ab : fünf weiter    P : Pinsel 0-3 (Gelände, Ödland)"_cp
+                  .str(),
               "L : Linie    F : Füllen (Gelände)    dieselbe Taste oder Esc : Werkzeug aus"_cp
+                  .str(),
+              "K : Rechteck, T : Gelände, B : Besitz kopieren    E : einfügen, R : mit Besitzern"_cp
                   .str(),
               "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
   }
 
  private:
   bool TerrainChosen() const { return selection_.TSwitch == model::CatTerrain; }
+  // The categories the wider brush paints.
+  bool BrushChosen() const { return TerrainChosen() || selection_.TSwitch == model::CatWaste; }
   uint8_t ChosenCode() const { return model::GetTType(selection_.Terrain); }
 
   void HandleClick() {
@@ -91,6 +103,30 @@ class TerrainEditor {
     NavigationKey(w_, view_, key);
     if (key == 'L') LineTool();
     if (key == 'F') FillTool();
+  }
+
+  // The keys of the aids, never a scan code.
+  void HandleLetter(char key) {
+    ReachKey(w_, view_, key, search_);
+    if (key == 'P') brush_ = NextBrushRadius(brush_);
+    if (key == 'K' || key == 'T' || key == 'B') CopyRegionKey(w_, view_, key, region_);
+    if (key == 'E' || key == 'R') {
+      PasteRegionKey(w_, view_, key, region_, journal_);
+      journal_.Commit(w_);
+    }
+  }
+
+  // With the wider brush a press paints along the drag: one step of the
+  // history.
+  bool HandlePress(int mx, int my) {
+    if (brush_ == 0 || !BrushChosen() || !render::MapWindow.Contains(mx, my)) return false;
+    BrushDrag(w_, view_, mx, my, [&](int x, int y) {
+      mx_ = x;
+      my_ = y;
+      ApplyToHex();
+    });
+    journal_.Commit(w_);
+    return true;
   }
 
   // The cursor keys step the selection as the arrows do, PgUp and PgDn
@@ -177,11 +213,17 @@ class TerrainEditor {
     switch (selection_.TSwitch) {
       case model::CatTerrain:
         mouse::MouseOff();
-        rules::PaintTerrain(w_, h, ChosenCode(), RedrawVisible(w_, view_), &journal_);
+        rules::BrushTerrain(w_, h, brush_, ChosenCode(), RedrawVisible(w_, view_), &journal_);
         FinishRedraw();
         break;
       case model::CatWaste:
-        if (rules::SetWasteLand(w_, h, &journal_)) RedrawHexes({h});
+        if (brush_ == 0) {
+          if (rules::SetWasteLand(w_, h, &journal_)) RedrawHexes({h});
+          break;
+        }
+        mouse::MouseOff();
+        rules::BrushWasteLand(w_, h, brush_, RedrawVisible(w_, view_), &journal_);
+        FinishRedraw();
         break;
       case model::CatPlace:
         PlacePlace(h, item);
@@ -278,6 +320,9 @@ class TerrainEditor {
   model::Selection selection_;
   std::string fileName_;
   rules::Journal journal_;
+  int brush_ = 0;  // the radius of the wider brush
+  PlaceSearch search_;
+  rules::Region region_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "graph/graph.h"
 #include "model/world.h"
+#include "modes/brush_drag.h"
 #include "modes/event_loop.h"
 #include "modes/fill_tool.h"
 #include "modes/line_tool.h"
@@ -12,6 +13,7 @@
 #include "modes/modes.h"
 #include "modes/navigation.h"
 #include "modes/notices.h"
+#include "modes/reach.h"
 #include "modes/redraw.h"
 #include "modes/undo_step.h"
 #include "platform/cp437.h"
@@ -19,6 +21,7 @@
 #include "render/screen_areas.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
+#include "rules/brush.h"
 #include "rules/terrain_edits.h"
 #include "rules/undo.h"
 #include "shell/console.h"
@@ -58,14 +61,24 @@ void ChooseIdentifier(char& curSCut) {
 }
 
 // Makes curSCut the owner of the land small hex under (mx, my) and of the
-// place on it.  Sea keeps its owner.
-void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut,
+// place on it, with a brush above 0 of every land small hex within it.  Sea
+// keeps its owner.
+void Paint(model::World& w, const MapView& v, int mx, int my, char curSCut, int brush,
            rules::Journal& journal) {
   EraseCoordinateLine();
   const HexHit hit = HitTest(w, v, mx, my);
   if (!hit) return;
   WriteCoordinates(hit, CoordinateStyle::Centred);
 
+  if (brush > 0) {
+    mouse::MouseOff();
+    if (rules::BrushOwner(w, WrappedHex(w, hit), brush, curSCut, RedrawVisible(w, v), &journal) ==
+        0)
+      ShowNotice(notice::OnSea);
+    render::DrawRaster(w, v.Size());
+    mouse::MouseOn();
+    return;
+  }
   if (!rules::SetOwner(w, WrappedHex(w, hit), curSCut, &journal)) {
     ShowNotice(notice::OnSea);
     return;
@@ -94,6 +107,8 @@ void EditLocals(model::World& w) {
   MapView v;
   v.Look.Reichskennungen = true;
   char curSCut = ' ';
+  int brush = 0;  // the radius of the wider brush
+  PlaceSearch search;
   rules::Journal journal;
   std::string fileName;
   if (!modes::LoadMap(w, fileName)) return;
@@ -112,7 +127,7 @@ void EditLocals(model::World& w) {
       // The key chosen never reaches the exit test: "X" is an identifier.
       if (render::IdentifierBox.Contains(mx, my)) ChooseIdentifier(curSCut);
     }
-    if (render::MapFrame.Contains(mx, my)) Paint(w, v, mx, my, curSCut, journal);
+    if (render::MapFrame.Contains(mx, my)) Paint(w, v, mx, my, curSCut, brush, journal);
     journal.Commit(w);
   };
   auto key = [&](char k) {
@@ -128,13 +143,28 @@ void EditLocals(model::World& w) {
        .Click = click,
        .Key = key,
        .Jump = [&] { JumpToGreatHex(w, v); },
+       .Letter =
+           [&](char k) {
+             ReachKey(w, v, k, search);
+             if (k == 'P') brush = NextBrushRadius(brush);
+           },
+       // With the wider brush a press paints along the drag: one step.
+       .Press =
+           [&](int mx, int my) {
+             if (brush == 0 || !render::MapWindow.Contains(mx, my)) return false;
+             BrushDrag(w, v, mx, my,
+                       [&](int x, int y) { Paint(w, v, x, y, curSCut, brush, journal); });
+             journal.Commit(w);
+             return true;
+           },
        .Undo = [&] { UndoStep(w, v, journal, false); },
        .Redo = [&] { UndoStep(w, v, journal, true); },
        .Unsaved = [&] { return journal.Unsaved(); },
        .LegendKeys =
-           {"L : Linie    F : Füllen (Reichskennung)    dieselbe Taste oder Esc : Werkzeug aus"_cp
+           {ReachLegend(),
+            "L : Linie    F : Füllen (Reichskennung)    dieselbe Taste oder Esc : Werkzeug aus"_cp
                 .str(),
-            "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
+            "P : Pinsel 0-3"_cp.str(), "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()}});
 }
 
 }  // namespace modes

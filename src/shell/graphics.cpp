@@ -1,6 +1,8 @@
 #include "shell/graphics.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "graph/graph.h"
@@ -35,8 +37,13 @@ std::string Tail(const std::string& text, std::string_view after, long room) {
 
 }  // namespace
 
-std::string GetString(int x, int y, int len, int right) {
-  constexpr char Enter = 13, Backspace = 8;
+namespace {
+
+// The text entry of GetString; with giveUp, Esc or giveUp() while no key
+// waits ends it without an answer.
+std::optional<std::string> Edit(int x, int y, int len, int right,
+                                const std::function<bool()>* giveUp) {
+  constexpr char Enter = 13, Backspace = 8, Esc = 27;
   const size_t maxLength = static_cast<size_t>(std::clamp(len, 0, 255));
   // No key moves the cursor, so it always stands after the last character.
   std::string text;
@@ -47,7 +54,12 @@ std::string GetString(int x, int y, int len, int right) {
     graph::OutTextXY(x + graph::TextWidth(shown), y + 1, "_");
     const int width = graph::TextWidth(shown + "_");
     const int height = graph::TextHeight("_^");
+    if (giveUp) {
+      while (!console::KeyPressed())
+        if ((*giveUp)()) return std::nullopt;
+    }
     const char key = console::ReadKey();
+    if (key == Esc && giveUp) return std::nullopt;
     if (key == Backspace) {
       if (!text.empty()) text.pop_back();
     } else if (key == 0) {
@@ -60,6 +72,17 @@ std::string GetString(int x, int y, int len, int right) {
     graph::OutTextXY(x, y, Tail(text, "_", room));
     if (key == Enter) return text;
   }
+}
+
+}  // namespace
+
+std::string GetString(int x, int y, int len, int right) {
+  return *Edit(x, y, len, right, nullptr);
+}
+
+std::optional<std::string> GetStringUnless(int x, int y, int len, int right,
+                                           const std::function<bool()>& giveUp) {
+  return Edit(x, y, len, right, &giveUp);
 }
 
 }  // namespace shell

@@ -5,7 +5,9 @@
 // (render::Strng) and the rectangle test (render::CheckMArea) live where
 // off-screen pictures reach them too.
 
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -19,5 +21,10 @@ void DoneGraphics();
 // that fits left of column right is shown.  Control characters other than
 // Enter and Backspace are not taken.
 std::string GetString(int x, int y, int len, int right = std::numeric_limits<int>::max());
+// GetString for a question that may be given up: nothing when Esc is typed
+// or when giveUp, asked while no key waits, says so (a close request of
+// the window, for the mode to answer).
+std::optional<std::string> GetStringUnless(int x, int y, int len, int right,
+                                           const std::function<bool()>& giveUp);
 
 }  // namespace shell

@@ -1,12 +1,11 @@
 // The fill tool through the real program: areas flooded in the editor and
 // checked field by field in the saved map.
 
-#include "modes/fill_tool.h"
-
 #include <gtest/gtest.h>
 
 #include "e2e/editor_session.h"
 #include "geometry/hex_neighbours.h"
+#include "rules/flood.h"
 
 namespace editor_e2e {
 namespace {
@@ -41,7 +40,7 @@ model::World FillAndSave(EditorSession& s, const model::HexRef& pressed, uint8_t
 // What the editor leaves: the flood, then the release taken as a click.
 model::World Flooded(const model::World& start, const model::HexRef& pressed, uint8_t code) {
   model::World w = start;
-  modes::FloodTerrain(w, pressed, code);
+  rules::FloodTerrain(w, pressed, code);
   rules::PaintTerrain(w, pressed, code);
   return w;
 }

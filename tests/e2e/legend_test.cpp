@@ -13,6 +13,7 @@
 #include "e2e/editor_session.h"
 #include "model/map_image.h"
 #include "model/terrain_catalogue.h"
+#include "modes/reach.h"
 #include "platform/cp437.h"
 #include "shell/graphics.h"
 #include "support/enter_mode.h"
@@ -94,7 +95,7 @@ TEST(Legend, TheViewersLegendShowsTheSamplesAndTheCommonKeys) {
   scriptrun::ScriptRun run;
   RunMode(run, Modes[0], "key F1\nscreenshot legend.png\nkey Esc\n");
   shell::InitGraphics();
-  modes::DrawLegend({});
+  modes::DrawLegend({modes::ReachLegend()});
   EXPECT_EQ(
       screens::FirstDifference(screens::CurrentScreen(), screens::ReadPng(run.Path("legend.png"))),
       "");
@@ -106,7 +107,8 @@ TEST(Legend, ThePlayerMapsLegendExplainsTheHatchingAndTheClick) {
   scriptrun::ScriptRun run;
   RunMode(run, Modes[3], "key F1\nscreenshot legend.png\nkey Esc\n");
   shell::InitGraphics();
-  modes::DrawLegend({"Schraffiert : unerkundet, der Spieler sieht es nicht"_cp.str(),
+  modes::DrawLegend({modes::JumpLegend(),
+                     "Schraffiert : unerkundet, der Spieler sieht es nicht"_cp.str(),
                      "Klick auf ein kleines Hex : aufdecken oder wieder verbergen"_cp.str(),
                      "Strg+Z : rückgängig    Strg+Y : wiederholen"_cp.str()});
   EXPECT_EQ(

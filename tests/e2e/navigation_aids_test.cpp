@@ -1,5 +1,5 @@
 // Finding one's way on a big world, in every graphical mode: the zoom bar
-// lights the current step, "G" asks for a great hex and scrolls the view to
+// lights the current step, "G" asks for a great hex and centres the view on
 // it, and the viewer shows a long place name whole inside the panel.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/map_window_shot.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "model/map_image.h"
@@ -61,18 +62,6 @@ model::World MixedWorld(int xs, int ys) {
   return w;
 }
 
-// The map window as the mode draws it at view v.
-screens::Image MapWindowAt(const model::World& w, const MapView& v) {
-  shell::InitGraphics();
-  graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  render::DrawMapWindow(w, v.Size(), v.TX, v.TY, v.Look);
-  return screens::CurrentScreen();
-}
-
-std::string MapWindowDiffers(const screens::Image& expected, const screens::Image& shot) {
-  return screens::FirstDifference(expected, shot, 10, 10, 469, 469);
-}
-
 // The zoom bar lit at step, as a screen drawn at that step shows it.
 screens::Image ZoomBarAt(int step) {
   shell::InitGraphics();
@@ -124,20 +113,28 @@ TEST(NavigationAids, GScrollsToTheGreatHexTypedAndRefusesOneOutsideTheWorld) {
                       "type 2\nscreenshot moved.png\ntype x\nmove 0 0\ntype j\ntype 9\n"),
               0)
         << run.Stderr;
+    // Centred on the great hex, as CentreView (tested on its own) puts it.
     MapView at = mode.Start;
-    at.TX = 30;
-    at.TY = 17;
+    modes::CentreView(w, at, 30, 17);
+    ASSERT_NE(at, mode.Start);
     const screens::Image jumped = screens::ReadPng(run.Path("jumped.png"));
-    EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, at), jumped), "");
+    EXPECT_EQ(e2e::MapWindowDiffers(e2e::MapWindowAt(w, at), jumped), "");
     EXPECT_EQ(e2e::LineDiffers(e2e::Notice(""), jumped), "");
     const screens::Image refused = screens::ReadPng(run.Path("refused.png"));
-    EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, at), refused), "") << "the view stays";
-    EXPECT_EQ(e2e::LineDiffers(e2e::Notice(modes::notice::NoGreatHex), refused), "");
+    EXPECT_EQ(e2e::MapWindowDiffers(e2e::MapWindowAt(w, at), refused), "") << "the view stays";
+    // What was asked follows the refusal, with the world's sizes.
+    EXPECT_EQ(e2e::LineDiffers(e2e::CoordinateLine(
+                                   graph::SmallFont, 4,
+                                   {{75, modes::notice::NoGreatHex}, {88, "GX/GY, 1..42 / 1..27"}}),
+                               refused),
+              "");
     // Enter alone gives up: the screen is as it was.
     EXPECT_EQ(screens::FirstDifference(refused, screens::ReadPng(run.Path("kept.png"))), "");
     // The scroll keys go on from there.
-    at.TY = 18;
-    EXPECT_EQ(MapWindowDiffers(MapWindowAt(w, at), screens::ReadPng(run.Path("moved.png"))), "");
+    modes::ScrollStep(w, at, modes::Down);
+    EXPECT_EQ(
+        e2e::MapWindowDiffers(e2e::MapWindowAt(w, at), screens::ReadPng(run.Path("moved.png"))),
+        "");
   }
 }
 

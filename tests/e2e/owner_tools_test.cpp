@@ -10,9 +10,9 @@
 #include "geometry/hex_layout.h"
 #include "model/map_image.h"
 #include "model/world.h"
-#include "modes/fill_tool.h"
 #include "modes/line_tool.h"
 #include "modes/navigation.h"
+#include "rules/flood.h"
 #include "rules/terrain_edits.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
@@ -73,7 +73,7 @@ TEST(OwnerTools, FillAndLinePaintTheIdentifierAndUndoStepByStep) {
   model::World expected = OwnerWorld();
   std::vector<model::World> states{expected};
   // The fill: A's land on both sides of the wrap-around edge, and its place.
-  modes::FloodOwner(expected, {1, 1, 30}, 'C');
+  rules::FloodOwner(expected, {1, 1, 30}, 'C');
   states.push_back(expected);
   // The line: every land small hex under the samples, the sea column kept.
   const geometry::Point from = Centre(expected, {1, 2, 1}), to = Centre(expected, {3, 3, 24});

@@ -10,7 +10,7 @@
 #include "e2e/editor_session.h"
 #include "model/map_image.h"
 #include "model/terrain_catalogue.h"
-#include "modes/fill_tool.h"
+#include "rules/flood.h"
 #include "rules/terrain_edits.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
@@ -55,7 +55,7 @@ std::vector<model::World> StatesOfFourSteps(uint16_t town) {
   std::vector<model::World> states{w};
   rules::PaintTerrain(w, {2, 2, 20}, Hochland);
   states.push_back(w);
-  modes::FloodTerrain(w, {4, 3, 25}, Hochland);
+  rules::FloodTerrain(w, {4, 3, 25}, Hochland);
   states.push_back(w);
   model::Cell(w, 1, 1, 5).Orte = town;
   w.Orte[town] = {2, ' ', "Furt", 1, 1, 5};

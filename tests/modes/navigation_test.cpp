@@ -295,6 +295,35 @@ TEST(ReadGreatHex, TakesTwoNumbersWithinTheWorld) {
   EXPECT_TRUE(modes::ReadGreatHex(BlankWorld(4, 3), "4/3", gx, gy));
 }
 
+// A scroll moves the view by whole great hexes, so "centred" means: it
+// lands within half a column step and half a great hex's height of the
+// window's middle.
+TEST(CentreView, PutsTheGreatHexOrSmallHexNearestTheMiddleOfTheWindow) {
+  const model::World w = fixture::WorldOfSize(42, 27);
+  for (uint8_t zoom : {0, 4, 7}) {
+    const geometry::GreatHexMetrics g = geometry::GreatMetrics(geometry::HexSize[zoom]);
+    for (int gx = 1; gx <= 42; gx += 5)
+      for (int gy = 1; gy <= 27; gy += 4)
+        for (int gh : {0, 1, 30}) {
+          MapView v{zoom, 1, 1, {}};
+          modes::CentreView(w, v, gx, gy, gh);
+          // In window coordinates, as GreatHexCentre gives them; a small
+          // hex may stand off its great hex's centre by its own offset.
+          geometry::Point p = geometry::GreatHexCentre(w, v.Size(), v.TX, v.TY, gx, gy);
+          geometry::Point off{0, 0};
+          if (gh != 0) {
+            p = geometry::SmallHexCenter(w, v.Size(), v.TX, v.TY, gx, gy, gh);
+            p = {p.X - 10, p.Y - 10};
+            off = geometry::SmallHexOffset(v.Size(), gh);
+          }
+          EXPECT_LE(std::abs(p.X - 230), std::abs(off.X) + g.HS3 / 2 + 1)
+              << gx << "/" << gy << ":" << gh;
+          EXPECT_LE(std::abs(p.Y - 230), std::abs(off.Y) + g.HS1 / 2 + 1)
+              << gx << "/" << gy << ":" << gh;
+        }
+  }
+}
+
 TEST(CoordinateText, TwoCharactersPerNumber) {
   EXPECT_EQ(modes::CoordinateText(7, 12, 3), " 7/12: 3");
   EXPECT_EQ(modes::CoordinateText(42, 27, 48), "42/27:48");

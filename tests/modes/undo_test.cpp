@@ -10,13 +10,13 @@
 
 #include "geometry/hex_layout.h"
 #include "model/map_image.h"
-#include "modes/fill_tool.h"
 #include "modes/line_tool.h"
 #include "modes/redraw.h"
 #include "modes/undo_step.h"
 #include "platform/machine.h"
 #include "render/screens.h"
 #include "render/small_hex.h"
+#include "rules/flood.h"
 #include "rules/terrain_edits.h"
 #include "shell/graphics.h"
 #include "support/map_fixture.h"
@@ -84,13 +84,13 @@ class Editor {
         break;
       }
       case 6:
-        FloodTerrain(w_, h, Terrains[Next(6)], {}, &j_);
+        rules::FloodTerrain(w_, h, Terrains[Next(6)], {}, &j_);
         break;
       case 7:
         rules::SetOwner(w_, h, static_cast<char>('A' + Next(3)), &j_);
         break;
       default:
-        FloodOwner(w_, h, static_cast<char>('A' + Next(3)), {}, &j_);
+        rules::FloodOwner(w_, h, static_cast<char>('A' + Next(3)), {}, &j_);
         break;
     }
     j_.Commit(w_);
@@ -151,7 +151,7 @@ TEST(Journal, AStepHoldsOnlyTheRecordsItChanged) {
   // A fill of the whole largest world: one record per small hex.
   auto w = std::make_unique<model::World>(fixture::BlankWorld(42, 27));
   rules::Journal j;
-  FloodTerrain(*w, {1, 1, 1}, 0x22, {}, &j);
+  rules::FloodTerrain(*w, {1, 1, 1}, 0x22, {}, &j);
   j.Commit(*w);
   EXPECT_EQ(j.Records(), 42u * 27u * 48u);
 
@@ -206,7 +206,7 @@ TEST(UndoStep, TheScreenAfterAnUndoIsAFreshDrawOfTheWorld) {
   const rules::Redraw redraw = RedrawVisible(*w, v);
   rules::PaintTerrain(*w, {2, 2, 30}, 0x88, redraw, &j);
   j.Commit(*w);
-  FloodTerrain(*w, {1, 1, 1}, 0x42, redraw, &j);
+  rules::FloodTerrain(*w, {1, 1, 1}, 0x42, redraw, &j);
   j.Commit(*w);
   uint16_t n = 0;
   rules::SetPlace(*w, {3, 2, 21}, 2, n, &j);

@@ -1,4 +1,4 @@
-#include "modes/fill_tool.h"
+#include "rules/flood.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "model/terrain_catalogue.h"
 #include "support/map_fixture.h"
 
-namespace modes {
+namespace rules {
 namespace {
 
 constexpr uint8_t Wasser = 0x00, Tiefland = 0x22, Hochland = 0x42, Gebirge = 0x88;
@@ -30,14 +30,14 @@ std::vector<model::HexRef> AllHexes(const model::World& w) {
 // worlds small enough for the call stack.
 void RecursiveFlood(model::World& w, const model::HexRef& h, uint8_t code, uint8_t fg,
                     std::vector<model::HexRef>& redrawn) {
-  rules::PaintHex(w, h, code);
+  PaintHex(w, h, code);
   redrawn.push_back(h);
   for (int dir = 0; dir < 6; ++dir) {
-    model::HexRef n = rules::Neighbour(w, h, dir);
+    model::HexRef n = Neighbour(w, h, dir);
     if (At(w, n).Terrain == fg) {
       RecursiveFlood(w, n, code, fg, redrawn);
     } else {
-      rules::CutSharedSide(w, h, dir);
+      CutSharedSide(w, h, dir);
       redrawn.push_back(n);
     }
   }
@@ -88,7 +88,7 @@ TEST(FloodTerrain, ASeaAcrossTheEdgesBecomesLandUpToTheWasteLandMark) {
   for (const model::HexRef& h : AllHexes(w))
     if (h.GX == 3 || h.GX == 4) At(w, h).Terrain = Marked;
   const model::HexRef lake{1, 1, 26};
-  for (int dir = 0; dir < 6; ++dir) At(w, rules::Neighbour(w, lake, dir)).Terrain = Marked;
+  for (int dir = 0; dir < 6; ++dir) At(w, Neighbour(w, lake, dir)).Terrain = Marked;
   const model::World before = w;
 
   FloodTerrain(w, {6, 4, 48}, Tiefland);
@@ -104,13 +104,13 @@ TEST(FloodTerrain, ASingleEnclosedHexIsTheWholeArea) {
   const model::HexRef lake{2, 2, 30};
   At(w, lake) = {Wasser, 0, 0, 0x3F, 0x3F, ' '};
   for (int dir = 0; dir < 6; ++dir) {
-    model::HexFeld& n = At(w, rules::Neighbour(w, lake, dir));
+    model::HexFeld& n = At(w, Neighbour(w, lake, dir));
     n.Strassen = n.Fluesse = n.Waelle = 0x3F;
   }
   FloodTerrain(w, lake, Hochland);
   EXPECT_EQ(At(w, lake), (model::HexFeld{Hochland, 0, 0, 0, 0, ' '}));
   for (int dir = 0; dir < 6; ++dir) {
-    const model::HexFeld& n = At(w, rules::Neighbour(w, lake, dir));
+    const model::HexFeld& n = At(w, Neighbour(w, lake, dir));
     const uint8_t others = static_cast<uint8_t>(0x3F & ~(1 << geometry::Opposite(dir)));
     EXPECT_EQ(n.Terrain, Tiefland);
     EXPECT_EQ(n.Strassen, others);
@@ -232,4 +232,4 @@ TEST(FloodOwner, ReachesAroundTheWorldAndStopsAtSea) {
 }
 
 }  // namespace
-}  // namespace modes
+}  // namespace rules
