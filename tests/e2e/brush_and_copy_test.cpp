@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "e2e/coordinate_line.h"
 #include "e2e/editor_session.h"
 #include "geometry/hex_grid.h"
 #include "model/map_image.h"
@@ -16,6 +15,7 @@
 #include "platform/machine.h"
 #include "rules/region_copy.h"
 #include "rules/terrain_edits.h"
+#include "support/coordinate_line.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"

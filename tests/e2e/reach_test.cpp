@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-#include "e2e/coordinate_line.h"
 #include "e2e/map_window_shot.h"
 #include "geometry/hex_grid.h"
 #include "geometry/hex_layout.h"
@@ -20,6 +19,7 @@
 #include "platform/cp437.h"
 #include "render/map_window.h"
 #include "shell/graphics.h"
+#include "support/coordinate_line.h"
 #include "support/hex_point.h"
 #include "support/map_fixture.h"
 #include "support/screenshot.h"
