@@ -48,27 +48,45 @@ std::string ManifestLine(const std::string& digest, const std::string& name) {
 }  // namespace
 
 std::optional<OutputClash> FindOutputClash(const std::string& folder, const TurnOutputs& outputs,
-                                           const std::vector<std::string>& inputs) {
-  // Each name's file once, so that a turn of many files stays cheap.
-  std::map<std::string, std::string> inputOf, outputOf;
-  for (const std::string& input : inputs) inputOf.emplace(platform::FileKey(input), input);
-  for (const std::string& name : OutputNames(folder, outputs)) {
+                                           const std::vector<std::string>& inputs, int threads) {
+  // Each name's file once, so that a turn of many files stays cheap; the
+  // looks at the file system, one job per name, come first.
+  const std::vector<std::string> names = OutputNames(folder, outputs);
+  std::vector<std::string> inputKeys(inputs.size()), writtenKeys(names.size()),
+      nameKeys(names.size());
+  platform::RunJobs(inputs.size() + names.size(), threads, [&](std::size_t i) {
+    if (i < inputs.size()) {
+      inputKeys[i] = platform::FileKey(inputs[i]);
+      return;
+    }
+    const std::string& name = names[i - inputs.size()];
     const std::string target = platform::WriteTargetName(name);
-    const std::string written = platform::FileKey(target.empty() ? name : target);
-    for (const std::string& key : {written, platform::FileKey(name)})
+    writtenKeys[i - inputs.size()] = platform::FileKey(target.empty() ? name : target);
+    nameKeys[i - inputs.size()] = platform::FileKey(name);
+  });
+  std::map<std::string, std::string> inputOf, outputOf;
+  for (std::size_t i = 0; i < inputs.size(); ++i) inputOf.emplace(inputKeys[i], inputs[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (const std::string& key : {writtenKeys[i], nameKeys[i]})
       if (const auto in = inputOf.find(key); in != inputOf.end())
-        return OutputClash{name, in->second, true};
-    const auto [at, fresh] = outputOf.emplace(written, name);
-    if (!fresh) return OutputClash{name, at->second, false};
+        return OutputClash{names[i], in->second, true};
+    const auto [at, fresh] = outputOf.emplace(writtenKeys[i], names[i]);
+    if (!fresh) return OutputClash{names[i], at->second, false};
   }
   return std::nullopt;
 }
 
-std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
-                                              const TurnOutputs& outputs) {
-  for (const std::string& name : OutputNames(folder, outputs))
-    if (platform::TargetOf(name) == platform::WriteTarget::Refused)
-      return WriteFailure{name, errno};
+std::optional<WriteFailure> FindRefusedTarget(const std::string& folder, const TurnOutputs& outputs,
+                                              int threads) {
+  const std::vector<std::string> names = OutputNames(folder, outputs);
+  std::vector<int> refused(names.size(), 0);
+  platform::RunJobs(names.size(), threads, [&](std::size_t i) {
+    errno = 0;
+    if (platform::TargetOf(names[i]) == platform::WriteTarget::Refused)
+      refused[i] = errno != 0 ? errno : EINVAL;
+  });
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (refused[i] != 0) return WriteFailure{names[i], refused[i]};
   return std::nullopt;
 }
 

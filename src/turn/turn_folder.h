@@ -31,9 +31,10 @@ struct OutputClash {
 
 // Checks, before anything is written, that no output name in folder (the
 // manifest included) leads, through links or otherwise, to any of inputs
-// (files that do not exist yet included) or to another output.
+// (files that do not exist yet included) or to another output.  The names
+// are looked up on up to threads threads.
 std::optional<OutputClash> FindOutputClash(const std::string& folder, const TurnOutputs& outputs,
-                                           const std::vector<std::string>& inputs);
+                                           const std::vector<std::string>& inputs, int threads = 1);
 
 struct WriteFailure {
   std::string File;
@@ -41,9 +42,10 @@ struct WriteFailure {
 };
 
 // The first output (the manifest included) that a write would refuse to
-// replace (a folder, a device, a file the user may not write).
-std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
-                                              const TurnOutputs& outputs);
+// replace (a folder, a device, a file the user may not write), the names
+// looked at on up to threads threads.
+std::optional<WriteFailure> FindRefusedTarget(const std::string& folder, const TurnOutputs& outputs,
+                                              int threads = 1);
 
 // An input of the turn by name, with its whole contents when they have been
 // read already (empty: the manifest reads them).
