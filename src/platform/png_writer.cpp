@@ -1,12 +1,13 @@
 #include "platform/png_writer.h"
 
 #include <libdeflate.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
+#include "platform/deflate_end.h"
 #include "platform/files.h"
 #include "platform/thread_pool.h"
 
@@ -14,14 +15,32 @@ namespace platform {
 
 namespace {
 
-// zlib's level 3: on our pictures, mostly runs of one colour, it packs
-// about as tightly as libdeflate's level 1 did and is no slower than its
-// own level 1; unlike libdeflate it can end a piece of a stream on a byte
-// without ending the stream.
-constexpr int Level = 3;
+// The fastest level: pictures of whole worlds are millions of pixels,
+// mostly runs of one colour, which it packs nearly as well.
+constexpr int Level = 1;
 // About this many bytes of PNG rows to a band: enough for deflate's window
 // to matter little at the cuts, few enough that every core gets some.
 constexpr std::size_t BandBytes = 256 << 10;
+
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+// The Adler-32 of two pieces one after the other from theirs and the
+// second's length, as zlib's adler32_combine makes it.
+uint32_t CombineAdler(uint32_t first, uint32_t second, std::size_t secondLength) {
+  constexpr uint32_t Base = 65521;
+  const auto rem = static_cast<uint32_t>(secondLength % Base);
+  uint32_t sum1 = first & 0xFFFF;
+  uint32_t sum2 = static_cast<uint32_t>((uint64_t{rem} * sum1) % Base);
+  sum1 += (second & 0xFFFF) + Base - 1;
+  sum2 += (first >> 16) + (second >> 16) + Base - rem;
+  if (sum1 >= Base) sum1 -= Base;
+  if (sum1 >= Base) sum1 -= Base;
+  if (sum2 >= 2 * Base) sum2 -= 2 * Base;
+  if (sum2 >= Base) sum2 -= Base;
+  return sum1 | sum2 << 16;
+}
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
@@ -36,9 +55,10 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, std
   Put32(out, static_cast<uint32_t>(libdeflate_crc32(0, out.data() + start, size + 4)));
 }
 
-// One band's rows deflated on their own: raw deflate blocks that end on a
-// byte (an empty stored block after them) without ending the stream,
-// unless the band is the last; with the Adler-32 of the rows.
+// One band's rows deflated on their own, with the Adler-32 of the rows:
+// the band's whole stream for the last band; for the others, its last
+// block made not the last and an empty stored block after it, which ends
+// the piece on a byte, so that the next band's piece may follow.
 struct Piece {
   std::vector<uint8_t> Bytes;
   uint32_t Adler = 0;
@@ -50,20 +70,30 @@ Piece Deflate(const uint8_t* rows, std::size_t size, bool last) {
   Piece piece;
   piece.Length = size;
   piece.Adler = libdeflate_adler32(1, rows, size);
-  z_stream z{};
-  if (deflateInit2(&z, Level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return piece;
-  // The bound covers the flush's few bytes; only what is written is touched.
-  const std::size_t bound = deflateBound(&z, static_cast<uLong>(size)) + 16;
-  const std::unique_ptr<uint8_t[]> out(new uint8_t[bound]);
-  z.next_in = const_cast<uint8_t*>(rows);
-  z.avail_in = static_cast<uInt>(size);
-  z.next_out = out.get();
-  z.avail_out = static_cast<uInt>(bound);
-  const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-  const bool whole = z.avail_in == 0 && (last ? result == Z_STREAM_END : result == Z_OK);
-  piece.Bytes.assign(out.get(), out.get() + (bound - z.avail_out));
-  deflateEnd(&z);
-  piece.Done = whole;
+  // Each thread keeps its compressor and its room for the output, so that
+  // a band does not pay for fresh memory.
+  thread_local const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+      libdeflate_alloc_compressor(Level));
+  thread_local std::vector<uint8_t> out;
+  if (!compressor) return piece;
+  const std::size_t bound = libdeflate_deflate_compress_bound(compressor.get(), size);
+  if (out.size() < bound) out.resize(bound);
+  const std::size_t length =
+      libdeflate_deflate_compress(compressor.get(), rows, size, out.data(), bound);
+  if (length == 0) return piece;
+  piece.Bytes.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(length));
+  if (!last) {
+    const std::optional<DeflateEnd> end = FindDeflateEnd(piece.Bytes);
+    if (!end) return piece;
+    piece.Bytes[end->FinalHeaderBit / 8] &= static_cast<uint8_t>(~(1u << end->FinalHeaderBit % 8));
+    // A stored block's header of three zero bits, then to the next byte,
+    // and its length 0.
+    if (end->EndBit % 8 != 0)
+      piece.Bytes[end->EndBit / 8] &= static_cast<uint8_t>((1u << end->EndBit % 8) - 1);
+    piece.Bytes.resize((end->EndBit + 3 + 7) / 8, 0);
+    piece.Bytes.insert(piece.Bytes.end(), {0x00, 0x00, 0xFF, 0xFF});
+  }
+  piece.Done = true;
   return piece;
 }
 
@@ -123,9 +153,10 @@ std::vector<uint8_t> EncodePngBands(int width, int height, const std::array<Rgb,
     const int top = static_cast<int>(i) * bandRows;
     const int rows = std::min(bandRows, height - top);
     const std::size_t size = stride * static_cast<std::size_t>(rows);
-    const std::unique_ptr<uint8_t[]> packed(new uint8_t[size]);
-    band(top, rows, packed.get());
-    pieces[i] = Deflate(packed.get(), size, i + 1 == bands);
+    thread_local std::vector<uint8_t> packed;
+    if (packed.size() < size) packed.resize(size);
+    band(top, rows, packed.data());
+    pieces[i] = Deflate(packed.data(), size, i + 1 == bands);
   });
   std::size_t length = 0;
   for (const Piece& p : pieces) {
@@ -144,15 +175,15 @@ std::vector<uint8_t> EncodePngBands(int width, int height, const std::array<Rgb,
     colours[3 * i + 2] = palette[i].B;
   }
   Chunk(out, "PLTE", colours.data(), colours.size());
-  // The zlib header (deflate, 32 KB window, a fast level), each band's piece
-  // as an IDAT chunk of its own, and the Adler-32 of all rows, made from
-  // the bands' own.
-  const uint8_t zlibHeader[2] = {0x78, 0x5E};
+  // The zlib header (deflate, 32 KB window, the fastest level), each band's
+  // piece as an IDAT chunk of its own, and the Adler-32 of all rows, made
+  // from the bands' own.
+  const uint8_t zlibHeader[2] = {0x78, 0x01};
   Chunk(out, "IDAT", zlibHeader, sizeof zlibHeader);
   uint32_t adler = 1;
   for (Piece& p : pieces) {
     Chunk(out, "IDAT", p.Bytes.data(), p.Bytes.size());
-    adler = static_cast<uint32_t>(adler32_combine(adler, p.Adler, static_cast<z_off_t>(p.Length)));
+    adler = CombineAdler(adler, p.Adler, p.Length);
     std::vector<uint8_t>().swap(p.Bytes);
   }
   std::vector<uint8_t> trailer;
