@@ -77,6 +77,21 @@ bool PrintableText(std::string_view utf8, std::size_t maxChars) {
   return true;
 }
 
+std::string PrintableOrReplaced(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto next = NextCodePoint(text, i);
+    if (next && Printable(next->first)) {
+      out.append(text.substr(i, next->second));
+      i += next->second;
+    } else {
+      out += "\uFFFD";
+      i += next ? next->second : 1;
+    }
+  }
+  return out;
+}
+
 bool ValidAddress(std::string_view address) {
   const std::size_t at = address.find('@');
   if (at == std::string_view::npos || at == 0 || at > 64 || address.size() > 254) return false;

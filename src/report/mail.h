@@ -15,6 +15,12 @@ namespace report {
 // character (below U+0020, U+007F..U+009F, the line separators).
 bool PrintableText(std::string_view utf8, std::size_t maxChars);
 
+// Text from outside (a file name given on the command line) as a text the
+// program writes may hold it: each byte that is not UTF-8 and each control
+// character PrintableText refuses becomes U+FFFD, the replacement
+// character.
+std::string PrintableOrReplaced(std::string_view text);
+
 // A plain address "local@domain": ASCII letters, digits and the few signs
 // RFC 5322 allows in an unquoted local part; a domain of dot-separated
 // labels of letters, digits and hyphens.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "report/json.h"
+#include "report/mail.h"
 
 namespace report {
 
@@ -12,7 +13,7 @@ void NameOrNull(Json& j, const std::string& name) {
   if (name.empty())
     j.Null();
   else
-    j.String(name);
+    j.String(PrintableOrReplaced(name));
 }
 
 int64_t N(std::size_t n) {
@@ -110,7 +111,7 @@ EmpireSummary SummaryOf(const rules::EmpireTurn& t, bool ownsNothing) {
 std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSummary>& empires) {
   Json j;
   j.BeginObject().Key("turn").Number(turn).Key("inputs").BeginObject();
-  j.Key("map").String(in.Map).Key("previous");
+  j.Key("map").String(PrintableOrReplaced(in.Map)).Key("previous");
   NameOrNull(j, in.Previous);
   j.Key("sightings");
   NameOrNull(j, in.Sightings);
@@ -144,10 +145,11 @@ std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSum
 
 std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSummary>& empires) {
   std::string text = "Turn " + std::to_string(turn) + "\n";
-  text += "Map: " + in.Map + "\n";
-  text += "Previous: " + (in.Previous.empty() ? std::string("none") : in.Previous) + "\n";
-  text += "Sightings: " + (in.Sightings.empty() ? std::string("none") : in.Sightings) + "\n";
-  if (!in.Players.empty()) text += "Players: " + in.Players + "\n";
+  text += "Map: " + PrintableOrReplaced(in.Map) + "\n";
+  text += "Previous: " + (in.Previous.empty() ? "none" : PrintableOrReplaced(in.Previous)) + "\n";
+  text +=
+      "Sightings: " + (in.Sightings.empty() ? "none" : PrintableOrReplaced(in.Sightings)) + "\n";
+  if (!in.Players.empty()) text += "Players: " + PrintableOrReplaced(in.Players) + "\n";
   if (!in.Shares.empty()) {
     text += "Shares:";
     for (const rules::Share& s : in.Shares) {

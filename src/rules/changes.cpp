@@ -19,40 +19,34 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
                        const ASichtbarFeld& inSight) {
   MapChanges c;
   c.FirstMap = lastMap == nullptr;
-  for (int gy = 1; gy <= now.MapYSize; ++gy)
-    for (int gx = 1; gx <= now.MapXSize; ++gx) {
-      bool newInGreatHex = false;
-      for (int gh = 1; gh <= model::SmallHexes; ++gh) {
-        const std::size_t n = VisibBit(now.MapXSize, gx, gy, gh);
-        const model::HexRef at{static_cast<uint8_t>(gx), static_cast<uint8_t>(gy),
-                               static_cast<uint8_t>(gh)};
-        if (TestVisib(explored, n) && !TestVisib(lastExplored, n)) {
-          ++c.NewlyExplored;
-          newInGreatHex = true;
-        }
-        if (TestVisib(lastExplored, n) && !TestVisib(explored, n)) c.Forgotten.push_back(at);
-        if (!lastMap || !TestVisib(inSight, n)) continue;
-        const ShownContents after = ContentsAt(now, at);
-        const bool shownBefore = TestVisib(lastExplored, n) &&
-                                 model::Cell(*lastMap, gx, gy, gh).Terrain != model::Unexplored;
-        const ShownContents before = shownBefore ? ContentsAt(*lastMap, at) : ShownContents{};
-        if (shownBefore && before != after) c.Hexes.push_back({at, before, after});
-        if (before.PlaceKind == 0 && after.PlaceKind != 0)
-          c.Places.push_back({PlaceEvent::Appeared, at, before, after});
-        else if (before.PlaceKind != 0 && after.PlaceKind == 0)
-          c.Places.push_back({PlaceEvent::Vanished, at, before, after});
-        else if (before.PlaceKind != 0) {
-          if (before.PlaceKind != after.PlaceKind)
-            c.Places.push_back({PlaceEvent::KindChanged, at, before, after});
-          if (before.PlaceName != after.PlaceName)
-            c.Places.push_back({PlaceEvent::Renamed, at, before, after});
-          if (before.Owner != after.Owner)
-            c.Places.push_back({PlaceEvent::ChangedHands, at, before, after});
-        }
-      }
-      if (newInGreatHex)
-        c.NewGreatHexes.emplace_back(static_cast<uint8_t>(gx), static_cast<uint8_t>(gy));
+  ForEachWorldHex(now.MapXSize, now.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
+    const model::HexRef at{static_cast<uint8_t>(gx), static_cast<uint8_t>(gy),
+                           static_cast<uint8_t>(gh)};
+    if (TestVisib(explored, n) && !TestVisib(lastExplored, n)) {
+      ++c.NewlyExplored;
+      if (c.NewGreatHexes.empty() || c.NewGreatHexes.back() != std::pair{at.GX, at.GY})
+        c.NewGreatHexes.emplace_back(at.GX, at.GY);
     }
+    if (TestVisib(lastExplored, n) && !TestVisib(explored, n)) c.Forgotten.push_back(at);
+    if (!lastMap || !TestVisib(inSight, n)) return;
+    const ShownContents after = ContentsAt(now, at);
+    const bool shownBefore = TestVisib(lastExplored, n) &&
+                             model::Cell(*lastMap, gx, gy, gh).Terrain != model::Unexplored;
+    const ShownContents before = shownBefore ? ContentsAt(*lastMap, at) : ShownContents{};
+    if (shownBefore && before != after) c.Hexes.push_back({at, before, after});
+    if (before.PlaceKind == 0 && after.PlaceKind != 0)
+      c.Places.push_back({PlaceEvent::Appeared, at, before, after});
+    else if (before.PlaceKind != 0 && after.PlaceKind == 0)
+      c.Places.push_back({PlaceEvent::Vanished, at, before, after});
+    else if (before.PlaceKind != 0) {
+      if (before.PlaceKind != after.PlaceKind)
+        c.Places.push_back({PlaceEvent::KindChanged, at, before, after});
+      if (before.PlaceName != after.PlaceName)
+        c.Places.push_back({PlaceEvent::Renamed, at, before, after});
+      if (before.Owner != after.Owner)
+        c.Places.push_back({PlaceEvent::ChangedHands, at, before, after});
+    }
+  });
   return c;
 }
 

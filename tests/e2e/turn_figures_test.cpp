@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -36,9 +35,11 @@ std::vector<std::string> Cells(const std::string& page, char empire) {
   EXPECT_NE(at, std::string::npos);
   const std::string row = page.substr(at, page.find("</tr>", at) - at);
   std::vector<std::string> cells;
-  const std::regex cell("<td[^>]*>([^<]*)</td>");
-  for (std::sregex_iterator i(row.begin(), row.end(), cell), end; i != end; ++i)
-    cells.push_back((*i)[1]);
+  for (std::size_t open = row.find("<td"); open != std::string::npos;
+       open = row.find("<td", open + 1)) {
+    const std::size_t start = row.find('>', open) + 1;
+    cells.push_back(row.substr(start, row.find('<', start) - start));
+  }
   return cells;
 }
 

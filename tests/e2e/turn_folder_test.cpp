@@ -235,7 +235,8 @@ TEST(TurnFolder, TheSameInputsGiveTheSameBytes) {
 const std::map<std::string, std::string> LookAlikes = {{".A.txt.backup", "notes"},
                                                        {".A.map.abc123", "my copy"},
                                                        {".A.map~", "editor's copy"},
-                                                       {".A.map.tarchart-1", "not six characters"}};
+                                                       {".A.map.tarchart-1", "not six characters"},
+                                                       {".A.map.tarchart-my.bak", "not mkstemp's"}};
 
 // The folder's contents, once each look-alike is seen there as it was
 // written, without them.
@@ -360,21 +361,31 @@ std::string TextFault(const std::string& text) {
 }
 
 // A NUL in a place's name is one replacement character in every file of
-// the turn that names the place; no text file holds a control character.
+// the turn that names the place, and so is each control byte and each byte
+// that is no UTF-8 in a file name the summary gives; no text file holds a
+// control character.
 TEST(TurnFolder, EveryTextOfATurnIsUtf8WithoutControlCharacters) {
   ScriptRun run;
   model::World w = SmallWorld();
   w.Orte[7].Name = std::string("Haupt\0ort\x01", 10);
   run.WriteFile("welt.map", model::EncodeMap(w));
-  ASSERT_EQ(run.RunArguments({"turn", "welt.map", "--out", "o"}), 0) << run.Stderr;
+  // A file name with a control byte and a byte that is no UTF-8.
+  const std::string sightings = "sicht\x01\xFF.txt";
+  run.WriteFile(sightings, "A 1/1:1 1\n");
+  ASSERT_EQ(run.RunArguments({"turn", "welt.map", "--out", "o", "--sightings", sightings}), 0)
+      << run.Stderr;
   const std::string shown = "Haupt\uFFFDort☺";
   for (const auto& [name, bytes] : Contents(run, "o")) {
+    // The manifest names each file as it is, for sha256sum to find it.
     if (name.ends_with(".png") || name.ends_with(".map") || name.ends_with(".vis") ||
-        name.ends_with(".seen"))
+        name.ends_with(".seen") || name == "MANIFEST.sha256")
       continue;
     EXPECT_EQ(TextFault(bytes), "") << name;
     if (name == "A.txt" || name == "A.html" || name == "A.json") {
       EXPECT_NE(bytes.find(shown), std::string::npos) << name;
+    }
+    if (name == "turn.txt" || name == "turn.json") {
+      EXPECT_NE(bytes.find("sicht\uFFFD\uFFFD.txt"), std::string::npos) << name;
     }
   }
 }

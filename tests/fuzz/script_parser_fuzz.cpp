@@ -86,7 +86,10 @@ std::string WrittenBack(const std::vector<Step>& steps) {
         out += "pixel" + Numbers({s.X, s.Y, s.Colour});
         break;
       case Op::Expect:
-        out += "expect " + std::to_string(s.Y) + " " + cp437::ToUtf8(s.Text);
+        out += "expect " + std::to_string(s.Y) + " ";
+        // ToUtf8 shows a NUL to people as U+FFFD; the script took it as
+        // U+0000, so it is written back as that.
+        for (char c : s.Text) out += c == '\0' ? std::string(1, '\0') : cp437::ToUtf8({&c, 1});
         break;
     }
     out += "\r\n";

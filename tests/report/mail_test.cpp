@@ -108,6 +108,25 @@ TEST(MailChecks, PrintableText) {
   EXPECT_FALSE(PrintableText(std::string(6, 'x'), 5));
 }
 
+// Each byte that is no UTF-8, and each control character, is one
+// replacement character; all else stays.
+TEST(MailChecks, PrintableOrReplaced) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"zug1/Süd.txt", "zug1/Süd.txt"},
+      {"", ""},
+      {"a\x01"
+       "b",
+       "a\uFFFDb"},
+      {std::string("a\0b", 3), "a\uFFFDb"},
+      {"a\nb\x7f", "a\uFFFDb\uFFFD"},
+      {"a\xC2\x85", "a\uFFFD"},      // NEL, one character
+      {"\xFF\xFE", "\uFFFD\uFFFD"},  // two bytes that are no UTF-8
+      {"\xC3", "\uFFFD"},            // cut short
+      {"\xC0\x8A", "\uFFFD\uFFFD"},  // an overlong line feed
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(PrintableOrReplaced(text), shown) << text;
+}
+
 TEST(MailDate, CivilDatesInUtc) {
   EXPECT_EQ(MailDate(0), "Thu, 1 Jan 1970 00:00:00 +0000");
   EXPECT_EQ(MailDate(951782400), "Tue, 29 Feb 2000 00:00:00 +0000");

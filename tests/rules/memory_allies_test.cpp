@@ -164,6 +164,30 @@ TEST(ShareMaps, TheAllyGetsWhatTheSharersOwnMapShowsAndNothingPassedOn) {
   EXPECT_EQ(a.Visibility, aOwn) << "the sharer's map stays its own";
 }
 
+// A small hex the receiver sees himself stays his own: an ally's older
+// view of it replaces nothing and is no figure of the ally's.
+TEST(ShareMaps, WhatTheReceiverSeesHimselfStaysHisOwn) {
+  const Game g;
+  std::vector<EmpireTurn> turns;
+  for (char k : std::string("AB"))
+    turns.push_back(PlayEmpireTurn(g.Full, k, {4, false}, g.NothingYet(), {}));
+  EmpireTurn &a = turns[0], &b = turns[1];
+  const std::size_t both = Bit(g.Full, {4, 1, 1});
+  ASSERT_TRUE(model::TestVisib(b.Visibility, both));
+  model::SetVisib(a.Visibility, both);  // A's map shows it too, as it was long ago
+  a.Seen.LastSeen[both] = 2;
+  model::Cell(a.PlayerMap, 4, 1, 1) = {Hills, 0, 0, 0, 0, 'C'};
+  const model::HexFeld own = model::Cell(b.PlayerMap, 4, 1, 1);
+  const std::size_t aOnly = model::CountVisib(a.Visibility) - 1;
+
+  ShareMaps(turns, {{'A', 'B'}}, g.Full);
+  EXPECT_EQ(model::Cell(b.PlayerMap, 4, 1, 1), own);
+  EXPECT_EQ(b.Seen.LastSeen[both], 4);
+  EXPECT_FALSE(model::TestVisib(b.Seen.FromAlly, both));
+  EXPECT_TRUE(b.Marks.empty() || b.Marks[both] == model::AgeMark::None);
+  EXPECT_EQ(b.Changes.FromAllyHexes(), aOnly);
+}
+
 TEST(CountFigures, CountedOnThePlayersMapWithTheFullMapsBeside) {
   Game g;
   PutPlace(g.Full, 1, 1, 1, 5, "Heim", model::Burg, 'A');
