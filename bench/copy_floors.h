@@ -62,29 +62,11 @@ class Floor {
   std::vector<Span> spans_;
 };
 
-// The great hexes the window shows from the origin, as it places them: each
-// one's centre in window coordinates.
-template <typename Each>
-void ForEachGreatHex(const model::World& w, int h, int topX, int topY, Each each) {
-  const geometry::GreatHexMetrics g = geometry::GreatMetrics(h);
-  const int xm = std::min(geometry::MapWindowSize / g.HS3, w.MapXSize - 1);
-  const int ym = std::min(geometry::MapWindowSize / g.HS1, w.MapYSize - 1);
-  for (int c = 0; c <= xm; ++c) {
-    const int f = (topX % 2 == 0 && c % 2 == 1) ? 1 : 0;
-    for (int row = 0; row <= ym; ++row) {
-      if (!geometry::CellInWindow(h, c, row)) continue;
-      const int gx = (c + topX - 1) % w.MapXSize + 1;
-      const int gy = (row + topY - 1 + f + w.MapYSize) % w.MapYSize + 1;
-      each(geometry::GreatHexCentre(w, h, topX, topY, gx, gy));
-    }
-  }
-}
-
 // Small hexes: pointed at top and bottom, straight sides left and right.
 inline Floor SmallHexes(const model::World& w, int h, int topX, int topY) {
   Floor floor;
   const geometry::SmallHexMetrics m = geometry::SmallMetrics(h);
-  ForEachGreatHex(w, h, topX, topY, [&](geometry::Point centre) {
+  naive::ForEachGreatHex(w, h, topX, topY, [&](int, int, geometry::Point centre) {
     for (int n = 1; n <= model::SmallHexes; ++n) {
       const geometry::Point o = geometry::SmallHexOffset(h, n);
       for (int dy = -m.HS5; dy <= m.HS5; ++dy) {
@@ -101,7 +83,7 @@ inline Floor SmallHexes(const model::World& w, int h, int topX, int topY) {
 inline Floor GreatHexes(const model::World& w, int h, int topX, int topY) {
   Floor floor;
   const geometry::GreatHexMetrics g = geometry::GreatMetrics(h);
-  ForEachGreatHex(w, h, topX, topY, [&](geometry::Point centre) {
+  naive::ForEachGreatHex(w, h, topX, topY, [&](int, int, geometry::Point centre) {
     for (int dy = -g.HS2; dy <= g.HS2; ++dy) {
       const int half = g.HS4 + (g.HS5 - g.HS4) * (g.HS2 - std::abs(dy)) / std::max(1, g.HS2);
       floor.Add(centre.X, centre.Y, dy, half);

@@ -42,6 +42,15 @@ screens::Image ColourNumbers(const platform::Surface& s) {
 
 class PngWriter : public ::testing::Test {
  protected:
+  // The file's bytes read back by libpng.
+  screens::PngFile ReadBack(const std::vector<uint8_t>& bytes) {
+    const auto path = dir_.Path() / "read.png";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return {};
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    std::fclose(f);
+    return written ? ReadPngFile(path) : screens::PngFile{};
+  }
   testing_support::ScratchDir dir_;
 };
 
@@ -130,12 +139,7 @@ TEST_F(PngWriter, SurfacesAreReadBackPixelForPixel) {
     const std::array<platform::Rgb, 16> palette = platform::PaletteRgb(surface.Palette);
     const std::vector<uint8_t> bytes = platform::EncodePng(std::move(surface));
     ASSERT_FALSE(bytes.empty());
-    const auto path = dir_.Path() / "surface.png";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
-    const screens::PngFile r = ReadPngFile(path);
+    const screens::PngFile r = ReadBack(bytes);
     ASSERT_TRUE(r.Read);
     EXPECT_EQ(r.BitDepth, 4);
     EXPECT_EQ(r.Picture, want);
@@ -172,12 +176,7 @@ TEST_F(PngWriter, BandsJoinIntoOneStream) {
                                 out);
         });
     ASSERT_FALSE(bytes.empty());
-    const auto path = dir_.Path() / "bands.png";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
-    const screens::PngFile r = ReadPngFile(path);
+    const screens::PngFile r = ReadBack(bytes);
     ASSERT_TRUE(r.Read);
     EXPECT_EQ(r.Picture, ColourNumbers(surface));
     // libpng reads no further than the rows; zlib checks the checksum too.
