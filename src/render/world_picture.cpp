@@ -78,10 +78,12 @@ std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLett
   const int reach = StampReach(hexSize);
   const int margin = (3 * reach + 7) / 8 * 8;
   const int bandRows = std::max(platform::PngBandRows(size.Width), 2 * margin);
-  // At most a quarter of the picture's pixels in bands at once.
+  // At most a quarter of the picture's pixels in bands at once, or 32 MiB
+  // for a smaller picture.
   const std::size_t pixels = static_cast<std::size_t>(size.Width) * size.Height;
   const std::size_t bandPixels = static_cast<std::size_t>(size.Width) * (bandRows + 2 * margin);
-  const int fit = static_cast<int>(std::max<std::size_t>(1, pixels / 4 / bandPixels));
+  const std::size_t budget = std::max<std::size_t>(pixels / 4, std::size_t{32} << 20);
+  const int fit = static_cast<int>(std::max<std::size_t>(1, budget / bandPixels));
   return platform::EncodePngBands(
       size.Width, size.Height, ProgramPalette(), bandRows, std::clamp(threads, 1, fit),
       [&](int top, int rows, uint8_t* out) {

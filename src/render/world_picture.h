@@ -20,7 +20,7 @@ platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLet
 // That picture as the bytes of an indexed PNG file, drawn and deflated in
 // bands on up to `threads` threads, so that it is never held whole; the
 // threads are fewer where their bands would hold more than a quarter of
-// the picture's pixels.
+// the picture's pixels (or 32 MiB, for a smaller one).
 std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
                               int threads = 1);
 
