@@ -49,7 +49,7 @@ Peak Measure(const model::World& w, int hexSize) {
   Peak peak;
   peak.Before = StatusBytes("VmRSS");
   peak.Bytes =
-      static_cast<double>(render::WorldPng(w, hexSize, true, platform::CoreCount()).size());
+      static_cast<double>(render::WorldPng(w, hexSize, true, {}, platform::CoreCount()).size());
   peak.High = StatusBytes("VmHWM");
   return peak;
 }

@@ -165,12 +165,24 @@ void InitGreatHexRows(const model::World& w, int hexSize, int hexX, int hexY, He
   }
 }
 
-void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY, int shiftUp) {
-  graph::SetColor(15);
+std::array<geometry::Point, 6> GreatHexCorners(int hexSize, int topX, int topY, int hexX,
+                                               int hexY) {
   const geometry::GreatHexMetrics g = geometry::GreatMetrics(hexSize);
   const int d = hexX - topX;
   const int x = d * g.HS3 + g.HS5;
-  const int y = (hexY - topY) * g.HS1 + g.HS2 + (hexSize >> 2) + ((d & 1) ? g.HS2 : 0) - shiftUp;
+  const int y = (hexY - topY) * g.HS1 + g.HS2 + (hexSize >> 2) + ((d & 1) ? g.HS2 : 0);
+  return {{{x - g.HS5, y},
+           {x - g.HS4, y - g.HS2},
+           {x + g.HS4, y - g.HS2},
+           {x + g.HS5, y},
+           {x + g.HS4, y + g.HS2},
+           {x - g.HS4, y + g.HS2}}};
+}
+
+void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY, int shiftUp) {
+  graph::SetColor(15);
+  const std::array<geometry::Point, 6> c = GreatHexCorners(hexSize, topX, topY, hexX, hexY);
+  const int x = (c[0].X + c[3].X) / 2, y = c[0].Y - shiftUp;
   const SmallHexStamps& stamps = StampsOf(hexSize, graph::GetLineThickness());
   if (!stamps.GreatOutline.Put(x, y, 15)) StrokeGreatHex(hexSize, x, y);
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "platform/png_writer.h"
 #include "platform/screen_image.h"
+#include "render/hex_outline.h"
 #include "render/map_window.h"
 #include "render/small_hex.h"
 #include "render/small_hex_stamps.h"
@@ -35,6 +37,25 @@ void DrawWorld(const model::World& w, int hexSize, bool ownerLetters, PictureRow
       if (y + height >= rows.From && y - height < rows.To)
         DrawGreatHex(hexSize, 1, 1, gx, gy, rows.ShiftUp);
     }
+}
+
+// Each small hex of marked outlined over the picture, thick white with
+// black just inside, so that it shows on every terrain: those whose
+// centres lie in the rows.
+void DrawMarks(const model::World& w, int hexSize, const std::vector<model::HexRef>& marked,
+               PictureRows rows) {
+  auto outline = [&](int size, int width, int colour) {
+    graph::SetLineStyle(graph::SolidLn, 0, width);
+    for (const model::HexRef& h : marked) {
+      const geometry::Point p = geometry::SmallHexCenter(w, hexSize, 1, 1, h.GX, h.GY, h.GH);
+      const int y = p.Y - geometry::MapWindowTop;
+      if (y < rows.From || y >= rows.To) continue;
+      DrawHex(size, p.X - geometry::MapWindowLeft, y - rows.ShiftUp, colour);
+    }
+  };
+  if (marked.empty()) return;
+  outline(hexSize, graph::ThickWidth, 15);
+  outline(hexSize - 4, graph::NormWidth, 0);
 }
 
 // Speckles take random numbers: a band, which leaves out the small hexes
@@ -67,10 +88,19 @@ platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLet
   return picture;
 }
 
-std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters, int threads) {
+std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
+                              const std::vector<model::HexRef>& marked, int threads) {
   const PictureSize size = WorldPictureSize(w, hexSize);
   if (size.Width <= 0 || size.Height <= 0) return {};
-  if (HasSpeckles(w)) return platform::EncodePng(WorldPicture(w, hexSize, ownerLetters), threads);
+  if (HasSpeckles(w)) {
+    platform::Surface picture = WorldPicture(w, hexSize, ownerLetters);
+    {
+      graph::ContextScope scope(picture.View());
+      graph::SetProgramPalette();
+      DrawMarks(w, hexSize, marked, {0, INT_MIN, INT_MAX});
+    }
+    return platform::EncodePng(std::move(picture), threads);
+  }
   // A band draws the small hexes whose pixels reach its rows and the ones
   // next to them, which they are drawn over, on a surface that holds them
   // all whole; its top is a multiple of 8 rows from the picture's, where
@@ -92,8 +122,9 @@ std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLett
         platform::Surface band(size.Width, surfaceEnd - surfaceTop);
         {
           graph::ContextScope scope(band.View());
-          DrawWorld(w, hexSize, ownerLetters,
-                    {surfaceTop, top - 2 * reach, top + rows + 2 * reach});
+          const PictureRows near{surfaceTop, top - 2 * reach, top + rows + 2 * reach};
+          DrawWorld(w, hexSize, ownerLetters, near);
+          DrawMarks(w, hexSize, marked, near);
         }
         platform::PackPngRows(
             band.Pixels.data() + static_cast<std::size_t>(top - surfaceTop) * size.Width,

@@ -6,12 +6,14 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
 #include "model/world.h"
+#include "render/hex_outline.h"
 #include "render/world_picture.h"
 #include "support/map_fixture.h"
 #include "support/scratch_dir.h"
@@ -63,8 +65,36 @@ TEST(WorldPng, BandsGiveThePixelsOfThePictureDrawnWhole) {
     const platform::Surface whole = render::WorldPicture(w, size, c.Letters);
     screens::Image want{whole.Width, whole.Height, whole.Pixels};
     for (uint8_t& p : want.Pixels) p &= 0x0F;
-    EXPECT_EQ(ReadBack(render::WorldPng(w, size, c.Letters, c.Threads), dir), want);
+    EXPECT_EQ(ReadBack(render::WorldPng(w, size, c.Letters, {}, c.Threads), dir), want);
   }
+}
+
+// The marks over the picture as they are drawn over the whole of it.
+TEST(WorldPng, MarkedSmallHexesAreOutlinedAcrossTheBands) {
+  graph::LoadFonts(graph::FontFolder());
+  testing_support::ScratchDir dir;
+  const model::World w = RichWorld(2, 27, false);
+  const int size = geometry::HexSize[4];
+  std::vector<model::HexRef> marked;
+  for (int gy = 1; gy <= 27; gy += 2) marked.push_back({1, static_cast<uint8_t>(gy), 1});
+  marked.push_back({2, 14, 48});
+  platform::Surface whole = render::WorldPicture(w, size, true);
+  {
+    graph::ContextScope scope(whole.View());
+    graph::SetProgramPalette();
+    for (const auto& [hexSize, width, colour] :
+         {std::tuple{size, graph::ThickWidth, 15}, std::tuple{size - 4, graph::NormWidth, 0}}) {
+      graph::SetLineStyle(graph::SolidLn, 0, width);
+      for (const model::HexRef& h : marked) {
+        const geometry::Point p = geometry::SmallHexCenter(w, size, 1, 1, h.GX, h.GY, h.GH);
+        render::DrawHex(hexSize, p.X - geometry::MapWindowLeft, p.Y - geometry::MapWindowTop,
+                        colour);
+      }
+    }
+  }
+  screens::Image want{whole.Width, whole.Height, whole.Pixels};
+  for (uint8_t& p : want.Pixels) p &= 0x0F;
+  EXPECT_EQ(ReadBack(render::WorldPng(w, size, true, marked, 3), dir), want);
 }
 
 }  // namespace
