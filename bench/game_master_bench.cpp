@@ -1,5 +1,6 @@
 // The game master's commands on the largest world: the picture of the whole
-// world (drawing and PNG encoding apart) and the turn of 26 empires, with
+// world (drawing and PNG encoding apart), the render command with owner
+// letters and as the political map, and the turn of 26 empires, with
 // and without pictures, with the outbox, files written included, on one
 // thread and on several.
 
@@ -121,7 +122,7 @@ BENCHMARK(BM_PlayerPicture)->ArgName("encoded")->Arg(0)->Arg(1)->Unit(benchmark:
 // folder on tmpfs where there is one (so that the disk's speed does not
 // count), or on a disk: in the temporary folder (TMPDIR), which must not be
 // on tmpfs.
-std::string TurnFolder(bool onDisk) {
+std::string TurnFolder(bool onDisk = false) {
   const std::filesystem::path shm = "/dev/shm";
   std::error_code ec;
   const std::filesystem::path base = !onDisk && std::filesystem::is_directory(shm, ec)
@@ -210,6 +211,26 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra, bool onDis
   std::cerr.rdbuf(err);
   std::filesystem::remove_all(folder);
 }
+
+// The render command on the turn world at zoom step 3, map read and PNG
+// written: argument 0 with owner letters, 1 the political map, which
+// should take at most half as long again.
+void BM_RenderCommand(benchmark::State& state) {
+  SetUp();
+  const std::string folder = TurnFolder();
+  if (folder.empty()) {
+    state.SkipWithError("no folder for the files");
+    return;
+  }
+  const std::string map = folder + "/welt.map", png = folder + "/welt.png";
+  platform::WriteFileAtomically(map, model::EncodeMap(TurnWorld()));
+  const std::vector<const char*> args{map.c_str(), "-o", png.c_str(),
+                                      state.range(0) ? "--political" : "--owners"};
+  for (auto _ : state)
+    if (app::commands::Render(args) != 0) state.SkipWithError("render failed");
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RenderCommand)->ArgName("political")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The threads a benchmark's argument names: 0 for one per core this
 // process may use (so that under taskset -c 0,1 it is two).

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/deflate_end.h"
 #include "platform/files.h"
@@ -15,8 +16,8 @@ namespace platform {
 
 namespace {
 
-// The fastest level: pictures of whole worlds are millions of pixels,
-// mostly runs of one colour, which it packs nearly as well.
+// By default the fastest level: pictures of whole worlds are millions of
+// pixels, mostly runs of one colour, which it packs nearly as well.
 constexpr int Level = 1;
 // About this many bytes of PNG rows to a band: enough for deflate's window
 // to matter little at the cuts, few enough that every core gets some.
@@ -66,15 +67,16 @@ struct Piece {
   bool Done = false;
 };
 
-Piece Deflate(const uint8_t* rows, std::size_t size, bool last) {
+Piece Deflate(const uint8_t* rows, std::size_t size, bool last, int level) {
   Piece piece;
   piece.Length = size;
   piece.Adler = libdeflate_adler32(1, rows, size);
-  // Each thread keeps its compressor and its room for the output, so that
+  // Each thread keeps its compressors and its room for the output, so that
   // a band does not pay for fresh memory.
-  thread_local const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
-      libdeflate_alloc_compressor(Level));
+  thread_local std::array<std::unique_ptr<libdeflate_compressor, FreeCompressor>, 13> compressors;
   thread_local std::vector<uint8_t> out;
+  auto& compressor = compressors[static_cast<std::size_t>(level)];
+  if (!compressor) compressor.reset(libdeflate_alloc_compressor(level));
   if (!compressor) return piece;
   const std::size_t bound = libdeflate_deflate_compress_bound(compressor.get(), size);
   if (out.size() < bound) out.resize(bound);
@@ -97,7 +99,7 @@ Piece Deflate(const uint8_t* rows, std::size_t size, bool last) {
   return piece;
 }
 
-std::array<uint8_t, 13> Header(int width, int height) {
+std::array<uint8_t, 13> Header(int width, int height, int bitDepth) {
   auto b = [](int v, int shift) { return static_cast<uint8_t>(v >> shift); };
   return {b(width, 24),
           b(width, 16),
@@ -107,7 +109,7 @@ std::array<uint8_t, 13> Header(int width, int height) {
           b(height, 16),
           b(height, 8),
           b(height, 0),
-          4,  // bit depth
+          static_cast<uint8_t>(bitDepth),
           3,  // colour type: indexed
           0,
           0,
@@ -143,10 +145,14 @@ int PngBandRows(int width) {
   return static_cast<int>(std::max<std::size_t>(1, BandBytes / PngRowBytes(width)));
 }
 
-std::vector<uint8_t> EncodePngBands(int width, int height, const std::array<Rgb, 16>& palette,
-                                    int bandRows, int threads, const PngBand& band) {
+namespace {
+
+// The file of a picture whose PNG rows, stride bytes each, come band by
+// band, bitDepth bits a pixel in the palette, deflated at level.
+std::vector<uint8_t> EncodeRows(int width, int height, int bitDepth, std::span<const Rgb> palette,
+                                std::size_t stride, int bandRows, int threads, int level,
+                                const PngBand& band) {
   if (width <= 0 || height <= 0 || bandRows < 1) return {};
-  const std::size_t stride = PngRowBytes(width);
   const std::size_t bands = (static_cast<std::size_t>(height) + bandRows - 1) / bandRows;
   std::vector<Piece> pieces(bands);
   RunJobs(bands, threads, [&](std::size_t i) {
@@ -156,7 +162,7 @@ std::vector<uint8_t> EncodePngBands(int width, int height, const std::array<Rgb,
     thread_local std::vector<uint8_t> packed;
     if (packed.size() < size) packed.resize(size);
     band(top, rows, packed.data());
-    pieces[i] = Deflate(packed.data(), size, i + 1 == bands);
+    pieces[i] = Deflate(packed.data(), size, i + 1 == bands, level);
   });
   std::size_t length = 0;
   for (const Piece& p : pieces) {
@@ -166,16 +172,12 @@ std::vector<uint8_t> EncodePngBands(int width, int height, const std::array<Rgb,
 
   std::vector<uint8_t> out = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
   out.reserve(length + 1024);
-  const std::array<uint8_t, 13> header = Header(width, height);
+  const std::array<uint8_t, 13> header = Header(width, height, bitDepth);
   Chunk(out, "IHDR", header.data(), header.size());
-  std::array<uint8_t, 48> colours;
-  for (int i = 0; i < 16; ++i) {
-    colours[3 * i] = palette[i].R;
-    colours[3 * i + 1] = palette[i].G;
-    colours[3 * i + 2] = palette[i].B;
-  }
+  std::vector<uint8_t> colours;
+  for (const Rgb& c : palette) colours.insert(colours.end(), {c.R, c.G, c.B});
   Chunk(out, "PLTE", colours.data(), colours.size());
-  // The zlib header (deflate, 32 KB window, the fastest level), each band's
+  // The zlib header (deflate, 32 KB window, no level told), each band's
   // piece as an IDAT chunk of its own, and the Adler-32 of all rows, made
   // from the bands' own.
   const uint8_t zlibHeader[2] = {0x78, 0x01};
@@ -191,6 +193,13 @@ std::vector<uint8_t> EncodePngBands(int width, int height, const std::array<Rgb,
   Chunk(out, "IDAT", trailer.data(), trailer.size());
   Chunk(out, "IEND", nullptr, 0);
   return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePngBands(int width, int height, const std::array<Rgb, 16>& palette,
+                                    int bandRows, int threads, const PngBand& band) {
+  return EncodeRows(width, height, 4, palette, PngRowBytes(width), bandRows, threads, Level, band);
 }
 
 bool WritePng(const std::string& path, const IndexedImage& image) {
@@ -216,6 +225,27 @@ std::vector<uint8_t> EncodePng(Surface&& picture, int threads) {
                               taken.Pixels.data() + static_cast<std::size_t>(top) * taken.Width,
                               taken.Width, rows, out);
                         });
+}
+
+std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, int level) {
+  const Surface taken = std::move(picture);
+  if (palette.size() > 256) return {};
+  // Every byte names a colour: those beyond the palette given are black.
+  std::array<Rgb, 256> colours{};
+  std::copy(palette.begin(), palette.end(), colours.begin());
+  // A filter byte (0: none) before each row of one byte a pixel.
+  const std::size_t stride = static_cast<std::size_t>(std::max(taken.Width, 0)) + 1;
+  const int bandRows = static_cast<int>(std::max<std::size_t>(1, BandBytes / stride));
+  return EncodeRows(taken.Width, taken.Height, 8, colours, stride, bandRows, 1,
+                    std::clamp(level, 1, 12), [&](int top, int rows, uint8_t* out) {
+                      for (int y = 0; y < rows; ++y) {
+                        out[y * stride] = 0;
+                        std::memcpy(
+                            out + y * stride + 1,
+                            taken.Pixels.data() + static_cast<std::size_t>(top + y) * taken.Width,
+                            static_cast<std::size_t>(taken.Width));
+                      }
+                    });
 }
 
 }  // namespace platform

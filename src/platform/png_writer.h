@@ -1,7 +1,8 @@
 #pragma once
 // Screenshots and pictures of worlds: a 4-bit indexed PNG (colour type 3,
 // bit depth 4) whose palette holds the image's 16 colours, so that each
-// pixel's value is its colour number.  The rows are deflated in bands, each
+// pixel's value is its colour number; and 8-bit indexed PNGs of pictures in
+// palettes of their own.  The rows are deflated in bands, each
 // band on its own as a piece of one zlib stream, so that the bands may be
 // made and deflated on several threads at once and a picture need never be
 // held whole; the bands depend on the picture's size alone, so the bytes do
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,13 @@ std::vector<uint8_t> EncodePng(const IndexedImage& image);
 // bits its colour number, deflated on up to `threads` threads; empty when
 // it has no pixels.  The surface is used up.
 std::vector<uint8_t> EncodePng(Surface&& picture, int threads = 1);
+
+// An 8-bit indexed PNG of a picture whose pixel values index palette, for
+// the pictures that need more than the program's 16: the file's palette
+// holds 256 colours, those beyond the palette given (of at most 256) black.
+// Deflated at level 1..12 (libdeflate's: 1 fastest, 12 smallest).  Empty
+// when the picture has no pixels.  It is used up.
+std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, int level = 1);
 
 // The bytes of one PNG row of a picture `width` wide: a filter byte and two
 // pixels to a byte.

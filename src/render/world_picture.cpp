@@ -78,9 +78,11 @@ std::array<platform::Rgb, 16> ProgramPalette() {
 
 }  // namespace
 
-platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters) {
+platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters,
+                               PictureSize atLeast) {
   const PictureSize size = WorldPictureSize(w, hexSize);
-  platform::Surface picture(size.Width, size.Height);
+  platform::Surface picture(std::max(size.Width, atLeast.Width),
+                            std::max(size.Height, atLeast.Height));
   // A context of its own, so that any thread may draw a picture while
   // others draw theirs.
   graph::ContextScope scope(picture.View());

@@ -7,6 +7,7 @@
 
 #include "model/world.h"
 #include "platform/surface.h"
+#include "render/map_window.h"
 
 namespace render {
 
@@ -15,7 +16,10 @@ namespace render {
 // context of its own (graph::ContextScope): in the faces last loaded
 // (graph::LoadFonts), on any thread, while other threads draw; the calling
 // thread's context is left as it was.
-platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
+// The surface is at least atLeast large, the world at its top left and
+// black beyond it, for pictures that add to it.
+platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters,
+                               PictureSize atLeast = {0, 0});
 
 // That picture as the bytes of an indexed PNG file, each small hex of marked
 // outlined over it: thick white with black just inside; drawn and deflated

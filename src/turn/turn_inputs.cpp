@@ -9,6 +9,7 @@
 #include "model/map_image.h"
 #include "platform/files.h"
 #include "platform/thread_pool.h"
+#include "report/player_history.h"
 #include "report/turn_summary.h"
 #include "rules/empire_stats.h"
 #include "rules/ledger.h"
@@ -128,6 +129,17 @@ std::optional<Brought> ReadHistory(const model::World& full, const TurnRequest& 
     if (bytes.size() == mapLimit) bytes.clear();
     read.push_back({map, std::move(bytes)});
   }
+  // His figures of the turns before, from his last report; one that does
+  // not read as a report starts the history again.
+  const std::string report = InFolder(previous, kennung, ".json");
+  constexpr std::size_t ReportLimit = std::size_t{64} << 20;
+  if (!ReadPrevious(report, ReportLimit, bytes, refused)) return std::nullopt;
+  if (!bytes.empty()) {
+    b.History.Past =
+        report::PastFigures({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (bytes.size() == ReportLimit) bytes.clear();
+    read.push_back({report, std::move(bytes)});
+  }
   return b;
 }
 
@@ -185,6 +197,7 @@ bool NumberTheTurn(const TurnRequest& r, std::vector<Brought>& brought, TurnInpu
   for (Brought& b : brought) {
     if (!b.HasLedger) b.History.Seen.Turn = static_cast<uint16_t>(turn - 1);
     rules::MatchLedger(b.History.Seen, b.History.Explored);
+    std::erase_if(b.History.Past, [turn](const rules::FiguresAt& f) { return f.Turn >= turn; });
     in.Histories.push_back(std::move(b.History));
   }
   return true;

@@ -56,6 +56,9 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
            ": --zoom must be a zoom step 1..8, as the zoom bar numbers them" + see + command +
            " --help)\n";
   };
+  const std::string political =
+      "tarchart: render: --political goes with neither --owners nor --empire" + see +
+      "render --help)\n";
   const std::string notPng =
       "tarchart: render: -o must name a .png or .svg file" + see + "render --help)\n";
   const Refusal refusals[] = {
@@ -103,6 +106,10 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: render: --owners takes no value" + see + "render --help)\n"},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A"},
        "tarchart: render: --empire and --visibility go together" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "w.png", "--political", "--owners"}, political},
+      {{"render", "welt.map", "-o", "w.png", "--political", "--empire", "A", "--visibility",
+        "v.vis"},
+       political},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "fehlt.vis"},
        "tarchart: fehlt.vis: cannot be opened: No such file or directory\n"},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "fremd.vis"},
