@@ -166,6 +166,9 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
   if (!c.OutOfSight.empty())
     text += "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt: " +
             InGreatHexes(c.OutOfSight.size(), rules::GreatHexesOf(c.OutOfSight));
+  if (!c.Unremembered.empty())
+    text += "\nNicht mehr erinnert, wie jetzt gezeigt: " +
+            InGreatHexes(c.Unremembered.size(), rules::GreatHexesOf(c.Unremembered));
   if (!c.Forgotten.empty())
     text += "\nAus der Karte genommen, nicht mehr bekannt: " +
             InGreatHexes(c.Forgotten.size(), rules::GreatHexesOf(c.Forgotten));
@@ -213,6 +216,8 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
   for (model::HexRef at : c.OutOfSight) j.String(Position(at));
   j.EndArray().Key("forgotten").BeginArray();
   for (model::HexRef at : c.Forgotten) j.String(Position(at));
+  j.EndArray().Key("unremembered").BeginArray();
+  for (model::HexRef at : c.Unremembered) j.String(Position(at));
   j.EndArray().Key("from_allies").BeginArray();
   for (const rules::AllyShare& a : c.FromAllies) {
     j.BeginObject().Key("ally").String(std::string(1, a.Ally));

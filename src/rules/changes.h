@@ -68,6 +68,9 @@ struct MapChanges {
   // Small hexes of his own land, without a place, that he lost out of his
   // sight, row by row.
   std::vector<model::HexRef> LostLand;
+  // Small hexes that last turn showed from memory and show the present map
+  // now, remembering stopped on purpose (DropMemory), row by row.
+  std::vector<model::HexRef> Unremembered;
   // Small hexes known from allies' maps this turn, per ally.
   std::vector<AllyShare> FromAllies;
   // Small hexes explored last turn that the game master took out of the
@@ -86,7 +89,7 @@ struct MapChanges {
   // Whether the list says anything at all.
   bool Empty() const {
     return !FirstMap && NewlyExplored == 0 && ActedOn() == 0 && OutOfSight.empty() &&
-           FromAllies.empty() && Forgotten.empty();
+           FromAllies.empty() && Forgotten.empty() && Unremembered.empty();
   }
 };
 

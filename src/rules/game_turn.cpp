@@ -55,6 +55,9 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
   if (history.LastMap)
     LostHoldings(result.Changes, *history.LastMap, history.Explored, full, result.Visibility,
                  result.InSight, kennung);
+  if (how.Forget && history.LastMap)
+    result.Changes.Unremembered = DropMemory(result.Seen, *history.LastMap, history.Explored,
+                                             result.Visibility, result.InSight);
   if (how.Remember) {
     if (history.LastMap)
       result.Remembered = RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility,

@@ -42,6 +42,8 @@ struct TurnRules {
   uint16_t Turn = 1;
   // Explored small hexes out of sight show last turn's player map.
   bool Remember = false;
+  // Remembering stops on purpose this turn (DropMemory).
+  bool Forget = false;
 };
 
 struct EmpireTurn {

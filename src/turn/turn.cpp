@@ -182,7 +182,7 @@ TurnResult PlayTurn(const TurnRequest& r) {
   TurnInputs& in = *read;
   if (r.PictureSize > 0) graph::LoadFonts(graph::FontFolder());
   const int turn = in.Number.Turn;
-  const rules::TurnRules how{static_cast<uint16_t>(turn), r.Remember};
+  const rules::TurnRules how{static_cast<uint16_t>(turn), r.Remember, r.Forget};
   std::vector<rules::EmpireTurn> played =
       PlayEmpireTurns(in.Full, in.Empires, how, std::move(in.Histories), in.Sightings, r.Jobs);
   rules::ShareMaps(played, r.Shares, in.Full);

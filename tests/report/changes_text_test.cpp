@@ -28,7 +28,8 @@ ShownContents Town(uint8_t kind, const char* name, char owner) {
 }
 
 // Lost out of sight: a castle and 3 small hexes of land in 2 great hexes;
-// out of sight: 3 small hexes in 2 great hexes; forgotten: 1.
+// out of sight: 3 small hexes in 2 great hexes; forgotten: 1; no longer
+// remembered: 1.
 rules::MapChanges EveryPart() {
   rules::MapChanges c;
   c.FirstMap = false;
@@ -58,6 +59,7 @@ rules::MapChanges EveryPart() {
   c.LostLand = {{6, 1, 1}, {4, 2, 5}, {4, 2, 6}};
   c.OutOfSight = {{1, 1, 9}, {1, 1, 10}, {4, 2, 1}};
   c.Forgotten = {{5, 1, 48}};
+  c.Unremembered = {{6, 2, 3}};
   c.FromAllies = {{'A', 12, {{1, 2}}}};
   return c;
 }
@@ -94,6 +96,7 @@ TEST(ChangesText, EachPartInProportion) {
            "Hexfeldern: 6/1 4/2\n"
            "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt: 3 kleine Hexfelder in 2 großen "
            "Hexfeldern: 1/1 4/2\n"
+           "\nNicht mehr erinnert, wie jetzt gezeigt: 1 kleines Hexfeld in 1 großem Hexfeld: 6/2\n"
            "\nAus der Karte genommen, nicht mehr bekannt: 1 kleines Hexfeld in 1 großem Hexfeld: "
            "5/1\n"
            "\nVon der Karte des Reiches A: 12 kleine Hexfelder in 1 großem Hexfeld: 1/2\n"},
@@ -126,7 +129,7 @@ TEST(ChangesJson, EveryEntryInFullAndTyped) {
           R"({"kind":2,"kind_name":"Stadt","name":"Au"},"mine":0,"walls":0,"roads":0,)"
           R"("rivers":0}}],)"
           R"("lost_land":["6/1:1","4/2:5","4/2:6"],)"
-          R"("out_of_sight":["1/1:9","1/1:10","4/2:1"],"forgotten":["5/1:48"],)"
+          R"("out_of_sight":["1/1:9","1/1:10","4/2:1"],"forgotten":["5/1:48"],"unremembered":["6/2:3"],)"
           R"("from_allies":[{"ally":"A","small_hexes":12,"great_hexes":["1/2"]}]})");
 }
 

@@ -105,6 +105,47 @@ struct Game {
   }
 };
 
+// Turn 4 stops remembering: each small hex of 3/1 as a case says.
+TEST(DropMemory, WhatShowsThePresentInsteadOfMemoryCountsAsSeenNow) {
+  struct Case {
+    const char* What;
+    bool LastExplored, Explored, InSight, ShownLastTurn, FromAlly;
+    bool Dropped;
+  } cases[] = {
+      {"remembered until now", true, true, false, true, false, true},
+      {"known from an ally until now", true, true, false, true, true, true},
+      {"in sight", true, true, true, true, false, false},
+      {"first explored now", false, true, false, false, false, false},
+      {"taken out of the explored set", true, false, false, true, false, false},
+  };
+  const Game g;
+  model::World last = g.Full;
+  Ledger seen = EmptyLedger(6, 1, 4);
+  std::vector<model::HexRef> lastExplored, explored, inSight, dropped;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const model::HexRef at{3, 1, static_cast<uint8_t>(i + 1)};
+    const std::size_t n = Bit(g.Full, at);
+    if (c.LastExplored) lastExplored.push_back(at);
+    if (c.Explored) explored.push_back(at);
+    if (c.InSight) inSight.push_back(at);
+    if (!c.ShownLastTurn) model::Cell(last, 3, 1, at.GH).Terrain = model::Unexplored;
+    if (c.FromAlly) model::SetVisib(seen.FromAlly, n);
+    seen.LastSeen[n] = c.InSight ? 4 : c.Explored ? 2 : 0;
+    if (c.Dropped) dropped.push_back(at);
+  }
+  EXPECT_EQ(DropMemory(seen, last, HexSet(g.Full, lastExplored), HexSet(g.Full, explored),
+                       HexSet(g.Full, inSight)),
+            dropped);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.What);
+    const std::size_t n = Bit(g.Full, {3, 1, static_cast<uint8_t>(i + 1)});
+    EXPECT_EQ(seen.LastSeen[n], c.Dropped || c.InSight ? 4 : c.Explored ? 2 : 0);
+    EXPECT_EQ(model::TestVisib(seen.FromAlly, n), c.FromAlly && !c.Dropped);
+  }
+}
+
 TEST(PlayEmpireTurn, AgeMarksSayHowLongAgoARememberedSmallHexWasSeen) {
   const Game g;
   EmpireHistory h = g.NothingYet();
