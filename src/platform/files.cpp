@@ -252,9 +252,9 @@ std::string WriteTargetName(const std::string& name) {
   return ResolveLinks(target) ? target.string() : std::string();
 }
 
-int RemoveTemporaries(const std::string& name) {
+int RemoveTemporaries(const std::string& name, AtLink atLink) {
   fs::path target(name);
-  if (name.empty() || !ResolveLinks(target)) return 0;
+  if (name.empty() || (atLink == AtLink::WriteThrough && !ResolveLinks(target))) return 0;
   const std::string prefix = TemporaryStem(target).filename().string();
   std::error_code ec;
   int removed = 0;
@@ -268,32 +268,74 @@ int RemoveTemporaries(const std::string& name) {
   return removed;
 }
 
-bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes) {
+PreparedWrite PrepareWrite(const std::string& name, const std::vector<uint8_t>& bytes,
+                           AtLink atLink) {
+  PreparedWrite w;
   if (name.empty()) {
-    errno = ENOENT;
-    return false;
+    w.Error = ENOENT;
+    return w;
   }
+  errno = 0;
   fs::path target(name);
-  if (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused) return false;
-  const fs::path directory = DirectoryOf(target);
+  std::error_code ec;
+  const bool replacesLink =
+      atLink == AtLink::Replace && fs::is_symlink(fs::symlink_status(target, ec));
+  if (!replacesLink && (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused)) {
+    w.Error = errno != 0 ? errno : EINVAL;
+    return w;
+  }
   std::string temporary = TemporaryStem(target).string() + std::string(TemporaryRandom, 'X');
   int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (fd < 0) {
+    w.Error = errno;
+    return w;
+  }
+  // A replaced link gives the new file no mode of what it led to.
+  const mode_t mode = replacesLink ? ModeFor(fs::path()) : ModeFor(target);
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int cause = errno;
+  if (::close(fd) != 0 && ok) ok = false, cause = errno;
   if (!ok) {
-    int cause = errno;
     ::unlink(temporary.c_str());
-    errno = cause;
+    w.Error = cause;
+    return w;
+  }
+  w.Temporary = temporary;
+  w.Target = target.string();
+  w.Folder = DirectoryOf(target).string();
+  return w;
+}
+
+bool FinishWrite(const PreparedWrite& w) {
+  if (!w.Ready()) {
+    errno = w.Error;
     return false;
   }
-  // Makes the rename itself durable.
-  int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (::rename(w.Temporary.c_str(), w.Target.c_str()) == 0) return true;
+  const int cause = errno;
+  ::unlink(w.Temporary.c_str());
+  errno = cause;
+  return false;
+}
+
+void DiscardWrite(const PreparedWrite& w) {
+  if (w.Ready()) ::unlink(w.Temporary.c_str());
+}
+
+void SyncFolder(const std::string& folder) {
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes,
+                         AtLink atLink) {
+  const PreparedWrite w = PrepareWrite(name, bytes, atLink);
+  if (!FinishWrite(w)) return false;
+  // Makes the rename itself durable.
+  SyncFolder(w.Folder);
   return true;
 }
 

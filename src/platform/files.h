@@ -72,10 +72,36 @@ WriteTarget TargetOf(const std::string& name);
 // A refused or failed write's errno in words, for messages.
 std::string WriteErrorText(int error);
 
+// What a write does with a symbolic link at its name: a save writes through
+// it to the file it leads to (the link stays); a file of a folder that a
+// program fills (a turn's) replaces the link itself, so that nothing
+// outside the folder is ever written.
+enum class AtLink { WriteThrough, Replace };
+
 // Writes bytes to name through a temporary file beside it, renamed over it
-// once every byte is on disk.  Refuses what TargetOf refuses.  False (target
+// once every byte is on disk.  Refuses what TargetOf refuses (with Replace,
+// a link at name is replaced whatever it leads to).  False (target
 // untouched, no temporary left) on any failure, with errno telling why.
-bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes);
+bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes,
+                         AtLink atLink = AtLink::WriteThrough);
+
+// The two halves of that write, for writing several files with fewer
+// waits for the disk: the bytes written and synced to a temporary beside
+// the target (nothing left on failure, Error the errno), then the rename
+// over the target (the temporary removed on failure, errno set), after
+// which the target's folder must be synced for the rename to last.
+struct PreparedWrite {
+  std::string Temporary, Target, Folder;
+  int Error = 0;
+  bool Ready() const { return !Temporary.empty(); }
+};
+PreparedWrite PrepareWrite(const std::string& name, const std::vector<uint8_t>& bytes,
+                           AtLink atLink = AtLink::WriteThrough);
+bool FinishWrite(const PreparedWrite& w);
+// Removes a prepared write's temporary.
+void DiscardWrite(const PreparedWrite& w);
+// Waits until the folder's entries (renames, removals) are on disk.
+void SyncFolder(const std::string& folder);
 
 // The name a write under name finally lands on, symbolic links followed
 // (a dangling link included); empty for a loop of links or an unreadable
@@ -85,8 +111,8 @@ std::string WriteTargetName(const std::string& name);
 // Removes what a write under name that was killed half way left behind:
 // the temporary files beside its target, named ".NAME.tarchart-" and six
 // letters or digits, and nothing else (a user's ".NAME.backup" or ".NAME~"
-// stays).  Gives how many it removed.
-int RemoveTemporaries(const std::string& name);
+// stays).  Gives how many it removed.  atLink as the write's.
+int RemoveTemporaries(const std::string& name, AtLink atLink = AtLink::WriteThrough);
 
 // The one rule of a file's identity: a text that is the same for two names
 // exactly when they stand for the same file, however they are written

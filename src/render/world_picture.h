@@ -22,8 +22,11 @@ platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLet
                                PictureSize atLeast = {0, 0});
 
 // That picture as the bytes of an indexed PNG file, each small hex of marked
-// outlined over it: thick white with black just inside.
+// outlined over it: thick white with black just inside; drawn and deflated
+// in bands on up to `threads` threads, so that it is never held whole; the
+// threads are fewer where their bands would hold more than a quarter of
+// the picture's pixels (or 32 MiB, for a smaller one).
 std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
-                              const std::vector<model::HexRef>& marked = {});
+                              const std::vector<model::HexRef>& marked = {}, int threads = 1);
 
 }  // namespace render

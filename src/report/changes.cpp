@@ -98,6 +98,8 @@ std::string EventText(const rules::PlaceChange& p) {
     case PlaceEvent::Moved:
       return "verlegt: " + Quoted(p.After.PlaceName) + " von " + Position(p.From) + " nach " +
              Position(p.At);
+    case PlaceEvent::Lost:
+      return "verloren, nicht mehr in Sicht: " + PlaceText(p.Before);
   }
   return {};
 }
@@ -116,6 +118,8 @@ const char* EventName(PlaceEvent e) {
       return "changed_hands";
     case PlaceEvent::Moved:
       return "moved";
+    case PlaceEvent::Lost:
+      return "lost";
   }
   return "";
 }
@@ -177,9 +181,15 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
     for (const rules::PlaceChange& p : c.Places)
       text += "  " + Position(p.At) + " " + EventText(p) + "\n";
   }
+  if (!c.LostLand.empty())
+    text += "\nEigenes Land verloren, nicht mehr in Sicht: " +
+            InGreatHexes(c.LostLand.size(), rules::GreatHexesOf(c.LostLand));
   if (!c.OutOfSight.empty())
     text += "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt: " +
             InGreatHexes(c.OutOfSight.size(), rules::GreatHexesOf(c.OutOfSight));
+  if (!c.Unremembered.empty())
+    text += "\nNicht mehr erinnert, wie jetzt gezeigt: " +
+            InGreatHexes(c.Unremembered.size(), rules::GreatHexesOf(c.Unremembered));
   if (!c.Forgotten.empty())
     text += "\nAus der Karte genommen, nicht mehr bekannt: " +
             InGreatHexes(c.Forgotten.size(), rules::GreatHexesOf(c.Forgotten));
@@ -222,10 +232,14 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
       ContentsJson(j, p.After);
     j.EndObject();
   }
+  j.EndArray().Key("lost_land").BeginArray();
+  for (model::HexRef at : c.LostLand) j.String(Position(at));
   j.EndArray().Key("out_of_sight").BeginArray();
   for (model::HexRef at : c.OutOfSight) j.String(Position(at));
   j.EndArray().Key("forgotten").BeginArray();
   for (model::HexRef at : c.Forgotten) j.String(Position(at));
+  j.EndArray().Key("unremembered").BeginArray();
+  for (model::HexRef at : c.Unremembered) j.String(Position(at));
   j.EndArray().Key("from_allies").BeginArray();
   for (const rules::AllyShare& a : c.FromAllies) {
     j.BeginObject().Key("ally").String(std::string(1, a.Ally));

@@ -80,7 +80,8 @@ std::string Places(const PlayerReport& r) {
        "<th>Position</th><th>zuletzt gesehen</th></tr></thead><tbody>\n";
   for (const ShownPlace& p : r.Places)
     h += RowStart(p.At, p.Hex >= 0) + Cell("Art", HtmlCp437(p.Kind)) +
-         Cell("Name", HtmlCp437(p.Name)) + Cell("Besitzer", OwnerText(p.Owner)) +
+         Cell("Name", HtmlCp437(p.Name)) +
+         Cell("Besitzer", p.Lost ? "nicht mehr " + OwnerText(r.Kennung) : OwnerText(p.Owner)) +
          Cell("Position", PositionText(p.At)) +
          Cell("zuletzt gesehen", SeenText(p.LastSeen, r.Turn)) + "</tr>\n";
   return h + "</tbody></table>\n";

@@ -26,6 +26,15 @@ void Count(std::vector<Holding>& list, const std::string& name) {
   list.push_back({name, 1});
 }
 
+// Whether the change list tells of a place of his own lost at at.
+bool LostThere(const rules::MapChanges& c, const HexPosition& at) {
+  for (const rules::PlaceChange& p : c.Places)
+    if (p.Event == rules::PlaceEvent::Lost && p.At.GX == at.GX && p.At.GY == at.GY &&
+        p.At.GH == at.N)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 std::string TerrainName(uint8_t code) {
@@ -99,6 +108,7 @@ PlayerReport BuildPlayerReport(const std::string& game, const rules::EmpireTurn&
         r.Places.push_back({number, model::GetTString(model::CatPlace, o.OrtType), o.Name,
                             rules::PlayerOwner(o.Besitzer), h.At, h.LastSeen,
                             static_cast<int>(r.Hexes.size())});
+        r.Places.back().Lost = LostThere(t.Changes, h.At);
       }
     }
     if (model::HasMine(h.Feld.Orte)) {

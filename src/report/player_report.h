@@ -32,7 +32,8 @@ struct ShownPlace {
   char Owner = ' ';
   HexPosition At;
   int LastSeen = 0;
-  int Hex = -1;  // index into Hexes, -1 when its small hex is not listed
+  int Hex = -1;       // index into Hexes, -1 when its small hex is not listed
+  bool Lost = false;  // his own last turn, lost out of his sight: no owner shown
 };
 
 struct ShownMine {

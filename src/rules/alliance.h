@@ -1,7 +1,10 @@
 #pragma once
 // Alliance maps: an empire shares its player map with an ally, whose map
 // then also shows every small hex that the sharer's shows and its own does
-// not, as the sharer's shows it.  What is shared is the sharer's own
+// not have in sight, as the sharer's shows it, every turn a share is given:
+// the sharer's map replaces the ally's memory unless the ally saw the small
+// hex later himself (or as late, not from an ally).  A small hex concealed
+// from the ally this turn stays unknown to him.  What is shared is the sharer's own
 // player map (before anything shared with it), so nothing hidden from the
 // sharer reaches the ally, and the order of the shares does not matter
 // beyond the first sharer of a small hex being the one shown.

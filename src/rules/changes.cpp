@@ -73,7 +73,7 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
     const bool shownBefore = TestVisib(lastExplored, n) &&
                              model::Cell(*lastMap, gx, gy, gh).Terrain != model::Unexplored;
     const ShownContents before = shownBefore ? ContentsAt(*lastMap, at) : ShownContents{};
-    if (shownBefore && before != after) c.Hexes.push_back({at, before, after});
+    const std::size_t events = c.Places.size();
     if (before.PlaceKind == 0 && after.PlaceKind != 0)
       c.Places.push_back({PlaceEvent::Appeared, at, before, after});
     else if (before.PlaceKind != 0 && after.PlaceKind == 0)
@@ -86,9 +86,36 @@ MapChanges CompareMaps(const model::World* lastMap, const ASichtbarFeld& lastExp
       if (before.Owner != after.Owner)
         c.Places.push_back({PlaceEvent::ChangedHands, at, before, after});
     }
+    // What a place event told is not told again as a changed small hex.
+    ShownContents rest = before;
+    if (c.Places.size() > events) {
+      rest.PlaceKind = after.PlaceKind;
+      rest.PlaceName = after.PlaceName;
+      if (c.Places.back().Event == PlaceEvent::ChangedHands) rest.Owner = after.Owner;
+    }
+    if (shownBefore && rest != after) c.Hexes.push_back({at, before, after});
   });
   if (lastMap) PairMovedPlaces(*lastMap, now, c.Places);
   return c;
+}
+
+void LostHoldings(MapChanges& c, const model::World& lastMap, const ASichtbarFeld& lastExplored,
+                  const model::World& full, const ASichtbarFeld& explored,
+                  const ASichtbarFeld& inSight, char player) {
+  ForEachWorldHex(full.MapXSize, full.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
+    if (!TestVisib(lastExplored, n) || !TestVisib(explored, n) || TestVisib(inSight, n)) return;
+    if (model::Cell(lastMap, gx, gy, gh).Besitzer != player ||
+        model::Cell(full, gx, gy, gh).Besitzer == player)
+      return;
+    const model::HexRef at{static_cast<uint8_t>(gx), static_cast<uint8_t>(gy),
+                           static_cast<uint8_t>(gh)};
+    const ShownContents before = ContentsAt(lastMap, at);
+    // Who holds it now is out of his sight: nothing of it is told.
+    if (before.PlaceKind != 0)
+      c.Places.push_back({PlaceEvent::Lost, at, before, {}});
+    else
+      c.LostLand.push_back(at);
+  });
 }
 
 std::vector<std::pair<uint8_t, uint8_t>> GreatHexesOf(const std::vector<model::HexRef>& hexes) {
@@ -103,7 +130,8 @@ std::vector<model::HexRef> WentOutOfSight(const Ledger& last, const ASichtbarFel
   std::vector<model::HexRef> out;
   if (last.Turn == 0) return out;
   ForEachWorldHex(last.MapXSize, last.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
-    if (last.LastSeen[n] == last.Turn && TestVisib(explored, n) && !TestVisib(inSight, n))
+    if (last.LastSeen[n] == last.Turn && !TestVisib(last.FromAlly, n) && TestVisib(explored, n) &&
+        !TestVisib(inSight, n))
       out.push_back({static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
   });
   return out;

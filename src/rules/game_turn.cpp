@@ -32,6 +32,7 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
     if (g.Empire == kennung && !g.Conceal)
       for (model::HexRef at : HexesWithin(full, g.At, g.Radius)) Reveal(s, at);
   result.InSight = s.VisibMap;
+  result.Concealed.assign(result.InSight.size(), 0);
   ForEachWorldHex(full.MapXSize, full.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
     if (TestVisib(history.Explored, n))
       Reveal(s, {static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
@@ -40,7 +41,9 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
     if (g.Empire == kennung && g.Conceal) {
       const model::CellAddress a = model::Address(s.Map, g.At.GX, g.At.GY, g.At.GH);
       ConcealHex(s, a.Karte, a.Start);
-      ClearVisib(result.InSight, VisibBit(full.MapXSize, g.At.GX, g.At.GY, g.At.GH));
+      const std::size_t n = VisibBit(full.MapXSize, g.At.GX, g.At.GY, g.At.GH);
+      ClearVisib(result.InSight, n);
+      SetVisib(result.Concealed, n);
     }
   result.Visibility = s.VisibMap;
   result.Past = std::move(history.Past);
@@ -49,6 +52,12 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
   result.PlayerMap = PlayerMapWorld(s);
   result.Changes = CompareMaps(history.LastMap ? &*history.LastMap : nullptr, history.Explored,
                                result.PlayerMap, result.Visibility, result.InSight);
+  if (history.LastMap)
+    LostHoldings(result.Changes, *history.LastMap, history.Explored, full, result.Visibility,
+                 result.InSight, kennung);
+  if (how.Forget && history.LastMap)
+    result.Changes.Unremembered = DropMemory(result.Seen, *history.LastMap, history.Explored,
+                                             result.Visibility, result.InSight);
   if (how.Remember) {
     if (history.LastMap)
       result.Remembered = RememberHexes(result.PlayerMap, *history.LastMap, result.Visibility,

@@ -42,6 +42,8 @@ struct TurnRules {
   uint16_t Turn = 1;
   // Explored small hexes out of sight show last turn's player map.
   bool Remember = false;
+  // Remembering stops on purpose this turn (DropMemory).
+  bool Forget = false;
 };
 
 struct EmpireTurn {
@@ -50,6 +52,7 @@ struct EmpireTurn {
   model::World PlayerMap;    // the player map file's world
   ASichtbarFeld Visibility;  // explored now, the next turn's exploration
   ASichtbarFeld InSight;     // in sight this turn
+  ASichtbarFeld Concealed;   // taken out of his explored set this turn
   Ledger Seen;               // this turn's ledger
   MapChanges Changes;        // against last turn's player map
   // The small hexes that show last turn's map, and each small hex's age

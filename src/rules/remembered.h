@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/world.h"
+#include "rules/ledger.h"
 #include "rules/visibility.h"
 
 namespace rules {
@@ -17,5 +18,14 @@ std::vector<model::HexRef> RememberHexes(model::World& playerMap, const model::W
                                          const ASichtbarFeld& explored,
                                          const ASichtbarFeld& inSight, const model::World& full,
                                          char player);
+
+// A turn that stops remembering shows the present map on every explored
+// small hex out of sight.  Those that last turn's map showed (lastMap,
+// lastExplored) count in seen as seen in its turn, by the empire itself,
+// so that nothing shown carries a turn it was not seen in.  Gives them,
+// row by row, for the change list.
+std::vector<model::HexRef> DropMemory(Ledger& seen, const model::World& lastMap,
+                                      const ASichtbarFeld& lastExplored,
+                                      const ASichtbarFeld& explored, const ASichtbarFeld& inSight);
 
 }  // namespace rules

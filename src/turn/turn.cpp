@@ -90,7 +90,7 @@ std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
 // cannot be written, before anything is.
 bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outputs,
                   Refusals& refused) {
-  if (const auto clash = FindOutputClash(r.Out, outputs, in.Names)) {
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Names, r.Jobs)) {
     if (clash->OtherIsInput && platform::SameFile(clash->Other, r.Map))
       refused.push_back(
           FileRefusal(r.Out, "holds the map itself, which " + clash->Output + " would replace"));
@@ -101,12 +101,12 @@ bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs&
     return false;
   }
   // Last turn's folder stays as it was, inputs of this turn or not.
-  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous)) {
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous, r.Jobs)) {
     refused.push_back(
         FileRefusal(clash->Output, "leads to " + clash->Other + ", a file of --previous"));
     return false;
   }
-  if (const auto target = FindRefusedTarget(r.Out, outputs)) {
+  if (const auto target = FindRefusedTarget(r.Out, outputs, r.Jobs)) {
     refused.push_back(
         FileRefusal(target->File, "cannot be written: " + platform::WriteErrorText(target->Error)));
     return false;
@@ -150,7 +150,7 @@ bool Commit(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outpu
   if (!MakeFolder(r.Out, refused) || !HoldFolder(lock, r.Out, refused)) return false;
   const std::string outbox = (fs::path(r.Out) / "outbox").string();
   if (in.Mail && !MakeFolder(outbox, refused)) return false;
-  if (const auto failed = CommitTurnFolder(r.Out, outputs, manifest, r.AfterStep)) {
+  if (const auto failed = CommitTurnFolder(r.Out, outputs, manifest, r.Jobs, r.AfterStep)) {
     refused.push_back(
         FileRefusal(failed->File, "cannot be written: " + platform::WriteErrorText(failed->Error)));
     return false;
@@ -182,7 +182,7 @@ TurnResult PlayTurn(const TurnRequest& r) {
   TurnInputs& in = *read;
   if (r.PictureSize > 0) graph::LoadFonts(graph::FontFolder());
   const int turn = in.Number.Turn;
-  const rules::TurnRules how{static_cast<uint16_t>(turn), r.Remember};
+  const rules::TurnRules how{static_cast<uint16_t>(turn), r.Remember, r.Forget};
   std::vector<rules::EmpireTurn> played =
       PlayEmpireTurns(in.Full, in.Empires, how, std::move(in.Histories), in.Sightings, r.Jobs);
   rules::ShareMaps(played, r.Shares, in.Full);

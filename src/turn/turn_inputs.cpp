@@ -8,6 +8,7 @@
 
 #include "model/map_image.h"
 #include "platform/files.h"
+#include "platform/thread_pool.h"
 #include "report/player_history.h"
 #include "report/turn_summary.h"
 #include "rules/empire_stats.h"
@@ -274,14 +275,30 @@ std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused
   in.Names.push_back(r.Map);
   if (!CheckRemembering(r, refused)) return std::nullopt;
   if (!r.Sightings.empty() && !ReadSightings(r.Sightings, in, refused)) return std::nullopt;
-  std::vector<Brought> brought;
-  for (char kennung : in.Empires) {
+  for (char kennung : in.Empires)
     if (!r.Previous.empty())
       for (const char* extension : {".vis", ".seen", ".map"})
         in.Names.push_back(InFolder(r.Previous, kennung, extension));
-    auto b = ReadHistory(in.Full, r, kennung, in.Read, refused);
-    if (!b) return std::nullopt;
-    brought.push_back(std::move(*b));
+  // Each empire's files of last turn apart from the others', one job each;
+  // then in the empires' order, as read one after the other: the first
+  // that fails is the one told.
+  struct Read {
+    std::optional<Brought> History;
+    std::vector<InputFile> Files;
+    Refusals Refused;
+  };
+  std::vector<Read> reads(in.Empires.size());
+  platform::RunJobs(reads.size(), r.Jobs, [&](std::size_t i) {
+    reads[i].History = ReadHistory(in.Full, r, in.Empires[i], reads[i].Files, reads[i].Refused);
+  });
+  std::vector<Brought> brought;
+  for (Read& e : reads) {
+    if (!e.History) {
+      refused.insert(refused.end(), e.Refused.begin(), e.Refused.end());
+      return std::nullopt;
+    }
+    for (InputFile& f : e.Files) in.Read.push_back(std::move(f));
+    brought.push_back(std::move(*e.History));
   }
   if (!NumberTheTurn(r, brought, in, refused)) return std::nullopt;
   if (!r.Previous.empty()) in.Previous = FilesBelow(r.Previous);

@@ -204,13 +204,14 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
     EXPECT_FALSE(run.Exists(name)) << name;
 }
 
-// The largest picture needs some hundred megabytes; without them render
-// fails with its line and leaves nothing behind.
+// The largest picture, drawn and deflated in bands, needs some tens of
+// megabytes; without them render fails with its line and leaves nothing
+// behind.
 TEST(CommandLine, APictureThatFindsNoMemoryFailsWithItsLine) {
   ScriptRun run;
   run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(42, 27)));
   testing_support::RunInChild([&] {
-    const rlimit limit{200 << 20, 200 << 20};
+    const rlimit limit{40 << 20, 40 << 20};
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
     if (run.RunArguments({"check", "welt.map"}) != 0)
       testing_support::SkipChild("the program does not start under a memory limit here");
@@ -231,7 +232,7 @@ TEST(CommandLine, ATurnWhosePicturesFindNoMemoryFailsWithItsLine) {
   run.WriteFile("welt.map", model::EncodeMap(w));
   std::filesystem::create_directory(run.Path("leer"));
   testing_support::RunInChild([&] {
-    const rlimit limit{200 << 20, 200 << 20};
+    const rlimit limit{40 << 20, 40 << 20};
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
     if (run.RunArguments({"check", "welt.map"}) != 0)
       testing_support::SkipChild("the program does not start under a memory limit here");

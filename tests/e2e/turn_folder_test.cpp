@@ -230,6 +230,28 @@ TEST(TurnFolder, TheSameInputsGiveTheSameBytes) {
       0);
 }
 
+// A link in --out to a file of an older turn (neither an input nor an
+// output): the turn replaces the link with its own file, and the older
+// turn keeps its bytes.
+TEST(TurnFolder, ALinkInTheFolderIsReplacedNeverWrittenThrough) {
+  ScriptRun run;
+  FirstTurn(run);
+  run.WriteFile("sicht.txt", "A 5/1:1 3\n");
+  ASSERT_EQ(run.RunArguments(Into(SecondTurn, "ref")), 0) << run.Stderr;
+  ASSERT_EQ(
+      run.RunArguments({"turn", "welt.map", "--previous", "ref", "--out", "alt", "--remember"}), 0)
+      << run.Stderr;
+  const auto older = Contents(run, "alt");
+  fs::create_directory(run.Path("o"));
+  fs::create_symlink("../alt/turn.txt", run.Path("o/turn.txt"));
+  fs::create_symlink("../alt/MANIFEST.sha256", run.Path("o/MANIFEST.sha256"));
+  ASSERT_EQ(run.RunArguments(SecondTurn), 0) << run.Stderr;
+  EXPECT_EQ(Contents(run, "alt"), older);
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(run.Path("o/turn.txt"))));
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(run.Path("o/MANIFEST.sha256"))));
+  EXPECT_EQ(Contents(run, "o"), Contents(run, "ref"));
+}
+
 // Files of a user's that look like a writer's temporaries, beside the
 // outputs: no turn, killed or not, removes them.
 const std::map<std::string, std::string> LookAlikes = {{".A.txt.backup", "notes"},

@@ -27,7 +27,9 @@ ShownContents Town(uint8_t kind, const char* name, char owner) {
   return c;
 }
 
-// Out of sight: 3 small hexes in 2 great hexes; forgotten: 1.
+// Lost out of sight: a castle and 3 small hexes of land in 2 great hexes;
+// out of sight: 3 small hexes in 2 great hexes; forgotten: 1; no longer
+// remembered: 1.
 rules::MapChanges EveryPart() {
   rules::MapChanges c;
   c.FirstMap = false;
@@ -60,9 +62,12 @@ rules::MapChanges EveryPart() {
        Town(model::Burg, "Drachen\"tal", 'B'),
        Town(model::Burg, "Drachen\"tal", 'B'),
        {1, 1, 6}},
+      {PlaceEvent::Lost, {1, 1, 7}, Town(model::Burg, "Fern", 'B'), {}},
   };
+  c.LostLand = {{6, 1, 1}, {4, 2, 5}, {4, 2, 6}};
   c.OutOfSight = {{1, 1, 9}, {1, 1, 10}, {4, 2, 1}};
   c.Forgotten = {{5, 1, 48}};
+  c.Unremembered = {{6, 2, 3}};
   c.FromAllies = {{'A', 12, {{1, 2}}}};
   return c;
 }
@@ -89,15 +94,19 @@ TEST(ChangesText, EachPartInProportion) {
            "\nWieder in Sicht und verändert (1):\n"
            "  2/1:7 Mine: Silber → Gold; Wälle: keine → Südwest, Nordost; Straßen: keine → "
            "Ost; Flüsse: Nordwest, Südost → keine\n"
-           "\nOrte (6):\n"
+           "\nOrte (7):\n"
            "  1/1:1 neu: Burg „Eck“ (A)\n"
            "  1/1:2 verschwunden: Stadt „Weg“\n"
            "  1/1:3 Art geändert: Burg → Stadt „Au“\n"
            "  1/1:4 umbenannt: Stadt „Alt“ → Stadt „Neu“\n"
            "  1/1:5 Besitzer gewechselt: Stadt „Tor“ B → C\n"
            "  1/2:6 verlegt: „Drachen\"tal“ von 1/1:6 nach 1/2:6\n"
+           "  1/1:7 verloren, nicht mehr in Sicht: Burg „Fern“\n"
+           "\nEigenes Land verloren, nicht mehr in Sicht: 3 kleine Hexfelder in 2 großen "
+           "Hexfeldern: 6/1 4/2\n"
            "\nAus der Sicht geraten, wie zuletzt gesehen gezeigt: 3 kleine Hexfelder in 2 großen "
            "Hexfeldern: 1/1 4/2\n"
+           "\nNicht mehr erinnert, wie jetzt gezeigt: 1 kleines Hexfeld in 1 großem Hexfeld: 6/2\n"
            "\nAus der Karte genommen, nicht mehr bekannt: 1 kleines Hexfeld in 1 großem Hexfeld: "
            "5/1\n"
            "\nVon der Karte des Reiches A: 12 kleine Hexfelder in 1 großem Hexfeld: 1/2\n"},
@@ -108,13 +117,14 @@ TEST(ChangesText, EachPartInProportion) {
 TEST(ChangesJson, EveryEntryInFullAndTyped) {
   rules::MapChanges c = EveryPart();
   c.Hexes.clear();
-  c.Places.erase(c.Places.begin() + 3, c.Places.end() - 1);
+  c.Places.erase(c.Places.begin() + 3, c.Places.begin() + 5);
+  c.Places.pop_back();  // appeared, vanished, kind changed and moved are left
   Json j;
   ChangesJson(j, c);
   const std::string place = R"("terrain":37,"terrain_name":"Tieflandsumpf","owner":"B","place":)";
   EXPECT_EQ(
       j.Text(),
-      R"({"count":4,"explored_first_time":{"small_hexes":5,"great_hexes":["2/1","3/1"]},)"
+      R"({"count":7,"explored_first_time":{"small_hexes":5,"great_hexes":["2/1","3/1"]},)"
       R"("hexes":[],"places":[)"
       R"({"at":"1/1:1","event":"appeared","before":null,"after":{"terrain":37,)"
       R"("terrain_name":"Tieflandsumpf","owner":"A","place":{"kind":1,"kind_name":"Burg","name":"Eck"},)"
@@ -136,7 +146,8 @@ TEST(ChangesJson, EveryEntryInFullAndTyped) {
           place +
           R"({"kind":1,"kind_name":"Burg","name":"Drachen\"tal"},"mine":0,"walls":0,)"
           R"("roads":0,"rivers":0}}],)"
-          R"("out_of_sight":["1/1:9","1/1:10","4/2:1"],"forgotten":["5/1:48"],)"
+          R"("lost_land":["6/1:1","4/2:5","4/2:6"],)"
+          R"("out_of_sight":["1/1:9","1/1:10","4/2:1"],"forgotten":["5/1:48"],"unremembered":["6/2:3"],)"
           R"("from_allies":[{"ally":"A","small_hexes":12,"great_hexes":["1/2"]}]})");
 }
 

@@ -127,6 +127,29 @@ TEST(PlayerPage, SaysWhenEachPlaceWasLastSeen) {
             std::string::npos);
 }
 
+// Turn 3 with memory: A's own ruin "Fernburg" on 5/3:11, his last turn,
+// is his no longer, out of his sight: the list tells it, and the page
+// says it is no longer his rather than that nobody holds it.
+TEST(PlayerPage, APlaceHeLostOutOfSightIsNoLongerHisNotNobodys) {
+  const model::World full = Fixture();
+  rules::EmpireHistory h;
+  h.Explored = fixture::HexSet(full, {{5, 3, 11}});
+  h.Seen = rules::EmptyLedger(full.MapXSize, full.MapYSize, 2);
+  h.Seen.LastSeen[rules::VisibBit(full.MapXSize, 5, 3, 11)] = 2;
+  h.LastMap = full;
+  model::Cell(*h.LastMap, 5, 3, 11).Besitzer = 'A';
+  rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {3, true}, std::move(h), {});
+  t.Figures = rules::CountFigures(t, full);
+  const PlayerReportFiles f = MakePlayerReport(t, {}, "TARVOLAN");
+  EXPECT_NE(f.ChangesText.find("  5/3:11 verloren, nicht mehr in Sicht: Ruine „Fernburg“\n"),
+            std::string::npos)
+      << f.ChangesText;
+  EXPECT_NE(f.Page.find("<td data-label=\"Name\">Fernburg</td><td data-label=\"Besitzer\">nicht "
+                        "mehr Reich A</td>"),
+            std::string::npos);
+  EXPECT_EQ(t.Figures.Changes, 2u) << "the loss, and Hostile found in his land";
+}
+
 TEST(PlayerReport, MapTextsAreEscapedInThePageAndItsJson) {
   for (const NamedText& f : TurnOf(Fixture())) {
     const std::string& text = f.Text;

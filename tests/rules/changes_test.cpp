@@ -49,12 +49,12 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        [](model::World&, model::World& n) { PutPlace(n, 7, 2, 1, 5, "Neu", model::Burg); },
        true,
        {E::Appeared},
-       1},
+       0},
       {"a place vanishes",
        [](model::World& l, model::World&) { PutPlace(l, 7, 2, 1, 5, "Alt", model::Burg); },
        true,
        {E::Vanished},
-       1},
+       0},
       {"a place changes hands",
        [](model::World& l, model::World& n) {
          PutPlace(l, 7, 2, 1, 5, "Burg", model::Burg);
@@ -64,7 +64,7 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        },
        true,
        {E::ChangedHands},
-       1},
+       0},
       {"a kind changes",
        [](model::World& l, model::World& n) {
          PutPlace(l, 7, 2, 1, 5, "Ort", model::Burg);
@@ -72,7 +72,7 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        },
        true,
        {E::KindChanged},
-       1},
+       0},
       {"a name changes",
        [](model::World& l, model::World& n) {
          PutPlace(l, 7, 2, 1, 5, "Alt", model::Stadt);
@@ -80,7 +80,7 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        },
        true,
        {E::Renamed},
-       1},
+       0},
       {"kind and name change",
        [](model::World& l, model::World& n) {
          PutPlace(l, 7, 2, 1, 5, "Alt", model::Burg);
@@ -88,6 +88,32 @@ TEST(CompareMaps, TellsEachChangeOfASmallHexInSightAndOfItsPlace) {
        },
        true,
        {E::KindChanged, E::Renamed},
+       0},
+      {"terrain, and a place appears",
+       [](model::World&, model::World& n) {
+         model::Cell(n, 2, 1, 5).Terrain = Hills;
+         PutPlace(n, 7, 2, 1, 5, "Neu", model::Burg);
+       },
+       true,
+       {E::Appeared},
+       1},
+      {"a place renamed and the small hex's owner changes",
+       [](model::World& l, model::World& n) {
+         PutPlace(l, 7, 2, 1, 5, "Alt", model::Stadt);
+         PutPlace(n, 7, 2, 1, 5, "Neu", model::Stadt);
+         model::Cell(n, 2, 1, 5).Besitzer = 'B';
+       },
+       true,
+       {E::Renamed, E::ChangedHands},
+       0},
+      {"a renamed place's small hex gets a road",
+       [](model::World& l, model::World& n) {
+         PutPlace(l, 7, 2, 1, 5, "Alt", model::Stadt);
+         PutPlace(n, 7, 2, 1, 5, "Neu", model::Stadt);
+         model::Cell(n, 2, 1, 5).Strassen = 1;
+       },
+       true,
+       {E::Renamed},
        1},
       {"out of sight nothing is compared",
        [](model::World& l, model::World& n) {
@@ -174,6 +200,50 @@ TEST(CompareMaps, WithoutALastMapOnlyTheNewlyExploredCount) {
   EXPECT_EQ(m.ActedOn(), 0u);
 }
 
+// D's land of last turn on 2/1, each small hex as a case says: what he
+// lost out of his sight is told, a place by its name, the land by count.
+TEST(LostHoldings, WhatHeNoLongerHoldsOutOfSight) {
+  struct Case {
+    const char* What;
+    char LastOwner, Owner;
+    bool Place, Explored, InSight;
+    bool Told;
+  } cases[] = {
+      {"lost to another", 'D', 'C', false, true, false, true},
+      {"lost to nobody", 'D', ' ', false, true, false, true},
+      {"his still", 'D', 'D', false, true, false, false},
+      {"lost in sight: the comparison tells it", 'D', 'C', false, true, true, false},
+      {"never his", 'C', 'E', false, true, false, false},
+      {"his place lost", 'D', 'C', true, true, false, true},
+      {"taken out of his explored set", 'D', 'C', false, false, false, false},
+  };
+  model::World last = fixture::BlankWorld(3, 1, Land), full = last;
+  std::vector<model::HexRef> explored, inSight, land, places;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const model::HexRef at{2, 1, static_cast<uint8_t>(i + 1)};
+    model::Cell(last, 2, 1, at.GH).Besitzer = c.LastOwner;
+    model::Cell(full, 2, 1, at.GH).Besitzer = c.Owner;
+    if (c.Place) {
+      PutPlace(last, 4, 2, 1, at.GH, "Hauptort", model::Burg, c.LastOwner);
+      PutPlace(full, 4, 2, 1, at.GH, "Hauptort", model::Burg, c.Owner);
+    }
+    if (c.Explored) explored.push_back(at);
+    if (c.InSight) inSight.push_back(at);
+    if (c.Told) (c.Place ? places : land).push_back(at);
+  }
+  MapChanges m;
+  const model::ASichtbarFeld lastExplored(model::VisibSize(3, 1), 0xFF);
+  LostHoldings(m, last, lastExplored, full, HexSet(full, explored), HexSet(full, inSight), 'D');
+  EXPECT_EQ(m.LostLand, land);
+  ASSERT_EQ(m.Places.size(), places.size());
+  EXPECT_EQ(m.Places[0].Event, PlaceEvent::Lost);
+  EXPECT_EQ(m.Places[0].At, places[0]);
+  EXPECT_EQ(m.Places[0].Before.PlaceName, "Hauptort");
+  EXPECT_EQ(m.Places[0].After, ShownContents{}) << "who holds it now is not his to know";
+  EXPECT_EQ(m.ActedOn(), 3u);
+}
+
 // Last turn was turn 5; what it had in sight then and is out of sight now.
 TEST(WentOutOfSight, OnlyWhatLastTurnSawItself) {
   const model::World w = fixture::BlankWorld(4, 2, Land);
@@ -186,7 +256,10 @@ TEST(WentOutOfSight, OnlyWhatLastTurnSawItself) {
   seen({1, 1, 2}, 3);  // remembered already: not told again
   seen({1, 1, 3}, 5);  // in sight again
   seen({1, 1, 4}, 5);  // taken out of the explored set
-  const model::ASichtbarFeld explored = HexSet(w, {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {3, 2, 4}});
+  seen({1, 1, 5}, 5);  // an ally's sight last turn, never the empire's own
+  model::SetVisib(last.FromAlly, model::VisibBit(4, 1, 1, 5));
+  const model::ASichtbarFeld explored =
+      HexSet(w, {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 1, 5}, {3, 2, 4}});
   const model::ASichtbarFeld inSight = HexSet(w, {{1, 1, 3}});
   EXPECT_EQ(WentOutOfSight(last, explored, inSight),
             (std::vector<model::HexRef>{{1, 1, 1}, {3, 2, 4}}));

@@ -105,6 +105,47 @@ struct Game {
   }
 };
 
+// Turn 4 stops remembering: each small hex of 3/1 as a case says.
+TEST(DropMemory, WhatShowsThePresentInsteadOfMemoryCountsAsSeenNow) {
+  struct Case {
+    const char* What;
+    bool LastExplored, Explored, InSight, ShownLastTurn, FromAlly;
+    bool Dropped;
+  } cases[] = {
+      {"remembered until now", true, true, false, true, false, true},
+      {"known from an ally until now", true, true, false, true, true, true},
+      {"in sight", true, true, true, true, false, false},
+      {"first explored now", false, true, false, false, false, false},
+      {"taken out of the explored set", true, false, false, true, false, false},
+  };
+  const Game g;
+  model::World last = g.Full;
+  Ledger seen = EmptyLedger(6, 1, 4);
+  std::vector<model::HexRef> lastExplored, explored, inSight, dropped;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const model::HexRef at{3, 1, static_cast<uint8_t>(i + 1)};
+    const std::size_t n = Bit(g.Full, at);
+    if (c.LastExplored) lastExplored.push_back(at);
+    if (c.Explored) explored.push_back(at);
+    if (c.InSight) inSight.push_back(at);
+    if (!c.ShownLastTurn) model::Cell(last, 3, 1, at.GH).Terrain = model::Unexplored;
+    if (c.FromAlly) model::SetVisib(seen.FromAlly, n);
+    seen.LastSeen[n] = c.InSight ? 4 : c.Explored ? 2 : 0;
+    if (c.Dropped) dropped.push_back(at);
+  }
+  EXPECT_EQ(DropMemory(seen, last, HexSet(g.Full, lastExplored), HexSet(g.Full, explored),
+                       HexSet(g.Full, inSight)),
+            dropped);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.What);
+    const std::size_t n = Bit(g.Full, {3, 1, static_cast<uint8_t>(i + 1)});
+    EXPECT_EQ(seen.LastSeen[n], c.Dropped || c.InSight ? 4 : c.Explored ? 2 : 0);
+    EXPECT_EQ(model::TestVisib(seen.FromAlly, n), c.FromAlly && !c.Dropped);
+  }
+}
+
 TEST(PlayEmpireTurn, AgeMarksSayHowLongAgoARememberedSmallHexWasSeen) {
   const Game g;
   EmpireHistory h = g.NothingYet();
@@ -186,6 +227,69 @@ TEST(ShareMaps, WhatTheReceiverSeesHimselfStaysHisOwn) {
   EXPECT_FALSE(model::TestVisib(b.Seen.FromAlly, both));
   EXPECT_TRUE(b.Marks.empty() || b.Marks[both] == model::AgeMark::None);
   EXPECT_EQ(b.Changes.FromAllyHexes(), aOnly);
+}
+
+// Every turn a share is given, the ally's map replaces what the receiver
+// only remembers of a small hex, unless he saw it later himself; a small
+// hex concealed from him stays unknown.  1/1:1 is A's land, in A's sight
+// (seen in turn 4 unless a case says otherwise), out of B's.
+TEST(ShareMaps, TheAllysMapReplacesTheReceiversMemoryButNotAConceal) {
+  struct Case {
+    const char* What;
+    uint16_t AllySeen, OwnSeen;  // 0: B has not explored it
+    bool OwnFromAlly, Concealed;
+    bool Replaced;
+  } cases[] = {
+      {"known from the ally before, seen by him since", 4, 2, true, false, true},
+      {"remembered, the ally saw it later", 4, 3, false, false, true},
+      {"remembered, the ally saw it as late", 3, 3, false, false, false},
+      {"known from the ally as late", 3, 3, true, false, true},
+      {"remembered, the ally saw it earlier", 2, 3, false, false, false},
+      {"concealed from him this turn", 4, 0, false, true, false},
+  };
+  const Game g;
+  const model::HexRef at{1, 1, 1};
+  const std::size_t n = Bit(g.Full, at);
+  const model::HexFeld memory{Hills, 0, 0, 0, 0, ' '};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::vector<EmpireTurn> turns;
+    for (char k : std::string("AB"))
+      turns.push_back(PlayEmpireTurn(g.Full, k, {4, true}, g.NothingYet(), {}));
+    EmpireTurn &a = turns[0], &b = turns[1];
+    ASSERT_TRUE(model::TestVisib(a.InSight, n));
+    ASSERT_FALSE(model::TestVisib(b.Visibility, n));
+    a.Seen.LastSeen[n] = c.AllySeen;
+    if (c.OwnSeen > 0) {
+      model::SetVisib(b.Visibility, n);
+      b.Seen.LastSeen[n] = c.OwnSeen;
+      if (c.OwnFromAlly) model::SetVisib(b.Seen.FromAlly, n);
+      model::Cell(b.PlayerMap, 1, 1, 1) = memory;
+      b.Remembered = {at};
+      b.Changes.OutOfSight = {at};
+    } else {
+      model::SetVisib(b.Concealed, n);
+    }
+    const model::HexFeld before = model::Cell(b.PlayerMap, 1, 1, 1);
+
+    ShareMaps(turns, {{'A', 'B'}}, g.Full);
+    const model::HexFeld& shown = model::Cell(b.PlayerMap, 1, 1, 1);
+    if (c.Replaced) {
+      EXPECT_EQ(shown, model::Cell(a.PlayerMap, 1, 1, 1));
+      EXPECT_EQ(b.Seen.LastSeen[n], c.AllySeen);
+      EXPECT_TRUE(model::TestVisib(b.Seen.FromAlly, n));
+      EXPECT_EQ(b.Marks[n], model::AgeMark::Ally);
+      EXPECT_TRUE(b.Remembered.empty()) << "from the ally, no longer remembered";
+      EXPECT_TRUE(b.Changes.OutOfSight.empty()) << "told once, as from the ally";
+    } else {
+      EXPECT_EQ(shown, before);
+      EXPECT_EQ(b.Seen.LastSeen[n], c.OwnSeen);
+      EXPECT_EQ(model::TestVisib(b.Visibility, n), !c.Concealed);
+      EXPECT_EQ(b.Remembered.size(), c.Concealed ? 0u : 1u);
+    }
+    EXPECT_EQ(b.Changes.FromAllyHexes(),
+              model::CountVisib(a.Visibility) - 1 + (c.Replaced ? 1 : 0));
+  }
 }
 
 TEST(CountFigures, CountedOnThePlayersMapWithTheFullMapsBeside) {

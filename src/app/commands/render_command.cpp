@@ -14,6 +14,7 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "platform/files.h"
+#include "platform/thread_pool.h"
 #include "render/political_picture.h"
 #include "render/political_vectors.h"
 #include "render/report_picture.h"
@@ -131,8 +132,9 @@ int Render(std::span<const char* const> args) {
                                 : render::PoliticalPng(*w, size, report::PoliticalLegend(*w)))
                ? Success
                : BadUsage;
-  return WriteOutput(out, svg ? Bytes(render::WorldSvg(*w, size, a->Has("--owners")))
-                              : render::WorldPng(*w, size, a->Has("--owners")))
+  return WriteOutput(
+             out, svg ? Bytes(render::WorldSvg(*w, size, a->Has("--owners")))
+                      : render::WorldPng(*w, size, a->Has("--owners"), {}, platform::CoreCount()))
              ? Success
              : BadUsage;
 }
