@@ -46,6 +46,19 @@ const std::map<std::string, std::string>& NamesOfKeys() {
   return names;
 }
 
+// Code page 437 text as a script writes it: UTF-8, and a NUL as itself
+// (which ToUtf8 shows as the replacement character).
+std::string PlainText(std::string_view text) {
+  std::string out;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t nul = std::min(text.find('\0', start), text.size());
+    out += cp437::ToUtf8(text.substr(start, nul - start));
+    if (nul < text.size()) out += '\0';
+    start = nul + 1;
+  }
+  return out;
+}
+
 const char* ButtonName(uint16_t button) {
   return button == MouseDriver::Left ? "left" : button == MouseDriver::Right ? "right" : "middle";
 }
@@ -86,7 +99,7 @@ std::string WrittenBack(const std::vector<Step>& steps) {
         out += "pixel" + Numbers({s.X, s.Y, s.Colour});
         break;
       case Op::Expect:
-        out += "expect " + std::to_string(s.Y) + " " + cp437::ToUtf8(s.Text);
+        out += "expect " + std::to_string(s.Y) + " " + PlainText(s.Text);
         break;
     }
     out += "\r\n";
