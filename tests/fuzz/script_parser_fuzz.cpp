@@ -46,19 +46,6 @@ const std::map<std::string, std::string>& NamesOfKeys() {
   return names;
 }
 
-// Code page 437 text as a script writes it: UTF-8, and a NUL as itself
-// (which ToUtf8 shows as the replacement character).
-std::string PlainText(std::string_view text) {
-  std::string out;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t nul = std::min(text.find('\0', start), text.size());
-    out += cp437::ToUtf8(text.substr(start, nul - start));
-    if (nul < text.size()) out += '\0';
-    start = nul + 1;
-  }
-  return out;
-}
-
 const char* ButtonName(uint16_t button) {
   return button == MouseDriver::Left ? "left" : button == MouseDriver::Right ? "right" : "middle";
 }
@@ -99,7 +86,10 @@ std::string WrittenBack(const std::vector<Step>& steps) {
         out += "pixel" + Numbers({s.X, s.Y, s.Colour});
         break;
       case Op::Expect:
-        out += "expect " + std::to_string(s.Y) + " " + PlainText(s.Text);
+        out += "expect " + std::to_string(s.Y) + " ";
+        // ToUtf8 shows a NUL to people as U+FFFD; the script took it as
+        // U+0000, so it is written back as that.
+        for (char c : s.Text) out += c == '\0' ? std::string(1, '\0') : cp437::ToUtf8({&c, 1});
         break;
     }
     out += "\r\n";
