@@ -37,8 +37,11 @@ constexpr std::string_view Usage =
     "  render MAP -o FILE.png  the whole world as one picture\n"
     "  stats MAP               what each empire holds\n"
     "  check MAP               faults of a map that loads\n"
-    "  turn MAP --previous DIR --out DIR\n"
+    "  turn MAP [--previous DIR] --out DIR\n"
     "                          every empire's player map of a turn\n"
+    "  edit MAP --commands FILE -o OUT.map\n"
+    "                          the editors' changes from a file of commands\n"
+    "  diff OLD.map NEW.map    what differs between two maps\n"
     "  demo OUT.map            a generated world to try the program on\n"
     "\n"
     "The environment variable BGIPATH names a directory of replacement fonts.\n";

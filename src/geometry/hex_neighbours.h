@@ -11,6 +11,12 @@ namespace geometry {
 
 constexpr int SW = 0, W = 1, NW = 2, NE = 3, E = 4, SE = 5;
 
+// The short name of direction dir (0..5): "SW" .. "SE".
+constexpr const char* DirectionName(int dir) {
+  constexpr const char* names[6] = {"SW", "W", "NW", "NE", "E", "SE"};
+  return names[dir];
+}
+
 constexpr int Opposite(int dir) {
   return (dir + 3) % 6;
 }

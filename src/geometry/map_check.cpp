@@ -10,8 +10,6 @@ namespace geometry {
 
 namespace {
 
-constexpr const char* DirectionNames[6] = {"SW", "W", "NW", "NE", "E", "SE"};
-
 struct Hex {
   uint8_t GX, GY, GH;
 };
@@ -21,7 +19,7 @@ std::string Name(const Hex& h) {
 }
 
 std::string Side(int k) {
-  return std::string("side ") + std::to_string(k) + " (" + DirectionNames[k] + ")";
+  return std::string("side ") + std::to_string(k) + " (" + DirectionName(k) + ")";
 }
 
 // The codes a world can hold: the 22 terrains, land laid waste, and the

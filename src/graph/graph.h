@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -138,6 +139,13 @@ void OutTextXY(int x, int y, std::string_view text);  // code page 437
 void OutCharXY(int x, int y, char c);
 int TextWidth(std::string_view text);
 int TextHeight(std::string_view text);
+// The strokes OutTextXY(x, y, text) draws in the style and justification
+// in force, each a run of pixel points joined by lines (one point: a dot),
+// in the viewport's coordinates: the same text as vectors.
+struct TextPoint {
+  long long X, Y;
+};
+std::vector<std::vector<TextPoint>> TextStrokes(int x, int y, std::string_view text);
 
 // Uniform 0..n-1 (0 for n = 0), for looks drawn at random: from the
 // machine's generator on the screen, from the context's own on a picture

@@ -74,6 +74,14 @@ long long UnitsWide(const hershey::Font& face, std::string_view text) {
   return units;
 }
 
+// The pixel of point p of glyph g, pen font units into a text whose box has
+// its top left at (left, top).
+TextPoint GlyphPixel(const hershey::Glyph& g, hershey::Point p, long long pen, double scale,
+                     long long left, long long top) {
+  return {left + Round((pen + p.X - g.Left) * scale),
+          top + Round((p.Y - hershey::BodyTop) * scale)};
+}
+
 // The strokes of character c, pen font units into a text whose box has its
 // top left at (left, top).
 void StrokeGlyph(const platform::SurfaceView& t, const hershey::Font& face, uint8_t c,
@@ -81,12 +89,13 @@ void StrokeGlyph(const platform::SurfaceView& t, const hershey::Font& face, uint
                  const Area& area) {
   const hershey::Glyph& g = face.Glyphs[c];
   for (const auto& stroke : g.Strokes) {
-    auto px = [&](hershey::Point p) { return left + Round((pen + p.X - g.Left) * scale); };
-    auto py = [&](hershey::Point p) { return top + Round((p.Y - hershey::BodyTop) * scale); };
     // A stroke of one point is a dot.
-    ThinLine(t, px(stroke[0]), py(stroke[0]), px(stroke[0]), py(stroke[0]), color, area);
+    TextPoint a = GlyphPixel(g, stroke[0], pen, scale, left, top);
+    ThinLine(t, a.X, a.Y, a.X, a.Y, color, area);
     for (std::size_t i = 1; i < stroke.size(); ++i) {
-      ThinLine(t, px(stroke[i - 1]), py(stroke[i - 1]), px(stroke[i]), py(stroke[i]), color, area);
+      const TextPoint b = GlyphPixel(g, stroke[i], pen, scale, left, top);
+      ThinLine(t, a.X, a.Y, b.X, b.Y, color, area);
+      a = b;
     }
   }
 }
@@ -226,19 +235,53 @@ int TextHeight(std::string_view) {
   return HeightOf(detail::Ctx());
 }
 
+namespace {
+
+// The top left of the text's box on the target: its advance wide and the
+// font's body high, placed as the justification says.
+std::pair<long long, long long> BoxCorner(Context& c, int x, int y, std::string_view text) {
+  const detail::State& s = c.State;
+  const int width = WidthOf(c, text), height = HeightOf(c);
+  long long left = x + 0LL + s.ViewPort.X1, top = y + 0LL + s.ViewPort.Y1;
+  if (s.JustifyH == CenterText) left -= width / 2;
+  if (s.JustifyH == RightText) left -= width;
+  if (s.JustifyV == CenterText) top -= height / 2;
+  if (s.JustifyV == BottomText) top -= height;
+  return {left, top};
+}
+
+}  // namespace
+
+std::vector<std::vector<TextPoint>> TextStrokes(int x, int y, std::string_view text) {
+  Context& c = detail::Ctx();
+  const detail::State& s = c.State;
+  const hershey::Font& face = detail::Face(detail::FacesOf(c), s.Font);
+  const double scale = detail::Scale(s.Font, s.TextSize);
+  auto [left, top] = BoxCorner(c, x, y, text);
+  left -= s.ViewPort.X1;
+  top -= s.ViewPort.Y1;
+  std::vector<std::vector<TextPoint>> strokes;
+  long long pen = 0;
+  for (char ch : text) {
+    const auto code = static_cast<uint8_t>(ch);
+    const hershey::Glyph& g = face.Glyphs[code];
+    for (const auto& stroke : g.Strokes) {
+      std::vector<TextPoint>& out = strokes.emplace_back();
+      for (const hershey::Point p : stroke)
+        out.push_back(detail::GlyphPixel(g, p, pen, scale, left, top));
+    }
+    pen += face.Advance(code);
+  }
+  return strokes;
+}
+
 void OutTextXY(int x, int y, std::string_view text) {
   Context& c = detail::Ctx();
   const detail::State& s = c.State;
   const detail::Faces& faces = detail::FacesOf(c);
   const hershey::Font& face = detail::Face(faces, s.Font);
   const double scale = detail::Scale(s.Font, s.TextSize);
-  const int width = WidthOf(c, text), height = HeightOf(c);
-  // The text's box: its advance wide and the font's body high.
-  long long left = x + 0LL + s.ViewPort.X1, top = y + 0LL + s.ViewPort.Y1;
-  if (s.JustifyH == CenterText) left -= width / 2;
-  if (s.JustifyH == RightText) left -= width;
-  if (s.JustifyV == CenterText) top -= height / 2;
-  if (s.JustifyV == BottomText) top -= height;
+  const auto [left, top] = BoxCorner(c, x, y, text);
 
   const detail::Area area = detail::DrawArea(c);
   const auto color = static_cast<uint8_t>(s.Color);

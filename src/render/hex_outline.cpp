@@ -8,13 +8,11 @@ namespace render {
 
 namespace {
 
-// The columns and rows of the six vertices of a small hex centred at (x, y):
-// the top and bottom vertex on column x, the others on the left and right
-// column, on the upper and lower row.  Plain numbers, so that they stay in
-// registers however the calls fall.
-struct SmallCorners {
-  int Left, Right, Top, Upper, Lower, Bottom;
-};
+void Line(geometry::Point a, geometry::Point b) {
+  graph::Line(a.X, a.Y, b.X, b.Y);
+}
+
+}  // namespace
 
 SmallCorners CornersOf(int hexSize, int x, int y) {
   const geometry::SmallHexMetrics& m = MetricsOf(hexSize);
@@ -22,11 +20,23 @@ SmallCorners CornersOf(int hexSize, int x, int y) {
   return {x - m.HS2, x - m.HS2 + m.HS1, top, y - m.HS4, top + m.HS3, top + m.HS0};
 }
 
-void Line(geometry::Point a, geometry::Point b) {
-  graph::Line(a.X, a.Y, b.X, b.Y);
+std::array<geometry::Point, 2> SideEnds(int hexSize, int x, int y, int side) {
+  const SmallCorners c = CornersOf(hexSize, x, y);
+  switch (side) {
+    case 0:
+      return {{{c.Left, c.Lower}, {x, c.Bottom}}};
+    case 1:
+      return {{{c.Left, c.Upper}, {c.Left, c.Lower}}};
+    case 2:
+      return {{{x, c.Top}, {c.Left, c.Upper}}};
+    case 3:
+      return {{{x, c.Top}, {c.Right, c.Upper}}};
+    case 4:
+      return {{{c.Right, c.Upper}, {c.Right, c.Lower}}};
+    default:
+      return {{{c.Right, c.Lower}, {x, c.Bottom}}};
+  }
 }
-
-}  // namespace
 
 void DrawHex(int hexSize, int x, int y, int color) {
   graph::SetColor(color);
@@ -41,29 +51,9 @@ void DrawHex(int hexSize, int x, int y, int color) {
 
 void DrawHexSide(int hexSize, int x, int y, int side, int color) {
   graph::SetColor(color);
-  const SmallCorners c = CornersOf(hexSize, x, y);
-  switch (side) {
-    case 0:
-      graph::Line(c.Left, c.Lower, x, c.Bottom);
-      break;
-    case 1:
-      graph::Line(c.Left, c.Upper, c.Left, c.Lower);
-      break;
-    case 2:
-      graph::Line(x, c.Top, c.Left, c.Upper);
-      break;
-    case 3:
-      graph::Line(x, c.Top, c.Right, c.Upper);
-      break;
-    case 4:
-      graph::Line(c.Right, c.Upper, c.Right, c.Lower);
-      break;
-    case 5:
-      graph::Line(c.Right, c.Lower, x, c.Bottom);
-      break;
-    default:
-      break;
-  }
+  if (side < 0 || side > 5) return;
+  const std::array<geometry::Point, 2> ends = SideEnds(hexSize, x, y, side);
+  Line(ends[0], ends[1]);
 }
 
 void DrawGHex(int hexSize, int x, int y, int color) {

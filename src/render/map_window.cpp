@@ -143,18 +143,30 @@ void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int he
   }
 }
 
-void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY) {
-  graph::SetColor(15);
+std::array<geometry::Point, 6> GreatHexCorners(int hexSize, int topX, int topY, int hexX,
+                                               int hexY) {
   const geometry::GreatHexMetrics g = geometry::GreatMetrics(hexSize);
   const int d = hexX - topX;
   const int x = d * g.HS3 + g.HS5;
   const int y = (hexY - topY) * g.HS1 + g.HS2 + (hexSize >> 2) + ((d & 1) ? g.HS2 : 0);
-  graph::Line(x - g.HS5, y, x - g.HS4, y + g.HS2);
-  graph::Line(x - g.HS5, y, x - g.HS4, y - g.HS2);
-  graph::Line(x - g.HS4, y + g.HS2, x + g.HS4, y + g.HS2);
-  graph::Line(x - g.HS4, y - g.HS2, x + g.HS4, y - g.HS2);
-  graph::Line(x + g.HS4, y + g.HS2, x + g.HS5, y);
-  graph::Line(x + g.HS4, y - g.HS2, x + g.HS5, y);
+  return {{{x - g.HS5, y},
+           {x - g.HS4, y - g.HS2},
+           {x + g.HS4, y - g.HS2},
+           {x + g.HS5, y},
+           {x + g.HS4, y + g.HS2},
+           {x - g.HS4, y + g.HS2}}};
+}
+
+void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY) {
+  graph::SetColor(15);
+  const std::array<geometry::Point, 6> c = GreatHexCorners(hexSize, topX, topY, hexX, hexY);
+  auto line = [](geometry::Point a, geometry::Point b) { graph::Line(a.X, a.Y, b.X, b.Y); };
+  line(c[0], c[5]);
+  line(c[0], c[1]);
+  line(c[5], c[4]);
+  line(c[1], c[2]);
+  line(c[4], c[3]);
+  line(c[2], c[3]);
 }
 
 void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,

@@ -3,6 +3,9 @@
 // size from a scroll origin, their great-hex raster, and single small hexes
 // redrawn after an edit.
 
+#include <array>
+
+#include "geometry/hex_layout.h"
 #include "model/world.h"
 #include "render/small_hex.h"
 
@@ -30,6 +33,10 @@ void DrawRaster(const model::World& w, int hexSize);
 void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
                   HexLook look);
 void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY);
+// The corners of the outline DrawGreatHex draws, from the left one round
+// through the top: left, upper left, upper right, right, lower right,
+// lower left.
+std::array<geometry::Point, 6> GreatHexCorners(int hexSize, int topX, int topY, int hexX, int hexY);
 // In screen coordinates, under the whole-screen viewport.
 void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
                    int hexNr, HexLook look);

@@ -15,7 +15,7 @@ namespace render {
 
 namespace {
 
-constexpr int ColumnWidth = 160, RowHeight = 22, SampleSize = 16, Padding = 8;
+constexpr int ColumnWidth = 160, RowHeight = 22, Padding = 8;
 
 int CatalogueItems() {
   return std::accumulate(model::TPossib.begin(), model::TPossib.end(), 0);
@@ -38,43 +38,56 @@ int LegendHeight(int width) {
   return rows * RowHeight + 2 * Padding;
 }
 
+std::vector<LegendItem> LegendItems(int left, int top, int width) {
+  const int columns = ColumnsFor(width);
+  const int rows = (ItemCount() + columns - 1) / columns;
+  std::vector<LegendItem> items;
+  model::Selection s;
+  for (int i = 0; i < ItemCount(); ++i) {
+    LegendItem item;
+    item.X = left + Padding + (i / rows) * ColumnWidth + LegendSampleSize / 2 + 2;
+    item.Y = top + Padding + (i % rows) * RowHeight + RowHeight / 2;
+    // 0 the hatching, then the marks: recent, old, from an ally.
+    const int extra = i - CatalogueItems();
+    if (extra < 0) {
+      item.Sample = model::SampleHex(s);
+      item.Name = model::GetTString(s.TSwitch, s.Terrain);
+      s = model::StepForward(s);
+    } else if (extra == 0) {
+      item.Sample = {model::Unexplored, 0, 0, 0, 0, model::HiddenMark};
+      item.Name = "unerforscht"_cp.str();
+    } else {
+      // A plain lowland small hex with the mark, as a remembered one shows.
+      item.Sample = {model::GetTType(4), 0, 0, 0, 0, ' '};
+      constexpr AgeMark Marks[] = {AgeMark::Recent, AgeMark::Old, AgeMark::Ally};
+      item.Mark = Marks[extra - 1];
+      item.Name = extra == 1   ? "vor 1-2 Zügen gesehen"_cp.str()
+                  : extra == 2 ? "vor 3+ Zügen gesehen"_cp.str()
+                               : "von Verbündeten"_cp.str();
+    }
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
 void DrawPictureLegend(int left, int top, int width) {
   // The samples need no place table: their kind stands in the record.
   static const model::World none;
-  const int columns = ColumnsFor(width);
-  const int rows = (ItemCount() + columns - 1) / columns;
   graph::SetColor(15);
   graph::Line(left, top, left + width - 1, top);
-  model::Selection s;
-  for (int i = 0; i < ItemCount(); ++i) {
-    const int x = left + Padding + (i / rows) * ColumnWidth + SampleSize / 2 + 2;
-    const int y = top + Padding + (i % rows) * RowHeight + RowHeight / 2;
-    // 0 the hatching, then the marks: recent, old, from an ally.
-    const int extra = i - CatalogueItems();
-    std::string name;
+  for (const LegendItem& item : LegendItems(left, top, width)) {
     graph::SetLineStyle(graph::SolidLn, 0, graph::NormWidth);
-    if (extra < 0) {
-      DrawSmallHex(none, SampleSize, x, y, model::SampleHex(s), {});
-      name = model::GetTString(s.TSwitch, s.Terrain);
-      s = model::StepForward(s);
-    } else if (extra == 0) {
-      DrawSmallHex(none, SampleSize, x, y, {model::Unexplored, 0, 0, 0, 0, model::HiddenMark}, {});
-      name = "unerforscht"_cp.str();
-    } else {
-      // A plain lowland small hex with the mark, as a remembered one shows.
-      DrawSmallHex(none, SampleSize, x, y, {model::GetTType(4), 0, 0, 0, 0, ' '}, {});
-      constexpr model::AgeMark Marks[] = {model::AgeMark::Recent, model::AgeMark::Old,
-                                          model::AgeMark::Ally};
-      DrawAgeMark(SampleSize, x, y, Marks[extra - 1]);
-      name = extra == 1   ? "vor 1-2 Zügen gesehen"_cp.str()
-             : extra == 2 ? "vor 3+ Zügen gesehen"_cp.str()
-                          : "von Verbündeten"_cp.str();
-    }
-    graph::SetColor(15);
-    graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
-    graph::SetTextJustify(graph::LeftText, graph::CenterText);
-    graph::OutTextXY(x + SampleSize / 2 + 6, y, name);
+    DrawSmallHex(none, LegendSampleSize, item.X, item.Y, item.Sample, {});
+    DrawAgeMark(LegendSampleSize, item.X, item.Y, item.Mark);
+    SetLegendText();
+    graph::OutTextXY(item.X + LegendTextOffset, item.Y, item.Name);
   }
+}
+
+void SetLegendText() {
+  graph::SetColor(15);
+  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
+  graph::SetTextJustify(graph::LeftText, graph::CenterText);
 }
 
 }  // namespace render

@@ -11,38 +11,71 @@ namespace render {
 
 namespace {
 
-constexpr int CaptionHeight = 24;
 // Narrower than this, the legend would need too many rows.
 constexpr int LeastWidth = 540;
 
-// The label of a great hex: "GX/GY" just below the middle of its top side,
-// on black, so that it reads over any terrain and never leaves the picture.
-void DrawLabel(int x, int top, int gx, int gy) {
-  const std::string text = std::to_string(gx) + "/" + std::to_string(gy);
-  graph::SetTextStyle(graph::SmallFont, graph::HorizDir, 4);
-  graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  const int half = graph::TextWidth(text) / 2 + 2, up = graph::TextHeight(text) / 2 + 1;
-  const int y = top + up + 1;
-  graph::SetColor(0);
-  graph::SetFillColor(0);
-  graph::Bar(x - half, y - up, x + half, y + up);
-  graph::SetColor(14);
-  graph::OutTextXY(x, y, text);
-}
-
 }  // namespace
+
+std::vector<RulerMark> ReportRulers(const model::World& w, const geometry::PictureFrame& f,
+                                    int hexSize) {
+  const ReportLayout l = ReportPictureLayout(f, hexSize);
+  std::vector<RulerMark> marks;
+  if (l.MapWidth <= 0) return marks;
+  auto centre = [&](int c, int r) {
+    const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
+    const geometry::Point p = geometry::GreatHexCentre(w, hexSize, f.TX, f.TY, g.GX, g.GY);
+    return std::pair{g, geometry::Point{p.X - geometry::MapWindowLeft + l.MapLeft,
+                                        p.Y - geometry::MapWindowTop + l.MapTop}};
+  };
+  const int above = l.MapTop - RulerSize / 2, below = l.MapTop + l.MapHeight + RulerSize / 2;
+  for (int c = 0; c < f.Columns; ++c) {
+    const auto [g, p] = centre(c, 0);
+    marks.push_back({p.X, above, std::to_string(g.GX)});
+    marks.push_back({p.X, below, std::to_string(g.GX)});
+  }
+  // Odd and even columns stand half a row apart: each side names the rows
+  // of the column beside it.
+  for (int r = 0; r < f.Rows; ++r) {
+    const auto [first, p] = centre(0, r);
+    marks.push_back({l.MapLeft - RulerSize / 2, p.Y, std::to_string(first.GY)});
+    const auto [last, q] = centre(f.Columns - 1, r);
+    marks.push_back({l.MapLeft + l.MapWidth + RulerSize / 2, q.Y, std::to_string(last.GY)});
+  }
+  return marks;
+}
 
 ReportLayout ReportPictureLayout(const geometry::PictureFrame& f, int hexSize) {
   const PictureSize map = CellsPictureSize(f.Columns, f.Rows, hexSize);
   ReportLayout l;
-  l.Width = std::max(map.Width, LeastWidth);
+  l.Width = std::max(map.Width + 2 * RulerSize, LeastWidth);
   l.MapLeft = (l.Width - map.Width) / 2;
-  l.MapTop = CaptionHeight;
+  l.MapTop = CaptionHeight + RulerSize;
   l.MapWidth = map.Width;
   l.MapHeight = map.Height;
-  l.LegendTop = l.MapTop + map.Height + 4;
+  l.LegendTop = l.MapTop + map.Height + RulerSize + 4;
   l.Height = l.LegendTop + LegendHeight(l.Width);
   return l;
+}
+
+std::vector<PlacedMark> FrameMarks(const model::World& w, const geometry::PictureFrame& f,
+                                   int hexSize, const std::vector<AgeMark>& marks) {
+  std::vector<PlacedMark> placed;
+  const std::size_t all = static_cast<std::size_t>(w.MapXSize) * w.MapYSize * model::SmallHexes;
+  if (marks.size() != all) return placed;
+  for (int c = 0; c < f.Columns; ++c)
+    for (int r = 0; r < f.Rows; ++r) {
+      const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
+      const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, f.TX, f.TY, g.GX, g.GY);
+      const std::size_t first =
+          (static_cast<std::size_t>(g.GY - 1) * w.MapXSize + g.GX - 1) * model::SmallHexes;
+      for (int n = 1; n <= model::SmallHexes; ++n) {
+        const AgeMark mark = marks[first + n - 1];
+        if (mark == AgeMark::None) continue;
+        const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
+        placed.push_back({{centre.X + o.X, centre.Y + o.Y}, mark});
+      }
+    }
+  return placed;
 }
 
 geometry::Point ReportHexCentre(const model::World& w, const geometry::PictureFrame& f, int hexSize,
@@ -77,30 +110,17 @@ platform::Surface ReportPicture(const model::World& w, const geometry::PictureFr
         const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
         InitGreatHex(w, hexSize, f.TX, f.TY, g.GX, g.GY, look);
       }
-    const geometry::GreatHexMetrics m = geometry::GreatMetrics(hexSize);
     for (int c = 0; c < f.Columns; ++c)
       for (int r = 0; r < f.Rows; ++r) DrawGreatHex(hexSize, 1, 1, c + 1, r + 1);
-    const std::size_t all = static_cast<std::size_t>(w.MapXSize) * w.MapYSize * model::SmallHexes;
-    if (marks.size() == all)
-      for (int c = 0; c < f.Columns; ++c)
-        for (int r = 0; r < f.Rows; ++r) {
-          const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
-          const geometry::Point centre =
-              geometry::GreatHexCentre(w, hexSize, f.TX, f.TY, g.GX, g.GY);
-          const std::size_t first =
-              (static_cast<std::size_t>(g.GY - 1) * w.MapXSize + g.GX - 1) * model::SmallHexes;
-          for (int n = 1; n <= model::SmallHexes; ++n) {
-            const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
-            DrawAgeMark(hexSize, centre.X + o.X, centre.Y + o.Y, marks[first + n - 1]);
-          }
-        }
-    for (int c = 0; c < f.Columns; ++c)
-      for (int r = 0; r < f.Rows; ++r) {
-        const geometry::GreatHexAt g = geometry::FrameCell(w, f, c, r);
-        const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, f.TX, f.TY, g.GX, g.GY);
-        DrawLabel(centre.X, centre.Y - m.HS2, g.GX, g.GY);
-      }
+    for (const PlacedMark& m : FrameMarks(w, f, hexSize, marks))
+      DrawAgeMark(hexSize, m.At.X, m.At.Y, m.Mark);
     graph::SetViewPort(0, 0, graph::GetMaxX(), graph::GetMaxY(), true);
+    // The rulers stand in the margins, where they cover no small hex.
+    graph::SetTextStyle(graph::SmallFont, graph::HorizDir, RulerFontSize);
+    graph::SetTextJustify(graph::CenterText, graph::CenterText);
+    graph::SetColor(RulerColour);
+    for (const RulerMark& mark : ReportRulers(w, f, hexSize))
+      graph::OutTextXY(mark.X, mark.Y, mark.Text);
   }
   DrawPictureLegend(0, l.LegendTop, l.Width);
   return picture;

@@ -89,14 +89,6 @@ void DrawHiddenMark(int h, int x, int y, const graph::StampSpot& spot) {
   if (!Stamps(h).Hatching.Put(spot, 7)) StrokeHatching(h, x, y);
 }
 
-int PlaceKind(const model::World& w, const model::HexFeld& t) {
-  // The samples carry the kind in the word itself.
-  if (model::IsSampleCode(t.Terrain)) return t.Orte;
-  const uint16_t number = model::PlaceNumber(t.Orte);
-  if (number == 0 || number > model::Places) return 0;
-  return w.Orte[number].OrtType;
-}
-
 void DrawPlace(int kind, int h, int x, int y, const SmallHexStamps& stamps,
                const graph::StampSpot& spot) {
   graph::SetColor(4);
@@ -107,11 +99,6 @@ void DrawPlace(int kind, int h, int x, int y, const SmallHexStamps& stamps,
     const int sx = x + seed->X, sy = y + seed->Y;
     if (!stamps.PlaceFills[kind - 1].Fill(sx, sy, 4)) graph::FloodFill(sx, sy, 4);
   }
-}
-
-int MineColor(int code) {
-  constexpr std::array<uint8_t, 7> colors{0, 10, 14, 7, 8, 6, 0};
-  return code >= 1 && code <= 6 ? colors[code] : 0;
 }
 
 void DrawMine(int code, int h, int x, int y) {
@@ -177,6 +164,19 @@ void DrawOwner(char owner, int h, int x, int y) {
 }
 
 }  // namespace
+
+int PlaceKind(const model::World& w, const model::HexFeld& t) {
+  // The samples carry the kind in the word itself.
+  if (model::IsSampleCode(t.Terrain)) return t.Orte;
+  const uint16_t number = model::PlaceNumber(t.Orte);
+  if (number == 0 || number > model::Places) return 0;
+  return w.Orte[number].OrtType;
+}
+
+int MineColor(int code) {
+  constexpr std::array<uint8_t, 7> colors{0, 10, 14, 7, 8, 6, 0};
+  return code >= 1 && code <= 6 ? colors[code] : 0;
+}
 
 void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain,
                   HexLook look) {

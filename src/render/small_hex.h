@@ -14,6 +14,12 @@ struct HexLook {
   bool operator==(const HexLook&) const = default;
 };
 
+// The kind of the place on a small hex (0 for none), from the place table
+// of w or, for the editor's samples, from the word itself.
+int PlaceKind(const model::World& w, const model::HexFeld& t);
+// The colour of the middle of the mine symbol of a mine code.
+int MineColor(int code);
+
 // (x, y) is the small hex's centre in the current viewport's coordinates;
 // the place table of w gives the kinds of places.
 void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain,

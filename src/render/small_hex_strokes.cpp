@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "geometry/rounding.h"
 #include "graph/graph.h"
@@ -40,8 +41,9 @@ void StrokeWasteMark(int h, int x, int y) {
   for (int i = 0; i <= h / 6; ++i) DrawHex(2 * i, x, y, color);
 }
 
-void StrokeHatching(int h, int x, int y) {
+std::vector<HatchLine> HatchingLines(int h) {
   const geometry::SmallHexMetrics& m = MetricsOf(h);
+  std::vector<HatchLine> lines;
   for (int i = 0; i <= m.HS1; i += 3) {
     // Longest at the centre column, shortest at the sides.
     long d = 0;
@@ -49,14 +51,23 @@ void StrokeHatching(int h, int x, int y) {
       const long double share = std::fabs(static_cast<long double>(i - m.HS2)) / m.HS2;
       d = geometry::RoundHalfEven(m.HS4 * (1.0L - share));
     }
-    graph::Line(x - m.HS2 + i, y - m.HS4 - static_cast<int>(d), x - m.HS2 + i,
-                y + m.HS4 + static_cast<int>(d));
+    lines.push_back({-m.HS2 + i, -m.HS4 - static_cast<int>(d), m.HS4 + static_cast<int>(d)});
   }
+  return lines;
+}
+
+void StrokeHatching(int h, int x, int y) {
+  for (const HatchLine& l : HatchingLines(h))
+    graph::Line(x + l.X, y + l.Top, x + l.X, y + l.Bottom);
+}
+
+const std::array<geometry::Point, 6>& SpokeEnds(int h) {
+  static const Spokes spokes;
+  return spokes.Ends[static_cast<uint8_t>(h)];
 }
 
 void StrokeSpokes(int h, int mx, int my) {
-  static const Spokes spokes;
-  for (const geometry::Point& end : spokes.Ends[static_cast<uint8_t>(h)]) {
+  for (const geometry::Point& end : SpokeEnds(h)) {
     graph::Line(mx, my, mx + end.X, my + end.Y);
   }
 }
@@ -66,19 +77,24 @@ void StrokeBand(int from, int to, int x, int y, int k) {
   for (int d = from; d <= to; ++d) DrawHexSide(d, x, y, k, color);
 }
 
-void StrokeRoad(int h, int x, int y, int k) {
+geometry::Point RoadEnd(int h, int k) {
   const geometry::SmallHexMetrics& m = MetricsOf(h);
-  const int nearX = x - m.HS2 / 2;
-  const int farX = x - m.HS2 / 2 - m.HS2 + m.HS1;
-  const int upperY = y - m.HS3 / 2;
-  const int lowerY = y + m.HS3 - m.HS3 / 2;
+  const int nearX = -m.HS2 / 2;
+  const int farX = -m.HS2 / 2 - m.HS2 + m.HS1;
+  const int upperY = -m.HS3 / 2;
+  const int lowerY = m.HS3 - m.HS3 / 2;
   const std::array<geometry::Point, 6> ends{{{nearX, lowerY},
-                                             {x - m.HS2, y},
+                                             {-m.HS2, 0},
                                              {nearX, upperY},
                                              {farX, upperY},
-                                             {x - m.HS2 + m.HS1, y},
+                                             {-m.HS2 + m.HS1, 0},
                                              {farX, lowerY}}};
-  graph::Line(x, y, ends[k].X, ends[k].Y);
+  return ends[static_cast<std::size_t>(k) % 6];
+}
+
+void StrokeRoad(int h, int x, int y, int k) {
+  const geometry::Point end = RoadEnd(h, k);
+  graph::Line(x, y, x + end.X, y + end.Y);
 }
 
 void StrokePlace(int kind, int h, int x, int y) {

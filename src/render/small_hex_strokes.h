@@ -3,7 +3,9 @@
 // and line thickness in force, at centre (x, y) of the viewport.  The small
 // hex draws them directly, or from stamps recorded from them.
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "geometry/hex_layout.h"
 
@@ -13,12 +15,21 @@ namespace render {
 void StrokeRings(int h, int x, int y);
 // The waste-land spot: outlines of sizes 0, 2, .. 2 * (h div 6).
 void StrokeWasteMark(int h, int x, int y);
-// The grey hatching of a hidden small hex.
+// The grey hatching of a hidden small hex: vertical lines, relative to the
+// centre.
+struct HatchLine {
+  int X, Top, Bottom;
+};
+std::vector<HatchLine> HatchingLines(int h);
 void StrokeHatching(int h, int x, int y);
+// The ends of the six spokes of the mine symbol relative to its centre.
+const std::array<geometry::Point, 6>& SpokeEnds(int h);
 // The six spokes of the mine symbol around its centre (mx, my).
 void StrokeSpokes(int h, int mx, int my);
 // Side k of the outlines of sizes from..to: a band along the inside of it.
 void StrokeBand(int from, int to, int x, int y, int k);
+// Where the road towards side k ends, relative to the centre.
+geometry::Point RoadEnd(int h, int k);
 // The road from the centre towards side k.
 void StrokeRoad(int h, int x, int y, int k);
 

@@ -17,7 +17,9 @@ namespace render {
 // thread's context is left as it was.
 platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
 
-// That picture as the bytes of an indexed PNG file.
-std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters);
+// That picture as the bytes of an indexed PNG file, each small hex of marked
+// outlined over it: thick white with black just inside.
+std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
+                              const std::vector<model::HexRef>& marked = {});
 
 }  // namespace render

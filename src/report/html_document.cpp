@@ -2,12 +2,14 @@
 
 #include <span>
 
+#include "platform/markup_text.h"
 #include "platform/sha256.h"
 #include "report/base64.h"
-#include "report/html_text.h"
 #include "report/page_style.h"
 
 namespace report {
+
+using platform::Html;
 
 namespace {
 

@@ -118,21 +118,30 @@ bool ValidAddress(std::string_view address) {
   }
 }
 
-std::string EncodeHeaderText(std::string_view utf8, std::size_t nameLength) {
-  if (PlainAscii(utf8) && utf8.find("=?") == std::string_view::npos &&
-      nameLength + 2 + utf8.size() <= 78)
-    return std::string(utf8);
-  // Encoded words of at most 75 characters: 12 for "=?UTF-8?B?" and "?=",
-  // so at most 63 of base64, 45 bytes, whole characters only.  The first
-  // shares its line with the header's name, so it takes fewer where that
-  // line would pass 78; a folded line starts with one blank.
-  constexpr std::size_t LineLimit = 78, WordFrame = 12, WordBytes = 45;
-  const std::size_t firstRoom = LineLimit - std::min(LineLimit, nameLength + 2 + WordFrame);
-  const std::size_t firstBytes = std::clamp<std::size_t>(firstRoom / 4 * 3, 3, WordBytes);
-  std::string out;
+namespace {
+
+// RFC 5322 keeps a header line to 78 characters; RFC 2047 a line that holds
+// an encoded word to 76, and the word itself to 75.
+constexpr std::size_t LineLimit = 78, EncodedLineLimit = 76, WordLimit = 75;
+// "=?UTF-8?B?" and "?=".
+constexpr std::size_t WordFrame = 12;
+
+bool IsEncodedWord(std::string_view piece) {
+  return piece.starts_with("=?");
+}
+
+// Text as encoded words (UTF-8, base64), whole characters in each: the
+// first at most firstRoom characters long (one character at least), the
+// others short enough for a folded line.
+std::vector<std::string> EncodedWords(std::string_view utf8, std::size_t firstRoom) {
+  auto bytesFor = [](std::size_t room) {
+    return room > WordFrame ? (room - WordFrame) / 4 * 3 : 0;
+  };
+  const std::size_t otherBytes = bytesFor(std::min(WordLimit, EncodedLineLimit - 1));
+  std::vector<std::string> words;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const std::size_t limit = out.empty() ? firstBytes : WordBytes;
+    const std::size_t limit = words.empty() ? bytesFor(std::min(firstRoom, WordLimit)) : otherBytes;
     std::size_t end = i;
     while (end < utf8.size()) {
       const auto next = NextCodePoint(utf8, end);
@@ -140,27 +149,80 @@ std::string EncodeHeaderText(std::string_view utf8, std::size_t nameLength) {
       if (end + length - i > limit && end > i) break;
       end += length;
     }
-    if (!out.empty()) out += "\r\n ";
-    out += "=?UTF-8?B?" + Base64(Bytes(utf8.substr(i, end - i))) + "?=";
+    words.push_back("=?UTF-8?B?" + Base64(Bytes(utf8.substr(i, end - i))) + "?=");
     i = end;
+  }
+  return words;
+}
+
+// The pieces of a header's value after a name of nameLength characters and
+// ": ", each on the line so far when it fits, else on a folded line.
+std::string Folded(std::size_t nameLength, const std::vector<std::string>& pieces) {
+  std::string out;
+  std::size_t line = nameLength + 2;
+  bool encodedLine = false;
+  for (const std::string& piece : pieces) {
+    const bool encoded = IsEncodedWord(piece);
+    const std::size_t limit = encodedLine || encoded ? EncodedLineLimit : LineLimit;
+    if (out.empty()) {
+      out = piece;
+      line += piece.size();
+      encodedLine = encoded;
+    } else if (line + 1 + piece.size() > limit) {
+      out += "\r\n " + piece;
+      line = 1 + piece.size();
+      encodedLine = encoded;
+    } else {
+      out += " " + piece;
+      line += 1 + piece.size();
+      encodedLine = encodedLine || encoded;
+    }
   }
   return out;
 }
 
-std::string Mailbox(std::string_view name, std::string_view address) {
+// Plain ASCII that no mail reader takes for an encoded word.
+bool PlainPhrase(std::string_view text) {
+  return PlainAscii(text) && text.find("=?") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string EncodeHeaderText(std::string_view utf8, std::size_t nameLength) {
+  if (PlainPhrase(utf8) && nameLength + 2 + utf8.size() <= LineLimit) return std::string(utf8);
+  return Folded(nameLength, EncodedWords(utf8, EncodedLineLimit - (nameLength + 2)));
+}
+
+std::string Mailbox(std::string_view name, std::string_view address, std::size_t nameLength) {
   if (name.empty()) return std::string(address);
-  std::string phrase;
-  if (PlainAscii(name)) {
-    phrase = "\"";
-    for (char c : name) {
-      if (c == '"' || c == '\\') phrase += '\\';
-      phrase += c;
-    }
-    phrase += '"';
-  } else {
-    phrase = EncodeHeaderText(name, 0);
+  // Appended, not added to a literal: GCC 12 warns falsely of the latter.
+  std::string angle = "<";
+  angle.append(address).append(">");
+  std::vector<std::string> pieces;
+  std::string quoted = "\"";
+  for (char c : name) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
   }
-  return phrase + " <" + std::string(address) + ">";
+  quoted += '"';
+  // A quoted name is not folded inside: one that leaves no room on the
+  // first line is encoded instead.
+  if (PlainPhrase(name) && nameLength + 2 + quoted.size() <= LineLimit)
+    pieces.push_back(quoted);
+  else
+    pieces = EncodedWords(name, EncodedLineLimit - (nameLength + 2));
+  pieces.push_back(angle);
+  return Folded(nameLength, pieces);
+}
+
+std::string MessageId(std::string_view game, int turn, char empire, std::string_view digest,
+                      std::string_view fromAddress) {
+  const std::string basis = std::string(game) + "\n" + std::to_string(turn) + "\n" +
+                            std::string(1, empire) + "\n" + std::string(digest);
+  const std::size_t at = fromAddress.rfind('@');
+  const std::string domain(at == std::string_view::npos ? fromAddress : fromAddress.substr(at + 1));
+  return "<tarchart." + std::to_string(turn) + "." + std::string(1, empire) + "." +
+         platform::Sha256Hex(Bytes(basis)).substr(0, 32) + "@" + domain + ">";
 }
 
 std::string MailDate(int64_t t) {
@@ -212,11 +274,11 @@ std::string MailText(const MailMessage& m) {
     for (const Attachment& a : m.Attachments) seed += a.FileName;
     boundary += platform::Sha256Hex(Bytes(seed)).substr(0, 24);
   }
-  std::string out;
-  out += "From: " + Mailbox(m.FromName, m.FromAddress) + "\r\n";
-  out += "To: " + Mailbox(m.ToName, m.ToAddress) + "\r\n";
-  out += "Subject: " + EncodeHeaderText(m.Subject, 7) + "\r\n";
-  out += "Date: " + m.Date + "\r\n";
+  std::string head, out;
+  head += "From: " + Mailbox(m.FromName, m.FromAddress, 4) + "\r\n";
+  head += "To: " + Mailbox(m.ToName, m.ToAddress, 2) + "\r\n";
+  head += "Subject: " + EncodeHeaderText(m.Subject, 7) + "\r\n";
+  head += "Date: " + m.Date + "\r\n";
   out += "MIME-Version: 1.0\r\n";
   out += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n";
   out += "\r\nThis is a message in MIME format.\r\n";
@@ -232,7 +294,10 @@ std::string MailText(const MailMessage& m) {
     out += Base64Lines(a.Bytes);
   }
   out += "\r\n--" + boundary + "--\r\n";
-  return out;
+  // The id names the message by what it says: the same message, the same id.
+  const std::string digest = platform::Sha256Hex(Bytes(head + out));
+  return head + "Message-ID: " + MessageId(m.Game, m.Turn, m.Empire, digest, m.FromAddress) +
+         "\r\n" + out;
 }
 
 }  // namespace report

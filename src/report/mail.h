@@ -27,13 +27,22 @@ std::string PrintableOrReplaced(std::string_view text);
 bool ValidAddress(std::string_view address);
 
 // A header value as RFC 2047 encoded words (UTF-8, base64) when it holds
-// anything but printable ASCII, else as it is; folded so that no line of
-// the header, starting with a name of nameLength + 2 characters, passes 78.
+// anything but printable ASCII or looks like an encoded word itself, else as
+// it is; folded after a header name of nameLength characters and ": " so
+// that no line passes 78 characters, none with an encoded word 76, and no
+// encoded word 75.
 std::string EncodeHeaderText(std::string_view utf8, std::size_t nameLength);
 
-// A mailbox: "Name <address>", the name quoted or encoded as it needs; the
-// bare address when the name is empty.
-std::string Mailbox(std::string_view name, std::string_view address);
+// A mailbox: "Name <address>", the name quoted or encoded as it needs (a
+// name that looks like an encoded word is encoded, so that every reader
+// shows it as it is), folded as EncodeHeaderText folds; the bare address
+// when the name is empty.
+std::string Mailbox(std::string_view name, std::string_view address, std::size_t nameLength);
+
+// "<tarchart.TURN.L.HEX@DOMAIN>": HEX from the game, the turn, the empire and
+// the message's digest, DOMAIN that of the sender's address.
+std::string MessageId(std::string_view game, int turn, char empire, std::string_view digest,
+                      std::string_view fromAddress);
 
 struct Attachment {
   std::string FileName;     // plain ASCII
@@ -47,13 +56,17 @@ struct MailMessage {
   std::string Date;                                      // RFC 5322 date-time
   std::string Text;                                      // UTF-8, lines ended by \n
   std::vector<Attachment> Attachments;
+  // What the Message-ID names besides the message itself.
+  std::string Game;  // UTF-8
+  int Turn = 0;
+  char Empire = ' ';
 };
 
 // "Fri, 25 Dec 2026 17:30:00 +0000" for seconds since 1970 (UTC).
 std::string MailDate(int64_t secondsSince1970);
 
-// The whole message: headers, a text part and the attachments, each base64,
-// lines ended by CR LF.
+// The whole message: headers (a Message-ID made from the rest), a text part
+// and the attachments, each base64, lines ended by CR LF.
 std::string MailText(const MailMessage& m);
 
 }  // namespace report

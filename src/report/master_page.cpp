@@ -1,10 +1,12 @@
 #include "report/master_page.h"
 
+#include "platform/markup_text.h"
 #include "report/base64.h"
 #include "report/html_document.h"
-#include "report/html_text.h"
 
 namespace report {
+
+using platform::Html;
 
 std::string MasterPage(const std::string& game, int turn, const std::vector<EmpireSummary>& s,
                        std::span<const uint8_t> worldPng, int width, int height) {
@@ -36,6 +38,26 @@ std::string MasterPage(const std::string& game, int turn, const std::vector<Empi
          ".html</a></td></tr>\n";
   }
   b += "</tbody></table>\n";
+  bool messages = false;
+  for (const EmpireSummary& e : s) messages = messages || e.Message.has_value();
+  if (messages) {
+    b += "<h2>Nachrichten</h2>\n<table id=\"nachrichten\"><thead><tr><th>Reich</th>"
+         "<th>Spieler</th><th>Adresse</th><th>Nachricht</th></tr></thead><tbody>\n";
+    for (const EmpireSummary& e : s) {
+      if (!e.Message) continue;
+      const MessageRecord& m = *e.Message;
+      std::string cell = NotListed;
+      if (m.Listed) {
+        cell = m.File + ", " + std::to_string(m.Bytes) + " Bytes; Anhänge:";
+        for (std::size_t i = 0; i < m.Attachments.size(); ++i)
+          cell += (i ? ", " : " ") + m.Attachments[i].File + " " +
+                  std::to_string(m.Attachments[i].Bytes) + " Bytes";
+      }
+      b += "<tr><td>" + std::string(1, e.Kennung) + "</td><td>" + Html(m.Player) + "</td><td>" +
+           Html(m.Address) + "</td><td>" + Html(cell) + "</td></tr>\n";
+    }
+    b += "</tbody></table>\n";
+  }
   if (!worldPng.empty()) {
     b += "<h2>Die ganze Welt mit ihren Besitzern</h2>\n<div id=\"rahmen\"><img id=\"bild\" "
          "width=\"" +

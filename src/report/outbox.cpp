@@ -1,7 +1,6 @@
 #include "report/outbox.h"
 
 #include "model/map_image.h"
-#include "report/mail.h"
 #include "report/player_page.h"
 
 namespace report {
@@ -35,8 +34,8 @@ std::string MessageBody(const OutboxSender& s, const PlayerEntry& p, const rules
   return text;
 }
 
-std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
-                        const std::vector<uint8_t>& picture, const std::string& page) {
+MailMessage PlayerMessage(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                          const std::vector<uint8_t>& picture, const std::string& page) {
   const std::string k(1, t.Kennung);
   MailMessage m;
   m.FromName = s.From.Name;
@@ -45,12 +44,15 @@ std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules
   m.ToAddress = p.Address;
   m.Subject = ReportTitle(s.Game, t.Turn, t.Kennung);
   m.Date = s.Date;
+  m.Game = s.Game;
+  m.Turn = t.Turn;
+  m.Empire = t.Kennung;
   m.Text = MessageBody(s, p, t, !picture.empty());
   m.Attachments.push_back(
       {k + ".html", "text/html; charset=utf-8", std::vector<uint8_t>(page.begin(), page.end())});
   if (!picture.empty()) m.Attachments.push_back({k + ".png", "image/png", picture});
   m.Attachments.push_back({k + ".map", "application/octet-stream", model::EncodeMap(t.PlayerMap)});
-  return MailText(m);
+  return m;
 }
 
 }  // namespace report

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "report/mail.h"
 #include "report/players_file.h"
 #include "report/turn_reports.h"
 #include "rules/game_turn.h"
@@ -25,8 +26,9 @@ std::string MessageBody(const OutboxSender& s, const PlayerEntry& p, const rules
                         bool picture);
 
 // The message for player p of empire turn t (its figures counted): its
-// page L.html, L.png when picture holds one, and L.map attached.
-std::string MessageText(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
-                        const std::vector<uint8_t>& picture, const std::string& page);
+// page L.html, L.png when picture holds one, and L.map attached; MailText
+// gives its file.
+MailMessage PlayerMessage(const OutboxSender& s, const PlayerEntry& p, const rules::EmpireTurn& t,
+                          const std::vector<uint8_t>& picture, const std::string& page);
 
 }  // namespace report

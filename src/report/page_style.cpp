@@ -5,138 +5,77 @@ namespace report {
 std::string_view PageStyle() {
   return R"css(
 [hidden]{display:none!important}
-body{font-family:system-ui,sans-serif;margin:1em;color:#111;background:#fff;line-height:1.35}
-h1{font-size:1.5em;margin:.2em 0}
+:root{color-scheme:light dark;--text:#111;--back:#fff;--soft:#333;--line:#999;--head:#eee;--pick:#e4ecff;--panel:#f8f8f8;--link:#0645ad}
+@media (prefers-color-scheme:dark){:root{--text:#e8e8e8;--back:#151515;--soft:#bbb;--line:#666;--head:#2a2a2a;--pick:#203060;--panel:#222;--link:#8ab4ff}}
+*{box-sizing:border-box}
+body{font-family:system-ui,sans-serif;margin:0 auto;padding:.5em .8em;color:var(--text);background:var(--back);line-height:1.35;max-width:100%;overflow-wrap:anywhere}
+a{color:var(--link)}
+h1{font-size:1.4em;margin:.2em 0}
 h2{font-size:1.15em;margin:1.2em 0 .4em}
-p.kopf{margin:.2em 0 1em;color:#333}
+p.kopf{margin:.2em 0 .4em;color:var(--soft)}
+#kurz{margin:.2em 0 .6em}
+#kurz ul{margin:.2em 0;padding-left:1.2em}
+#kurz summary{cursor:pointer;min-height:32px}
 table{border-collapse:collapse;margin:.3em 0 1em}
-th,td{border:1px solid #999;padding:.15em .55em;text-align:left;vertical-align:top}
-th{background:#eee}
+th,td{border:1px solid var(--line);padding:.15em .55em;text-align:left;vertical-align:top}
+th{background:var(--head)}
 td.zahl{text-align:right;font-variant-numeric:tabular-nums}
-tr[data-hex]{cursor:pointer}
-tr[data-hex]:hover,tr.gewaehlt{background:#e4ecff}
+tr[data-at]{cursor:pointer}
+tr[data-at]:hover,tr.gewaehlt{background:var(--pick)}
+#aenderungen-text{font-family:ui-monospace,monospace;font-size:.92em;white-space:normal}
+a.ort{white-space:nowrap}
 #rahmen{position:relative;overflow:auto;max-height:78vh;max-width:100%;border:1px solid #666;background:#000}
-#bild{display:block;image-rendering:pixelated;cursor:crosshair;max-width:none}
-#marke{position:absolute;border:3px solid #f0f;border-radius:50%;pointer-events:none;box-sizing:border-box}
-#werkzeuge{margin:.4em 0}
-#werkzeuge button{font-size:1.1em;min-width:2.4em;padding:.2em .5em;margin-right:.3em}
-#feld{border:1px solid #999;background:#f8f8f8;padding:.4em .7em;margin:.5em 0;min-height:2.5em}
-#feld dl{margin:0;display:grid;grid-template-columns:max-content auto;gap:.1em 1em}
+#bild{display:block;max-width:none}
+#werkzeuge{display:flex;flex-wrap:wrap;gap:.3em;align-items:center;margin:.3em 0}
+@media (max-width:700px){#werkzeuge{gap:.2em}#werkzeuge button{padding:.2em .4em}.suche{flex:1 1 7em}#suche{width:100%}.schalter{font-size:.95em;padding:0}}
+#werkzeuge button,.schalter,#suche{min-height:44px;font-size:1em}
+#werkzeuge button{min-width:44px;padding:.2em .6em}
+#werkzeuge button[aria-pressed=true]{outline:3px solid #0aa;background:#bff}
+.schalter{display:inline-flex;align-items:center;gap:.3em;padding:0 .3em}
+.schalter input{width:24px;height:24px}
+.suche{position:relative;display:inline-block}
+#suche{width:11em;padding:0 .4em}
+#treffer{position:absolute;left:0;top:100%;z-index:5;display:flex;flex-direction:column;min-width:100%;background:var(--panel);border:1px solid var(--line)}
+#treffer:empty{display:none}
+#treffer button{text-align:left;min-height:44px;border:0;border-bottom:1px solid var(--line);background:none;color:inherit;font:inherit}
+#treffer button:focus,#treffer button:hover{background:var(--pick)}
+#karte-und-feld{display:flex;gap:.6em;align-items:stretch}
+#ansicht{position:relative;flex:1;min-width:0;height:min(78vh,52em);border:1px solid #666;background:#000;touch-action:none;overflow:hidden}
+#leinwand{display:block;width:100%;height:100%;cursor:crosshair;outline:none}
+#leinwand:focus-visible{box-shadow:inset 0 0 0 3px #0aa}
+#feld{flex:0 0 19em;border:1px solid var(--line);background:var(--panel);padding:.4em .7em;overflow:auto;max-height:min(78vh,52em);position:relative}
+#feld-zu{display:none}
+#feld dl{margin:0;display:grid;grid-template-columns:max-content auto;gap:.1em .8em}
 #feld dt{font-weight:bold}
 #feld dd{margin:0}
 .leer{color:#666;font-style:italic}
+#muster{list-style:none;padding:0;display:grid;grid-template-columns:repeat(auto-fill,minmax(12em,1fr));gap:.2em .8em}
+#muster li{display:flex;align-items:center;gap:.4em}
+#muster canvas{width:28px;height:28px;background:#000;flex:none}
+@media (max-width:700px){
+  body{padding:.4em}
+  #karte-und-feld{display:block}
+  #ansicht{height:70vh}
+  #feld{position:fixed;left:0;right:0;bottom:0;max-height:42vh;z-index:10;border-width:2px 0 0;box-shadow:0 -2px 8px #0006;padding-right:3em}
+  #feld.zu{display:none}
+  #feld-zu{display:block;position:absolute;right:.2em;top:.2em;min-width:44px;min-height:44px;font-size:1.3em}
+  table,thead,tbody,tfoot,tr,th,td{display:block}
+  thead{display:none}
+  tr{border:1px solid var(--line);margin:.3em 0;padding:.2em .4em}
+  td,th{border:0;padding:.05em 0}
+  td[data-label]::before{content:attr(data-label) ": ";font-weight:bold}
+  td.zahl{text-align:left}
+  tr[data-at]{min-height:44px}
+}
 @media print{
-  #werkzeuge,#feld,#marke{display:none!important}
-  #rahmen{max-height:none;overflow:visible;border:0;background:none}
+  #werkzeuge,#feld,#ansicht{display:none!important}
+  #rahmen{display:block!important;max-height:none;overflow:visible;border:0;background:none}
   #bild{max-width:100%!important;width:auto!important;height:auto!important}
   table,img{break-inside:avoid}
   h2{break-after:avoid}
-  body{margin:0}
+  body{margin:0;color:#000;background:#fff}
 }
 )css";
-}
-
-std::string_view PlayerPageScript() {
-  return R"js(
-(function () {
-  'use strict';
-  var data = JSON.parse(document.getElementById('daten').textContent);
-  var col = {};
-  data.hex_fields.forEach(function (name, i) { col[name] = i; });
-  var img = document.getElementById('bild');
-  var frame = document.getElementById('rahmen');
-  var mark = document.getElementById('marke');
-  var out = document.getElementById('feld');
-  var zoom = 1, chosen = null, chosenRow = null;
-  document.getElementById('werkzeuge').hidden = false;
-  out.hidden = false;
-
-  function sides(bits) {
-    var list = [];
-    for (var k = 0; k < 6; k++) if ((bits >> k) & 1) list.push(String(k));
-    return list.length ? 'Seiten ' + list.join(', ') : 'keine';
-  }
-  function position(h) {
-    return h[col.gx] + '/' + h[col.gy] + ':' + h[col.n];
-  }
-  function line(dl, name, value) {
-    var dt = document.createElement('dt'), dd = document.createElement('dd');
-    dt.textContent = name;
-    dd.textContent = value;
-    dl.appendChild(dt);
-    dl.appendChild(dd);
-  }
-  function show(h) {
-    chosen = h;
-    var dl = document.createElement('dl');
-    line(dl, 'Position', position(h));
-    line(dl, 'Gel\u00e4nde', data.terrains[h[col.terrain]] || '?');
-    line(dl, 'Besitzer', h[col.owner] ? 'Reich ' + h[col.owner] : 'niemand');
-    var p = h[col.place] >= 0 ? data.places[h[col.place]] : null;
-    line(dl, 'Ort', p ? p.kind + ' \u201e' + p.name + '\u201c' +
-         (p.owner ? ' (Reich ' + p.owner + ')' : '') : 'keiner');
-    var m = h[col.mine];
-    line(dl, 'Mine', m >= 0 ? (data.mine_kinds[m] || '?') : 'keine');
-    line(dl, 'W\u00e4lle', sides(h[col.walls]));
-    line(dl, 'Stra\u00dfen', sides(h[col.roads]));
-    line(dl, 'Fl\u00fcsse', sides(h[col.rivers]));
-    if (col.seen !== undefined)
-      line(dl, 'Zuletzt gesehen', h[col.seen] > 0 ? 'Zug ' + h[col.seen] : 'nie');
-    out.replaceChildren(dl);
-    place();
-  }
-  function place() {
-    if (!chosen || chosen[col.x] < 0 || !img.naturalWidth) { mark.hidden = true; return; }
-    var s = img.clientWidth / img.naturalWidth, r = data.picture.hex_size * s * 0.75;
-    mark.style.width = mark.style.height = (2 * r) + 'px';
-    mark.style.left = (img.offsetLeft + chosen[col.x] * s - r) + 'px';
-    mark.style.top = (img.offsetTop + chosen[col.y] * s - r) + 'px';
-    mark.hidden = false;
-  }
-  function hexAt(x, y) {
-    var best = null, bestD = Infinity, reach = data.picture.hex_size * 0.6;
-    data.hexes.forEach(function (h) {
-      if (h[col.x] < 0) return;
-      var dx = h[col.x] - x, dy = h[col.y] - y, d = dx * dx + dy * dy;
-      if (d < bestD) { bestD = d; best = h; }
-    });
-    return bestD <= reach * reach ? best : null;
-  }
-  function setZoom(z) {
-    zoom = Math.min(6, Math.max(0.25, z));
-    img.style.width = Math.round(img.naturalWidth * zoom) + 'px';
-    img.style.height = 'auto';
-    place();
-  }
-  img.addEventListener('click', function (e) {
-    var r = img.getBoundingClientRect(), s = img.naturalWidth / r.width;
-    var h = hexAt((e.clientX - r.left) * s, (e.clientY - r.top) * s);
-    if (h) show(h);
-  });
-  document.getElementById('groesser').addEventListener('click', function () { setZoom(zoom * 1.5); });
-  document.getElementById('kleiner').addEventListener('click', function () { setZoom(zoom / 1.5); });
-  document.getElementById('eins').addEventListener('click', function () { setZoom(1); });
-  Array.prototype.forEach.call(document.querySelectorAll('tr[data-hex]'), function (row) {
-    row.tabIndex = 0;
-    function go() {
-      var h = data.hexes[Number(row.getAttribute('data-hex'))];
-      if (!h) return;
-      if (chosenRow) chosenRow.classList.remove('gewaehlt');
-      chosenRow = row;
-      row.classList.add('gewaehlt');
-      show(h);
-      frame.scrollIntoView({block: 'start', behavior: 'smooth'});
-      if (!mark.hidden)
-        frame.scrollTo({left: mark.offsetLeft - frame.clientWidth / 2,
-                        top: mark.offsetTop - frame.clientHeight / 2});
-    }
-    row.addEventListener('click', go);
-    row.addEventListener('keydown', function (e) { if (e.key === 'Enter') go(); });
-  });
-  window.addEventListener('resize', place);
-  if (img.complete) setZoom(1); else img.addEventListener('load', function () { setZoom(1); });
-})();
-)js";
 }
 
 }  // namespace report

@@ -74,6 +74,8 @@ struct PlayerReport {
   // the turn.
   std::string ChangesText;
   bool FirstMap = true;
+  // The small hexes the map outlines as changed.
+  std::vector<HexPosition> Changed;
 };
 
 // The terrain of a code written out: its name, with ", Ödland" for waste

@@ -8,6 +8,14 @@
 
 namespace report {
 
+namespace {
+
+HexPosition At(model::HexRef h) {
+  return {h.GX, h.GY, h.GH};
+}
+
+}  // namespace
+
 PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const PlayerPicture& picture,
                                    const std::string& game) {
   PictureGeometry geometry;
@@ -19,8 +27,10 @@ PlayerReportFiles MakePlayerReport(const rules::EmpireTurn& t, const PlayerPictu
   PlayerReportFiles files;
   r.ChangesText = files.ChangesText = ChangesText(t.Changes, t.Kennung, t.Turn);
   r.FirstMap = t.Changes.FirstMap;
+  for (const rules::HexChange& h : t.Changes.Hexes) r.Changed.push_back(At(h.At));
+  for (const rules::PlaceChange& p : t.Changes.Places) r.Changed.push_back(At(p.At));
   files.Json = ReportJson(t, r);
-  files.Page = PlayerPage(r, picture.Png, files.Json);
+  files.Page = PlayerPage(r, picture.Png, picture.Map);
   return files;
 }
 

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "geometry/picture_frame.h"
+#include "render/map_vectors.h"
 #include "rules/game_turn.h"
 
 namespace report {
 
-// A player's picture as the turn drew it: the PNG (empty: none), the part
-// of the world it shows and the small-hex size it was drawn at.
+// A player's picture as the turn drew it: the PNG (empty: none), the same
+// as vectors for the page's map, the part of the world it shows and the
+// small-hex size it was drawn at.
 struct PlayerPicture {
   std::vector<uint8_t> Png;
+  render::MapVectors Map;
   geometry::PictureFrame Frame;
   int HexSize = 0;
 };

@@ -98,14 +98,47 @@ class JsonWalk {
   std::size_t at_ = 0;
 };
 
+void MessageJson(Json& j, const MessageRecord& m) {
+  j.BeginObject().Key("player");
+  if (m.Listed) {
+    j.String(m.Player).Key("address").String(m.Address).Key("file").String(m.File);
+    j.Key("bytes").Number(N(m.Bytes)).Key("attachments").BeginArray();
+    for (const MessageRecord::Attached& a : m.Attachments)
+      j.BeginObject().Key("file").String(a.File).Key("bytes").Number(N(a.Bytes)).EndObject();
+    j.EndArray().Key("none_because").Null();
+  } else {
+    j.Null().Key("address").Null().Key("file").Null().Key("bytes").Null();
+    j.Key("attachments").BeginArray().EndArray().Key("none_because").String(NotListed);
+  }
+  j.EndObject();
+}
+
+// "name (sha256 HEX)", or "none".
+std::string NamedInput(const std::string& name, const std::string& digest) {
+  if (name.empty()) return "none";
+  std::string shown = PrintableOrReplaced(name);
+  if (!digest.empty()) shown.append(" (sha256 ").append(digest).append(")");
+  return shown;
+}
+
 }  // namespace
+
+const char* const NotListed = "nicht in der Spielerliste";
+
+std::string MessageLine(const MessageRecord& m) {
+  if (!m.Listed) return NotListed;
+  std::string line = m.File + " (" + std::to_string(m.Bytes) + " bytes):";
+  for (std::size_t i = 0; i < m.Attachments.size(); ++i)
+    line += (i ? ", " : " ") + m.Attachments[i].File + " " + std::to_string(m.Attachments[i].Bytes);
+  return line;
+}
 
 std::string ShareText(const rules::Share& s) {
   return std::string(1, s.From) + ":" + std::string(1, s.To);
 }
 
 EmpireSummary SummaryOf(const rules::EmpireTurn& t, bool ownsNothing) {
-  return {t.Kennung, t.Changes.FirstMap, ownsNothing, t.Figures};
+  return {t.Kennung, t.Changes.FirstMap, ownsNothing, t.Figures, std::nullopt};
 }
 
 std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSummary>& empires) {
@@ -119,7 +152,10 @@ std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSum
   NameOrNull(j, in.Players);
   j.Key("shares").BeginArray();
   for (const rules::Share& s : in.Shares) j.String(ShareText(s));
-  j.EndArray();
+  j.EndArray().Key("sightings_sha256");
+  NameOrNull(j, in.SightingsDigest);
+  j.Key("players_sha256");
+  NameOrNull(j, in.PlayersDigest);
   j.EndObject().Key("old_game").Bool(in.OldGame).Key("remember").Bool(in.Remember);
   j.Key("forget").Bool(in.Forget);
   j.Key("empires").BeginArray();
@@ -137,6 +173,10 @@ std::string TurnJson(int turn, const TurnInputs& in, const std::vector<EmpireSum
       j.Key("holds_on_full_map");
       HoldingsJson(j, f.OnFullMap);
     }
+    if (e.Message) {
+      j.Key("message");
+      MessageJson(j, *e.Message);
+    }
     j.EndObject();
   }
   j.EndArray().EndObject();
@@ -147,9 +187,8 @@ std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSum
   std::string text = "Turn " + std::to_string(turn) + "\n";
   text += "Map: " + PrintableOrReplaced(in.Map) + "\n";
   text += "Previous: " + (in.Previous.empty() ? "none" : PrintableOrReplaced(in.Previous)) + "\n";
-  text +=
-      "Sightings: " + (in.Sightings.empty() ? "none" : PrintableOrReplaced(in.Sightings)) + "\n";
-  if (!in.Players.empty()) text += "Players: " + PrintableOrReplaced(in.Players) + "\n";
+  text += "Sightings: " + NamedInput(in.Sightings, in.SightingsDigest) + "\n";
+  if (!in.Players.empty()) text += "Players: " + NamedInput(in.Players, in.PlayersDigest) + "\n";
   if (!in.Shares.empty()) {
     text += "Shares:";
     for (const rules::Share& s : in.Shares) {
@@ -186,6 +225,19 @@ std::string TurnText(int turn, const TurnInputs& in, const std::vector<EmpireSum
       text += "  on the full map: land " + std::to_string(f.OnFullMap.SmallHexes) + ", places " +
               std::to_string(f.OnFullMap.Places) + ", mines " + std::to_string(f.OnFullMap.Mines);
     text += "\n";
+  }
+  bool messages = false;
+  for (const EmpireSummary& e : empires) messages = messages || e.Message.has_value();
+  if (messages) {
+    text += "\nMessages\n";
+    for (const EmpireSummary& e : empires) {
+      if (!e.Message) continue;
+      text += std::string(1, e.Kennung) + "  ";
+      if (e.Message->Listed)
+        text += (e.Message->Player.empty() ? "" : e.Message->Player + " ") + "<" +
+                e.Message->Address + ">  ";
+      text += MessageLine(*e.Message) + "\n";
+    }
   }
   return text;
 }

@@ -78,6 +78,13 @@ bool SetWasteLand(model::World& w, const model::HexRef& h, Journal* journal) {
   return true;
 }
 
+bool ClearWasteLand(model::World& w, const model::HexRef& h, Journal* journal) {
+  model::HexFeld& cell = Write(w, h, journal);
+  if (!(cell.Terrain & model::WasteMark)) return false;
+  cell.Terrain &= static_cast<uint8_t>(~model::WasteMark);
+  return true;
+}
+
 uint16_t DrawFreePlaceNumber(const model::World& w) {
   bool anyFree = false;
   for (int n = 1; n <= LastPlaceNumber && !anyFree; ++n) anyFree = w.Orte[n].OrtType == 0;
@@ -99,6 +106,14 @@ PlaceClick SetPlace(model::World& w, const model::HexRef& h, uint8_t kind, uint1
   }
   uint16_t n = DrawFreePlaceNumber(w);
   if (n == 0) return PlaceClick::Refused;
+  CreatePlace(w, h, kind, n, journal);
+  number = n;
+  return PlaceClick::Created;
+}
+
+void CreatePlace(model::World& w, const model::HexRef& h, uint8_t kind, uint16_t n,
+                 Journal* journal) {
+  model::HexFeld& cell = Write(w, h, journal);
   cell.Orte = model::WithPlace(cell.Orte, n);
   if (journal) journal->NotePlace(w, n);
   model::Ort& place = w.Orte[n];
@@ -108,8 +123,6 @@ PlaceClick SetPlace(model::World& w, const model::HexRef& h, uint8_t kind, uint1
   place.GrossHexX = h.GX;
   place.GrossHexY = h.GY;
   place.KleinHex = h.GH;
-  number = n;
-  return PlaceClick::Created;
 }
 
 bool SetMine(model::World& w, const model::HexRef& h, uint8_t mine, Journal* journal) {
@@ -124,6 +137,10 @@ bool AddWall(model::World& w, const model::HexRef& h, int side, Journal* journal
   if (!model::IsLand(cell.Terrain)) return false;
   cell.Waelle |= Bit(side);
   return true;
+}
+
+void RemoveWall(model::World& w, const model::HexRef& h, int side, Journal* journal) {
+  Write(w, h, journal).Waelle &= static_cast<uint8_t>(~Bit(side));
 }
 
 bool SetOwner(model::World& w, const model::HexRef& h, char owner, Journal* journal) {
@@ -147,6 +164,16 @@ bool AddSideFeature(model::World& w, const model::HexRef& h, int side, SideFeatu
   set(across, geometry::Opposite(side));
   set(cell, side);
   return true;
+}
+
+void RemoveSideFeature(model::World& w, const model::HexRef& h, int side, SideFeature f,
+                       model::HexRef& other, Journal* journal) {
+  other = Neighbour(w, h, side);
+  auto clear = [f](model::HexFeld& c, int s) {
+    (f == SideFeature::Road ? c.Strassen : c.Fluesse) &= static_cast<uint8_t>(~Bit(s));
+  };
+  clear(Write(w, other, journal), geometry::Opposite(side));
+  clear(Write(w, h, journal), side);
 }
 
 }  // namespace rules

@@ -39,9 +39,18 @@ void PaintTerrain(model::World& w, const model::HexRef& h, uint8_t code, const R
 // Sets the waste-land mark on land; false on sea (nothing changed).
 bool SetWasteLand(model::World& w, const model::HexRef& h, Journal* journal = nullptr);
 
+// Takes the waste-land mark away; false when h has none.
+bool ClearWasteLand(model::World& w, const model::HexRef& h, Journal* journal = nullptr);
+
 // A free number for a new place: drawn at random from 1..998 until it names
 // a free entry; 0 when every one of them is taken.
 uint16_t DrawFreePlaceNumber(const model::World& w);
+
+// Makes a new place of the given kind with the free number n on land small
+// hex h, which has none: it keeps the small hex's mine and takes its owner,
+// and its name is empty.
+void CreatePlace(model::World& w, const model::HexRef& h, uint8_t kind, uint16_t n,
+                 Journal* journal = nullptr);
 
 enum class PlaceClick { Refused, Retyped, Created };
 // Places of the given kind (1..6) on land.  A small hex with a place gets
@@ -63,10 +72,18 @@ bool AddWall(model::World& w, const model::HexRef& h, int side, Journal* journal
 // kind) and of the place on it; false on sea (nothing changed).
 bool SetOwner(model::World& w, const model::HexRef& h, char owner, Journal* journal = nullptr);
 
+// Takes the wall on side (0..5) of h away; its neighbour is not touched.
+void RemoveWall(model::World& w, const model::HexRef& h, int side, Journal* journal = nullptr);
+
 enum class SideFeature { Road, River };
 // Adds a road or river through side (0..5) of h, kept on both small hexes
 // of the side; only between two land hexes.  The neighbour goes to other.
 bool AddSideFeature(model::World& w, const model::HexRef& h, int side, SideFeature f,
                     model::HexRef& other, Journal* journal = nullptr);
+
+// Takes a road or river through side (0..5) of h away from both small hexes
+// of the side.  The neighbour goes to other.
+void RemoveSideFeature(model::World& w, const model::HexRef& h, int side, SideFeature f,
+                       model::HexRef& other, Journal* journal = nullptr);
 
 }  // namespace rules

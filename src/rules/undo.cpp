@@ -23,6 +23,21 @@ void Journal::NoteCell(const model::World& w, const model::HexRef& h) {
   open_.Cells.push_back({a.Karte, a.Start, w.Map[a.Karte].Map[a.Start]});
 }
 
+std::vector<Journal::NotedCell> Journal::OpenCells(const model::World& w) const {
+  std::vector<NotedCell> cells;
+  for (const CellChange& c : open_.Cells) {
+    const model::CellPosition p = model::Position(w, c.Karte, c.Start);
+    cells.push_back({{p.GX, p.GY, p.GH}, c.Value});
+  }
+  return cells;
+}
+
+std::vector<std::pair<uint16_t, model::Ort>> Journal::OpenPlaces() const {
+  std::vector<std::pair<uint16_t, model::Ort>> places;
+  for (const PlaceChange& p : open_.Places) places.emplace_back(p.Number, p.Value);
+  return places;
+}
+
 void Journal::NotePlace(const model::World& w, uint16_t number) {
   if (number == 0 || number > model::Places) return;
   if (!noted_.insert(PlaceKey + number).second) return;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "model/world.h"
@@ -21,6 +22,14 @@ class Journal {
   // of a record counts: it holds the value from before the step.
   void NoteCell(const model::World& w, const model::HexRef& h);
   void NotePlace(const model::World& w, uint16_t number);
+
+  // The records noted in the open step, each with its value from before it.
+  struct NotedCell {
+    model::HexRef At;
+    model::HexFeld Before;
+  };
+  std::vector<NotedCell> OpenCells(const model::World& w) const;
+  std::vector<std::pair<uint16_t, model::Ort>> OpenPlaces() const;
 
   // Ends the step.  Records that are back at their value from before are
   // dropped; a step that changed nothing is no step.  A new step ends what

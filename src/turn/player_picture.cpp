@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "render/map_vectors.h"
 #include "render/report_picture.h"
 #include "rules/player_map_file.h"
 
@@ -37,8 +38,10 @@ EmpirePicture MakePicture(const rules::EmpireTurn& t, int pictureSize) {
   report::PlayerPicture& p = made.Picture;
   p.Frame = PlayerFrame(shown, t.Visibility, false);
   p.HexSize = pictureSize;
-  p.Png = render::ReportPng(shown, p.Frame, pictureSize, {.Reichskennungen = true},
+  const render::HexLook look{.Reichskennungen = true};
+  p.Png = render::ReportPng(shown, p.Frame, pictureSize, look,
                             PictureCaption(t.Kennung, t.Turn, shown), t.Marks);
+  if (!p.Png.empty()) p.Map = render::DescribeMap(shown, p.Frame, pictureSize, look, t.Marks);
   if (p.Png.empty()) made.Failure = "the picture found no memory";
   return made;
 }

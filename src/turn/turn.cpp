@@ -10,10 +10,13 @@
 #include "model/world.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
+#include "platform/sha256.h"
 #include "platform/thread_pool.h"
 #include "render/map_window.h"
 #include "render/world_picture.h"
+#include "report/mail.h"
 #include "report/master_page.h"
+#include "report/outbox.h"
 #include "report/turn_summary.h"
 #include "rules/alliance.h"
 #include "rules/empire_stats.h"
@@ -111,6 +114,14 @@ bool Commit(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outpu
   return true;
 }
 
+// The SHA-256 of the input read as name, empty when none was.
+std::string DigestOf(const TurnInputs& in, const std::string& name) {
+  if (name.empty()) return {};
+  for (const InputFile& f : in.Read)
+    if (f.Name == name) return platform::Sha256Hex(f.Bytes);
+  return {};
+}
+
 }  // namespace
 
 TurnResult PlayTurn(const TurnRequest& r) {
@@ -148,8 +159,14 @@ TurnResult PlayTurn(const TurnRequest& r) {
     e.Picture = std::move(pictures[i].Picture);
     e.Report = report::MakePlayerReport(played[i], e.Picture, r.Game);
     if (const report::PlayerEntry* p =
-            in.Mail ? ListedPlayer(*in.Mail, played[i].Kennung) : nullptr)
-      e.Message = report::MessageText(in.Mail->Sender, *p, played[i], e.Picture.Png, e.Report.Page);
+            in.Mail ? ListedPlayer(*in.Mail, played[i].Kennung) : nullptr) {
+      const report::MailMessage m =
+          report::PlayerMessage(in.Mail->Sender, *p, played[i], e.Picture.Png, e.Report.Page);
+      e.Message = report::MailText(m);
+      e.Sent = {true, p->Name, p->Address, OutboxFile(played[i].Kennung), e.Message->size(), {}};
+      for (const report::Attachment& a : m.Attachments)
+        e.Sent.Attachments.push_back({a.FileName, a.Bytes.size()});
+    }
     e.Turn = std::move(played[i]);
   });
 
@@ -159,6 +176,7 @@ TurnResult PlayTurn(const TurnRequest& r) {
     const std::string k(1, e.Turn.Kennung);
     const bool ownsNothing = owners.find(e.Turn.Kennung) == std::string::npos;
     summaries.push_back(report::SummaryOf(e.Turn, ownsNothing));
+    if (in.Mail) summaries.back().Message = e.Sent;
     if (ownsNothing) result.Told += "tarchart: turn: empire " + k + " owns nothing\n";
     if (in.Mail && !e.Message)
       result.Told += "tarchart: turn: empire " + k + ": not in " + in.Mail->File + ", no message\n";
@@ -166,9 +184,16 @@ TurnResult PlayTurn(const TurnRequest& r) {
     result.Told += "tarchart: turn: empire " + k + ": " + std::to_string(f.Explored) + " of " +
                    std::to_string(f.WorldHexes) + " small hexes explored\n";
   }
-  const report::TurnInputs summaryInputs{
-      r.Map,    r.Previous,        r.Sightings, in.Mail ? in.Mail->File : std::string(),
-      r.Shares, in.Number.OldGame, r.Remember,  r.Forget};
+  const report::TurnInputs summaryInputs{r.Map,
+                                         r.Previous,
+                                         r.Sightings,
+                                         in.Mail ? in.Mail->File : std::string(),
+                                         r.Shares,
+                                         in.Number.OldGame,
+                                         r.Remember,
+                                         r.Forget,
+                                         DigestOf(in, r.Sightings),
+                                         in.Mail ? DigestOf(in, in.Mail->File) : std::string()};
   MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
                      report::TurnText(turn, summaryInputs, summaries),
                      MasterPageOf(r, in, summaries)};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/turn_reports.h"
+#include "report/turn_summary.h"
 #include "rules/game_turn.h"
 #include "turn/turn_outputs.h"
 
@@ -18,6 +19,7 @@ struct EmpireFiles {
   report::PlayerPicture Picture;
   report::PlayerReportFiles Report;
   std::optional<std::string> Message;  // for a player on the players list
+  report::MessageRecord Sent;          // what it holds; not Listed without one
 };
 
 // The game master's files.

@@ -238,7 +238,9 @@ std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused
     return std::nullopt;
   }
   if (!r.Previous.empty() && !IsFolder(r.Previous)) {
-    refused.push_back(FileRefusal(r.Previous, "is not a folder"));
+    std::error_code ec;
+    refused.push_back(
+        FileRefusal(r.Previous, fs::exists(r.Previous, ec) ? "is not a folder" : "does not exist"));
     return std::nullopt;
   }
   in.Empires = r.Empires.empty() ? rules::HexOwners(in.Full) : r.Empires;

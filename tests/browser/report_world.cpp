@@ -1,7 +1,10 @@
 // Writes the world the browser and mail tests make a turn of: the demo
 // world, one of empire A's places renamed to a text that would run a script
 // if the page did not escape it, and a place named "Geheimort" on a small
-// hex that no empire explores, which no player's file may mention.
+// hex that no empire explores, which no player's file may mention.  With a
+// second name, also the world of the next turn: a small hex of A's land
+// with another terrain and another place of A's renamed, so that A's next
+// page has changes to show.
 
 #include <cstdio>
 #include <string>
@@ -41,8 +44,8 @@ bool UnexploredByAll(const std::vector<rules::ASichtbarFeld>& all, int mapXSize,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: report_world OUT.map\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: report_world OUT.map [NEXT.map]\n");
     return 2;
   }
   model::World w = rules::DemoWorld(7, 20, 12);
@@ -65,5 +68,20 @@ int main(int argc, char** argv) {
           model::Stadt, 'B', "Geheimort", static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), 20};
     }
   if (w.Orte[free].OrtType == 0) return 1;
-  return platform::WriteFileAtomically(argv[1], model::EncodeMap(w)) ? 0 : 1;
+  if (!platform::WriteFileAtomically(argv[1], model::EncodeMap(w))) return 1;
+  if (argc == 2) return 0;
+  for (int i = 1; i <= model::Places; ++i)
+    if (i != renamed && w.Orte[i].Besitzer == 'A' && w.Orte[i].OrtType != 0) {
+      w.Orte[i].Name = "Neu\x84ter Ort";  // "Neuäter Ort"
+      break;
+    }
+  const model::Ort& home = w.Orte[renamed];
+  for (int n = 1; n <= model::SmallHexes; ++n) {
+    model::HexFeld& f = model::Cell(w, home.GrossHexX, home.GrossHexY, n);
+    if (f.Orte == 0 && f.Besitzer == 'A' && model::IsLand(f.Terrain)) {
+      f.Terrain = f.Terrain == 0x22 ? 0x23 : 0x22;
+      break;
+    }
+  }
+  return platform::WriteFileAtomically(argv[2], model::EncodeMap(w)) ? 0 : 1;
 }

@@ -24,13 +24,14 @@ using scriptrun::ScriptRun;
 
 TEST(CommandLine, EveryCommandHasHelp) {
   ScriptRun run;
-  for (const char* command : {"render", "stats", "check", "turn", "demo"}) {
+  for (const char* command : {"render", "stats", "check", "turn", "demo", "edit", "diff"}) {
     EXPECT_EQ(run.RunArguments({command, "--help"}), 0) << command;
     EXPECT_EQ(run.Stdout.rfind(std::string("Usage: tarchart ") + command, 0), 0u) << run.Stdout;
     EXPECT_EQ(run.Stderr, "");
   }
   EXPECT_EQ(run.RunArguments({"--help"}), 0);
-  EXPECT_NE(run.Stdout.find("turn MAP --previous DIR --out DIR"), std::string::npos);
+  // --previous is optional there as in turn --help.
+  EXPECT_NE(run.Stdout.find("turn MAP [--previous DIR] --out DIR"), std::string::npos);
 }
 
 struct Refusal {
@@ -55,8 +56,8 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
            ": --zoom must be a zoom step 1..8, as the zoom bar numbers them" + see + command +
            " --help)\n";
   };
-  const std::string notPng = "tarchart: render: -o must name a .png file: render writes PNG only" +
-                             see + "render --help)\n";
+  const std::string notPng =
+      "tarchart: render: -o must name a .png or .svg file" + see + "render --help)\n";
   const Refusal refusals[] = {
       {{"stats"}, "tarchart: stats: a file name is missing" + see + "stats --help)\n"},
       {{"stats", "a", "b"}, "tarchart: stats: unexpected argument \"b\"" + see + "stats --help)\n"},
@@ -146,7 +147,9 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
       {{"turn", "welt.map", "--previous", "leer", "--out", "neu", "--jobs="},
        "tarchart: turn: --jobs needs a value" + see + "turn --help)\n"},
       {{"turn", "welt.map", "--previous", "fehlt", "--out", "neu"},
-       "tarchart: fehlt: is not a folder\n"},
+       "tarchart: fehlt: does not exist\n"},
+      {{"turn", "welt.map", "--previous", "welt.map", "--out", "neu"},
+       "tarchart: welt.map: is not a folder\n"},
       {{"turn", "welt.map", "--previous", "vorher", "--out", "neu", "--empires", "A"},
        "tarchart: vorher/A.vis: is not a visibility file of a 4 x 2 map\n"},
       {{"turn", "welt.map", "--previous", "ordner", "--out", "neu", "--empires", "A"},

@@ -45,8 +45,8 @@ std::optional<geometry::Point> AsTheWindow(const model::World& w, int hexSize, i
   return geometry::Point{c.X + o.X, c.Y + o.Y};
 }
 
-// A player's picture: where its frame puts the small hex; the great hex's
-// GX/GY label covers its top two rows of small hexes.
+// A player's picture: where its frame puts the small hex; the rulers in the
+// margins leave every small hex as the window draws it.
 PictureCentre InPlayerPicture(const model::World& w, const geometry::PictureFrame& f, int hexSize) {
   std::set<std::pair<int, int>> shown;
   for (int c = 0; c < f.Columns; ++c)
@@ -55,7 +55,7 @@ PictureCentre InPlayerPicture(const model::World& w, const geometry::PictureFram
       shown.insert({g.GX, g.GY});
     }
   return [=, &w](int gx, int gy, int n) -> std::optional<geometry::Point> {
-    if (n <= 9 || !shown.count({gx, gy})) return std::nullopt;
+    if (!shown.count({gx, gy})) return std::nullopt;
     return render::ReportHexCentre(w, f, hexSize, gx, gy, n);
   };
 }

@@ -99,7 +99,8 @@ TEST_F(TurnFigures, EveryFileStatesTheSameFigures) {
     EXPECT_NE(page.find("erforscht " + std::to_string(explored) + " von 2880 Kleinfeldern"),
               std::string::npos);
     if (land > 0) {
-      EXPECT_NE(page.find("<th>zusammen</th><td class=\"zahl\">" + std::to_string(land) + "</td>"),
+      EXPECT_NE(page.find("<th>zusammen</th><td class=\"zahl\" data-label=\"Kleinfelder\">" +
+                          std::to_string(land) + "</td>"),
                 std::string::npos);
     }
     const std::vector<std::string> cells = Cells(master, e);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sha256.h"
 #include "support/script_run.h"
 
 namespace {
@@ -33,6 +34,73 @@ TEST(TurnOutbox, AMessageForEachListedEmpireAndALineForTheOthers) {
   const std::string manifest = run.ReadFile("t1/MANIFEST.sha256");
   EXPECT_NE(manifest.find("  outbox/A.eml\n"), std::string::npos) << manifest;
   EXPECT_NE(manifest.find("  index.html\n"), std::string::npos) << manifest;
+}
+
+std::string Sha256Of(const std::string& text) {
+  return platform::Sha256Hex({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+// turn.txt, turn.json and index.html say per empire who got what: the
+// player, the message file and its attachments with their sizes, or why
+// none; and they name the sightings and players files with their digests.
+TEST(TurnOutbox, TheSummaryRecordsWhatEachPlayerWasSent) {
+  ScriptRun run;
+  ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--size", "6x4", "--seed", "11"}), 0);
+  const std::string players = "A Anna <anna@example.org>\nc Cem <cem@example.org>\n";
+  run.WriteFile("spieler.txt", players);
+  run.WriteFile("sicht.txt", "A 1/1:1\n");
+  std::vector<std::string> args = Turn("spieler.txt", "sl@example.org");
+  args.insert(args.end(), {"--sightings", "sicht.txt", "--share", "A:C"});
+  ASSERT_EQ(run.RunArguments(args), 0) << run.Stderr;
+  auto size = [&](const std::string& f) { return std::to_string(run.ReadFile(f).size()); };
+
+  const std::string text = run.ReadFile("t1/turn.txt");
+  EXPECT_NE(text.find("Sightings: sicht.txt (sha256 " + Sha256Of("A 1/1:1\n") +
+                      ")\n"
+                      "Players: spieler.txt (sha256 " +
+                      Sha256Of(players) +
+                      ")\n"
+                      "Shares: A:C\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nMessages\n"
+                      "A  Anna <anna@example.org>  outbox/A.eml (" +
+                      size("t1/outbox/A.eml") + " bytes): A.html " + size("t1/A.html") +
+                      ", A.map " + size("t1/A.map") +
+                      "\n"
+                      "B  nicht in der Spielerliste\n"
+                      "C  Cem <cem@example.org>  outbox/C.eml (" +
+                      size("t1/outbox/C.eml") + " bytes): C.html " + size("t1/C.html") +
+                      ", C.map " + size("t1/C.map") + "\n"),
+            std::string::npos)
+      << text;
+
+  const std::string json = run.ReadFile("t1/turn.json");
+  EXPECT_NE(json.find("\"sightings_sha256\":\"" + Sha256Of("A 1/1:1\n") +
+                      "\",\"players_sha256\":\"" + Sha256Of(players) + "\""),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"message\":{\"player\":\"Anna\",\"address\":\"anna@example.org\","
+                      "\"file\":\"outbox/A.eml\",\"bytes\":" +
+                      size("t1/outbox/A.eml") +
+                      ",\"attachments\":[{\"file\":\"A.html\",\"bytes\":" + size("t1/A.html") +
+                      "},{\"file\":\"A.map\",\"bytes\":" + size("t1/A.map") +
+                      "}],\"none_because\":null}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"message\":{\"player\":null,\"address\":null,\"file\":null,"
+                      "\"bytes\":null,\"attachments\":[],\"none_because\":\"nicht in der "
+                      "Spielerliste\"}"),
+            std::string::npos)
+      << json;
+
+  const std::string page = run.ReadFile("t1/index.html");
+  EXPECT_NE(page.find("<tr><td>B</td><td></td><td></td><td>nicht in der Spielerliste</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<tr><td>A</td><td>Anna</td><td>anna@example.org</td><td>outbox/A.eml, " +
+                      size("t1/outbox/A.eml") + " Bytes; Anhänge: A.html " + size("t1/A.html") +
+                      " Bytes, A.map " + size("t1/A.map") + " Bytes</td></tr>"),
+            std::string::npos);
 }
 
 TEST(TurnOutbox, RefusalsComeBeforeAnythingIsWritten) {

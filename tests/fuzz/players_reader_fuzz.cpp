@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     letters += p.Kennung;
     Require(report::PrintableText(p.Name, 64), "a printable name");
     Require(report::ValidAddress(p.Address), "a plain address");
-    const std::string to = report::Mailbox(p.Name, p.Address);
+    const std::string to = report::Mailbox(p.Name, p.Address, 2);
     for (std::size_t i = 0; i < to.size(); ++i) {
       const auto c = static_cast<unsigned char>(to[i]);
       if (c == '\r')

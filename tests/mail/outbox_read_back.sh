@@ -18,7 +18,8 @@ cat >"$work/spieler.txt" <<'LIST'
 # Spieler dieser Partie
 A Jürgen Müller <juergen@example.org>
 b "Quote" Bea <bea@example.org>
+C =?utf-8?q?B=C3=B6se?= <c@example.org>
 LIST
 "$tarchart" turn "$work/welt.map" --out "$work/t1" --game "Tarvolan Süd" \
-  --players "$work/spieler.txt" --from "Spielleitung <leitung@example.org>" 2>/dev/null
+  --players "$work/spieler.txt" --from "Spielleitung Nordöstliche Außenmark <leitung@example.org>" 2>/dev/null
 python3 "$here/read_messages.py" "$work/t1" "$work/spieler.txt"

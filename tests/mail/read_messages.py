@@ -34,6 +34,9 @@ for path in messages:
     raw = path.read_bytes()
     check(b"\r\n" in raw and b"\n" not in raw.replace(b"\r\n", b""), f"{letter}: CR LF lines only")
     check(all(len(l) <= 998 for l in raw.split(b"\r\n")), f"{letter}: no line longer than 998")
+    head = raw[: raw.index(b"\r\n\r\n")].split(b"\r\n")
+    check(all(len(l) <= (76 if b"=?" in l else 78) for l in head),
+          f"{letter}: header lines of at most 78, 76 with an encoded word: {head}")
     msg = email.message_from_bytes(raw, policy=email.policy.default)
     check(not msg.defects, f"{letter}: no defects: {msg.defects}")
     name, address = listed[letter]
@@ -41,8 +44,11 @@ for path in messages:
     check(len(to) == 1 and to[0].addr_spec == address and to[0].display_name == name,
           f"{letter}: To is {name} <{address}>: {msg['To']}")
     sender = msg["From"].addresses
-    check(sender[0].addr_spec == "leitung@example.org" and sender[0].display_name == "Spielleitung",
+    check(sender[0].addr_spec == "leitung@example.org"
+          and sender[0].display_name == "Spielleitung Nordöstliche Außenmark",
           f"{letter}: From: {msg['From']}")
+    check(str(msg["Message-ID"]).startswith(f"<tarchart.1.{letter}.")
+          and str(msg["Message-ID"]).endswith("@example.org>"), f"{letter}: Message-ID: {msg['Message-ID']}")
     check(str(msg["Subject"]) == f"Tarvolan Süd – Zug 1 – Reich {letter}", f"{letter}: Subject: {msg['Subject']}")
     check(msg["Date"] is not None and msg["Date"].datetime is not None, f"{letter}: Date")
     check(msg.get_content_type() == "multipart/mixed", f"{letter}: multipart/mixed")

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,10 +64,58 @@ TEST(MailHeaders, PlainAsciiStaysAndOtherTextIsEncodedInShortWords) {
 }
 
 TEST(MailHeaders, Mailboxes) {
-  EXPECT_EQ(Mailbox("", "a@b.de"), "a@b.de");
-  EXPECT_EQ(Mailbox("Anna", "a@b.de"), "\"Anna\" <a@b.de>");
-  EXPECT_EQ(Mailbox("Sa\"m\\", "a@b.de"), "\"Sa\\\"m\\\\\" <a@b.de>");
-  EXPECT_EQ(Mailbox("J\xC3\xBCrgen", "a@b.de"), "=?UTF-8?B?SsO8cmdlbg==?= <a@b.de>");
+  EXPECT_EQ(Mailbox("", "a@b.de", 2), "a@b.de");
+  EXPECT_EQ(Mailbox("Anna", "a@b.de", 2), "\"Anna\" <a@b.de>");
+  EXPECT_EQ(Mailbox("Sa\"m\\", "a@b.de", 2), "\"Sa\\\"m\\\\\" <a@b.de>");
+  EXPECT_EQ(Mailbox("J\xC3\xBCrgen", "a@b.de", 2), "=?UTF-8?B?SsO8cmdlbg==?= <a@b.de>");
+  // A name that a mail reader would take for an encoded word is encoded, so
+  // that every reader shows it as it is.
+  EXPECT_EQ(Mailbox("=?utf-8?q?Evil?=", "a@b.de", 2),
+            "=?UTF-8?B?PT91dGYtOD9xP0V2aWw/PQ==?= <a@b.de>");
+}
+
+// The lines of a header value after "Name: ", each checked against the
+// limits: 78 characters, 76 for a line with an encoded word, 75 for a word.
+void ExpectWithinLimits(std::size_t nameLength, const std::string& value) {
+  std::size_t start = 0, line = 0;
+  while (start <= value.size()) {
+    const std::size_t end = std::min(value.find("\r\n", start), value.size());
+    const std::string text = value.substr(start, end - start);
+    const std::size_t length = (line == 0 ? nameLength + 2 : 0) + text.size();
+    const bool encoded = text.find("=?") != std::string::npos;
+    EXPECT_LE(length, encoded ? 76u : 78u) << "line " << line << ": " << text;
+    if (line > 0) {
+      EXPECT_EQ(text[0], ' ') << text;
+    }
+    for (std::size_t w = text.find("=?"); w != std::string::npos; w = text.find("=?", w + 2)) {
+      const std::size_t close = text.find("?=", w + 10);
+      ASSERT_NE(close, std::string::npos) << text;
+      EXPECT_LE(close + 2 - w, 75u) << text;
+      w = close;
+    }
+    ++line;
+    start = end + 2;
+  }
+}
+
+// Names and subjects at their limits: 64 characters of a player's or the
+// game master's name, a subject with a game name of 40.
+TEST(MailHeaders, EveryLineKeepsToItsLimitAtTheLongestNamesAndSubjects) {
+  const std::string umlauts = "Spielleitung Nordöstliche Außenmark üöäßÜÖÄ Grenzwacht Östlich";
+  const std::string ascii(64, 'x');
+  const std::string spaced = "Spielleitung der Nordoestlichen Aussenmark und der Grenzwacht 12";
+  ASSERT_EQ(spaced.size(), 64u);
+  const std::string address = std::string(40, 'g') + "@" + std::string(30, 'd') + ".de";
+  for (const std::string& name : {umlauts, ascii, spaced, std::string("Spielleitung")})
+    for (std::size_t header : {2u, 4u}) {
+      SCOPED_TRACE(name);
+      ExpectWithinLimits(header, Mailbox(name, "gm@beispiel.de", header));
+      ExpectWithinLimits(header, Mailbox(name, address, header));
+    }
+  const std::string game = "Die Fürstentümer der östlichen Grenzmark";  // 40 characters
+  for (const std::string& subject :
+       {game + " – Zug 65535 – Reich Z", std::string(120, 'a'), std::string(60, 'a') + "ü"})
+    ExpectWithinLimits(7, EncodeHeaderText(subject, 7));
 }
 
 TEST(MailChecks, AddressesThatCannotCarryAHeader) {
@@ -142,7 +192,10 @@ TEST(MailText, HeadersThenPartsEachBase64AndCrLfLines) {
                 "Spiel \xE2\x80\x93 Zug 2",
                 "Thu, 1 Jan 1970 00:00:00 +0000",
                 "Hallo\nWelt\n",
-                {{"A.png", "image/png", {1, 2, 3}}}};
+                {{"A.png", "image/png", {1, 2, 3}}},
+                "Spiel",
+                2,
+                'A'};
   const std::string text = MailText(m);
   EXPECT_EQ(text.rfind("From: \"Leitung\" <sl@example.org>\r\nTo: \"Anna\" <anna@example.org>\r\n"
                        "Subject: =?UTF-8?B?",
@@ -159,6 +212,35 @@ TEST(MailText, HeadersThenPartsEachBase64AndCrLfLines) {
   EXPECT_NE(text.find("\r\n" + Base64(Bytes("Hallo\r\nWelt\r\n")) + "\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nAQID\r\n"), std::string::npos);
   EXPECT_EQ(MailText(m), text);  // the same message, the same bytes
+}
+
+// The id names the message: the same message gives the same id, another
+// empire, turn, game or text another; its domain is the sender's.
+TEST(MailText, TheMessageIdComesFromTheGameTurnEmpireAndTheMessage) {
+  MailMessage m{"Leitung", "sl@spiel.example.org",
+                "Anna",    "anna@example.org",
+                "Zug 2",   "Thu, 1 Jan 1970 00:00:00 +0000",
+                "Hallo\n", {},
+                "Spiel",   2,
+                'A'};
+  auto id = [](const MailMessage& x) {
+    const std::string text = MailText(x);
+    const std::size_t at = text.find("\r\nMessage-ID: <");
+    EXPECT_NE(at, std::string::npos);
+    return text.substr(at + 15, text.find(">\r\n", at) - at - 15);
+  };
+  const std::string first = id(m);
+  EXPECT_EQ(first.rfind("tarchart.2.A.", 0), 0u) << first;
+  EXPECT_TRUE(first.ends_with("@spiel.example.org")) << first;
+  EXPECT_EQ(first.size(), 13 + 32 + 18);
+  EXPECT_EQ(id(m), first);
+  for (auto change : std::vector<std::function<void(MailMessage&)>>{
+           [](MailMessage& x) { x.Empire = 'B'; }, [](MailMessage& x) { x.Turn = 3; },
+           [](MailMessage& x) { x.Game = "Spiel 2"; }, [](MailMessage& x) { x.Text += "."; }}) {
+    MailMessage other = m;
+    change(other);
+    EXPECT_NE(id(other), first);
+  }
 }
 
 }  // namespace

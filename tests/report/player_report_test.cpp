@@ -12,6 +12,7 @@
 #include "model/terrain_catalogue.h"
 #include "platform/cp437.h"
 #include "report/outbox.h"
+#include "report/player_page.h"
 #include "report/turn_reports.h"
 #include "rules/game_turn.h"
 #include "rules/ledger.h"
@@ -88,7 +89,9 @@ TEST(PlayerReport, ThePageAndTheMessageGiveTheCountedFigures) {
     SCOPED_TRACE(f.Name);
     if (f.Name == "A.html") {
       EXPECT_NE(f.Text.find("erforscht " + explored + " von 1536 Kleinfeldern"), std::string::npos);
-      EXPECT_NE(f.Text.find("<th>zusammen</th><td class=\"zahl\">48</td>"), std::string::npos);
+      EXPECT_NE(
+          f.Text.find("<th>zusammen</th><td class=\"zahl\" data-label=\"Kleinfelder\">48</td>"),
+          std::string::npos);
     }
     if (f.Name == "A.json") {
       EXPECT_NE(f.Text.find("\"explored\":" + explored + ",\"in_sight\":" + explored + ","),
@@ -114,10 +117,14 @@ TEST(PlayerPage, SaysWhenEachPlaceWasLastSeen) {
   rules::EmpireTurn t = rules::PlayEmpireTurn(full, 'A', {3, true}, std::move(h), {});
   t.Figures = rules::CountFigures(t, full);
   const std::string page = MakePlayerReport(t, {}, "TARVOLAN").Page;
-  EXPECT_NE(page.find("<td>Geheimort</td><td>Reich B</td><td>5/3:10</td><td>Zug 1</td>"),
+  EXPECT_NE(page.find("<td data-label=\"Name\">Geheimort</td><td data-label=\"Besitzer\">Reich "
+                      "B</td><td data-label=\"Position\">5/3:10</td><td data-label=\"zuletzt "
+                      "gesehen\">Zug 1</td>"),
             std::string::npos)
       << page;
-  EXPECT_NE(page.find("<td>Reich A</td><td>1/1:20</td><td>jetzt</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td data-label=\"Besitzer\">Reich A</td><td data-label=\"Position\">1/1:20"
+                      "</td><td data-label=\"zuletzt gesehen\">jetzt</td>"),
+            std::string::npos);
 }
 
 TEST(PlayerReport, MapTextsAreEscapedInThePageAndItsJson) {
@@ -126,18 +133,36 @@ TEST(PlayerReport, MapTextsAreEscapedInThePageAndItsJson) {
     if (f.Name == "A.html") {
       EXPECT_EQ(text.find("<img src=x"), std::string::npos);
       EXPECT_NE(text.find("&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
-      // Only the page's own script and its JSON twin end a script element.
+      // Only the page's own script and its data end a script element.
       std::size_t ends = 0;
       for (std::size_t at = text.find("</script>"); at != std::string::npos;
            at = text.find("</script>", at + 1))
         ++ends;
-      EXPECT_EQ(ends, 1u);  // no picture: the JSON twin alone
+      EXPECT_EQ(ends, 0u);  // no picture: no map, no script, no data
     }
     if (f.Name == "A.json") {
       EXPECT_NE(text.find(R"("\u003c/script\u003e\u003cimg src=x onerror=alert(1)\u003e")"),
                 std::string::npos);
     }
   }
+}
+
+TEST(PlayerPage, EveryPositionInTheChangeListIsALinkToTheMap) {
+  const struct {
+    std::string Text, Html;
+  } cases[] = {
+      {"  3/4:12 Gelände <x>",
+       "  <a class=\"ort\" href=\"#karte\" data-at=\"3/4:12\">3/4:12</a> "
+       "Gelände &lt;x&gt;"},
+      {"in 2 Großfeldern: 1/1 42/27\n",
+       "in 2 Großfeldern: <a class=\"ort\" href=\"#karte\" data-at=\"1/1\">1/1</a> "
+       "<a class=\"ort\" href=\"#karte\" data-at=\"42/27\">42/27</a><br>\n"},
+      // Not positions: a side list, a lone number, a slash without digits.
+      {"Wälle 0,3 -> 1 ; 5/ x /7 a:3", "Wälle 0,3 -&gt; 1 ; 5/ x /7 a:3"},
+      // A colon without a number after it stays outside the link.
+      {"7/8: neu", "<a class=\"ort\" href=\"#karte\" data-at=\"7/8\">7/8</a>: neu"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LinkedChanges(c.Text), c.Html) << c.Text;
 }
 
 TEST(PlayerReport, HoldingsPlacesAndHexesOfThePlayerMap) {

@@ -43,13 +43,14 @@ std::vector<EmpireSummary> Empires() {
 }
 
 const TurnInputs Inputs{"welt.map", "zug3", "sicht.txt", "spieler.txt", {{'A', 'B'}, {'C', 'A'}},
-                        false,      true,   false};
+                        false,      true,   false,       "5e1f",        "a9b0"};
 
 TEST(TurnSummary, TheJsonNamesEveryInputAndEveryFigure) {
   EXPECT_EQ(
       TurnJson(4, Inputs, Empires()),
       R"({"turn":4,"inputs":{"map":"welt.map","previous":"zug3","sightings":"sicht.txt",)"
-      R"("players":"spieler.txt","shares":["A:B","C:A"]},"old_game":false,"remember":true,)"
+      R"("players":"spieler.txt","shares":["A:B","C:A"],"sightings_sha256":"5e1f",)"
+      R"("players_sha256":"a9b0"},"old_game":false,"remember":true,)"
       R"("forget":false,"empires":[)"
       R"({"empire":"A","explored":120,"in_sight":40,"remembered":30,"from_allies":50,"changes":4,)"
       R"("first_explored":7,"out_of_sight":9,"forgotten":1,"first_map":false,"owns_nothing":false,)"
@@ -74,8 +75,8 @@ TEST(TurnSummary, TheTextSaysTheInputsAndTheFullMapWhereItDiffers) {
       "C              0         0           0        0     0       0      0"
       "  first map (no last player map: present contents shown)  owns nothing\n";
   EXPECT_EQ(TurnText(4, Inputs, Empires()),
-            "Turn 4\nMap: welt.map\nPrevious: zug3\nSightings: sicht.txt\n"
-            "Players: spieler.txt\nShares: A:B C:A\n"
+            "Turn 4\nMap: welt.map\nPrevious: zug3\nSightings: sicht.txt (sha256 5e1f)\n"
+            "Players: spieler.txt (sha256 a9b0)\nShares: A:B C:A\n"
             "Explored small hexes out of sight show the last player map.\n" +
                 table);
   TurnInputs forgot{"welt.map", "zug3", "", "", {}, false, false, true};
@@ -151,6 +152,34 @@ TEST(MessageBody, TheFiguresOfTheReport) {
             "Erforscht: 120 von 2880 Kleinfeldern.  Besitz: 25 Kleinfelder, 2 Orte, 1 Minen.\n"
             "Dies ist die erste Karte des Reiches.\n\n" +
                 files + "A.map   die Spielerkarte für das Kartenprogramm\n");
+}
+
+// With a players file each empire's record says who was sent what, or
+// why nothing.
+TEST(TurnSummary, TellsWhatEachPlayerWasSentOrWhyNothing) {
+  std::vector<EmpireSummary> empires = Empires();
+  empires[0].Message = MessageRecord{true,           "Jürgen", "j@example.org",
+                                     "outbox/A.eml", 900,      {{"A.html", 300}, {"A.map", 200}}};
+  empires[1].Message = MessageRecord{};
+  const std::string json = TurnJson(4, Inputs, empires);
+  EXPECT_NE(json.find(R"("message":{"player":"Jürgen","address":"j@example.org",)"
+                      R"("file":"outbox/A.eml","bytes":900,"attachments":[{"file":"A.html",)"
+                      R"("bytes":300},{"file":"A.map","bytes":200}],"none_because":null}})"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"("message":{"player":null,"address":null,"file":null,"bytes":null,)"
+                      R"("attachments":[],"none_because":"nicht in der Spielerliste"}})"),
+            std::string::npos)
+      << json;
+  EXPECT_EQ(json.find(R"("empire":"C")") < json.rfind("\"message\""), false)
+      << "C, in no record, has none";
+  const std::string text = TurnText(4, Inputs, empires);
+  EXPECT_TRUE(
+      text.ends_with("\nMessages\n"
+                     "A  Jürgen <j@example.org>  outbox/A.eml (900 bytes): A.html 300, "
+                     "A.map 200\n"
+                     "B  nicht in der Spielerliste\n"))
+      << text;
 }
 
 }  // namespace

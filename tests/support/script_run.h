@@ -71,7 +71,8 @@ class ScriptRun {
     return RunArguments({"--script", file.string()});
   }
 
-  // Runs tarchart with the given arguments in the run's directory.
+  // Runs tarchart with the given arguments in the run's directory, with
+  // Stdin as its standard input.
   int RunArguments(const std::vector<std::string>& arguments) { return Wait(Start(arguments)); }
 
   // A run started and not yet waited for; its output goes to files of its
@@ -83,6 +84,11 @@ class ScriptRun {
   Started Start(const std::vector<std::string>& arguments, const std::string& tag = "") {
     Started s{-1, root_.Path() / ("stdout" + tag + ".txt"),
               root_.Path() / ("stderr" + tag + ".txt")};
+    const std::filesystem::path in = root_.Path() / ("stdin" + tag + ".txt");
+    {
+      std::ofstream input(in, std::ios::binary | std::ios::trunc);
+      input.write(Stdin.data(), static_cast<std::streamsize>(Stdin.size()));
+    }
     s.Pid = fork();
     if (s.Pid < 0) throw std::runtime_error("fork failed");
     if (s.Pid == 0) {
@@ -92,8 +98,8 @@ class ScriptRun {
       std::vector<std::string> copies = arguments;
       for (auto& a : copies) argv.push_back(a.data());
       argv.push_back(nullptr);
-      if (chdir(Dir().c_str()) != 0 || !std::freopen(s.Out.c_str(), "w", stdout) ||
-          !std::freopen(s.Err.c_str(), "w", stderr))
+      if (chdir(Dir().c_str()) != 0 || !std::freopen(in.c_str(), "r", stdin) ||
+          !std::freopen(s.Out.c_str(), "w", stdout) || !std::freopen(s.Err.c_str(), "w", stderr))
         _exit(127);
       alarm(TimeoutSeconds);
       execv(binary.c_str(), argv.data());
@@ -112,6 +118,7 @@ class ScriptRun {
     return ExitCode;
   }
 
+  std::string Stdin;  // empty unless a test gives one
   int ExitCode = -1;
   std::string Stdout;
   std::string Stderr;

@@ -1,5 +1,6 @@
 #include "app/commands/arguments.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include "geometry/hex_layout.h"
 #include "model/map_image.h"
 #include "platform/files.h"
+#include "rules/command_words.h"
 
 namespace app::commands {
 
@@ -122,11 +124,7 @@ std::optional<std::size_t> ParseZoom(const Arguments& a, std::string_view comman
 }
 
 std::optional<char> ParseEmpire(std::string_view text) {
-  if (text.size() != 1) return std::nullopt;
-  char c = text[0];
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  if (!model::IsEmpire(c)) return std::nullopt;
-  return c;
+  return rules::EmpireLetter(text);
 }
 
 std::optional<model::World> ReadMap(const std::string& file) {
@@ -141,6 +139,15 @@ bool WriteOutput(const std::string& file, const std::vector<uint8_t>& bytes) {
   if (platform::WriteFileAtomically(file, bytes)) return true;
   FileError(file, "cannot be written: " + platform::WriteErrorText(errno));
   return false;
+}
+
+bool IsPngName(std::string_view name) {
+  constexpr std::string_view Suffix = ".png";
+  if (name.size() < Suffix.size()) return false;
+  const std::string_view end = name.substr(name.size() - Suffix.size());
+  for (std::size_t i = 0; i < Suffix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(end[i])) != Suffix[i]) return false;
+  return true;
 }
 
 }  // namespace app::commands

@@ -72,6 +72,9 @@ std::optional<std::size_t> ParseZoom(const Arguments& a, std::string_view comman
 // An empire letter, a-z taken as A-Z, or nothing.
 std::optional<char> ParseEmpire(std::string_view text);
 
+// A name that ends in ".png", in any case: the one picture format written.
+bool IsPngName(std::string_view name);
+
 // Loads and checks a map file as the modes do; on failure says why and gives
 // nothing.
 std::optional<model::World> ReadMap(const std::string& file);

@@ -18,5 +18,7 @@ int Stats(std::span<const char* const> args);
 int Check(std::span<const char* const> args);
 int Turn(std::span<const char* const> args);
 int Demo(std::span<const char* const> args);
+int Edit(std::span<const char* const> args);
+int Diff(std::span<const char* const> args);
 
 }  // namespace app::commands

@@ -1,11 +1,12 @@
-// tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]
+// tarchart render MAP -o FILE.png|FILE.svg [--zoom 1..8] [--owners]
 //                [--empire L --visibility FILE [--whole]]: the whole world as
-// one picture, or the picture a player receives.
+// one picture, or the picture a player receives, in pixels or as vectors.
 
 #include <cctype>
 #include <iostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/commands/arguments.h"
 #include "app/commands/commands.h"
@@ -13,6 +14,7 @@
 #include "graph/graph.h"
 #include "platform/files.h"
 #include "render/report_picture.h"
+#include "render/svg_picture.h"
 #include "render/world_picture.h"
 #include "rules/player_map_file.h"
 #include "rules/visibility.h"
@@ -24,14 +26,15 @@ namespace app::commands {
 namespace {
 
 constexpr std::string_view Help =
-    "Usage: tarchart render MAP -o FILE.png [--zoom 1..8] [--owners]\n"
+    "Usage: tarchart render MAP -o FILE.png|FILE.svg [--zoom 1..8] [--owners]\n"
     "                      [--empire L --visibility FILE [--whole]\n"
     "                      [--other-empire]]\n"
     "The whole world as one indexed PNG in the program's colours: every great\n"
     "hex once, its small hexes as the map window draws them at zoom step N\n"
-    "(default 3), the great-hex outlines over them.\n"
+    "(default 3), the great-hex outlines over them.  A name ending in .svg\n"
+    "gets the same picture as an SVG drawing, sharp at any scale.\n"
     "\n"
-    "  -o, --output FILE  the picture to write, a name ending in .png\n"
+    "  -o, --output FILE  the picture to write, a name ending in .png or .svg\n"
     "  --zoom N           zoom step 1..8 as the zoom bar numbers them (small\n"
     "                     hexes 7 to 66 pixels high)\n"
     "  --owners           each small hex with its owner's letter\n"
@@ -51,14 +54,17 @@ constexpr OptionSpec Options[] = {
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
-// A name that ends in ".png", in any case: the one format written.
-bool IsPngName(std::string_view name) {
-  constexpr std::string_view Suffix = ".png";
-  if (name.size() < Suffix.size()) return false;
-  const std::string_view end = name.substr(name.size() - Suffix.size());
-  for (std::size_t i = 0; i < Suffix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(end[i])) != Suffix[i]) return false;
+// Whether a name ends in suffix (".png", ".svg"), in any case.
+bool EndsIn(std::string_view name, std::string_view suffix) {
+  if (name.size() < suffix.size()) return false;
+  const std::string_view end = name.substr(name.size() - suffix.size());
+  for (std::size_t i = 0; i < suffix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(end[i])) != suffix[i]) return false;
   return true;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
 }
 
 }  // namespace
@@ -68,8 +74,9 @@ int Render(std::span<const char* const> args) {
   if (!a) return BadUsage;
   if (a->Help) return Success;
   if (!a->Has("--output")) return UsageError(Line.Command, "-o FILE.png is missing");
-  if (!IsPngName(a->Get("--output")))
-    return UsageError(Line.Command, "-o must name a .png file: render writes PNG only");
+  const bool svg = EndsIn(a->Get("--output"), ".svg");
+  if (!svg && !EndsIn(a->Get("--output"), ".png"))
+    return UsageError(Line.Command, "-o must name a .png or .svg file");
   const auto zoom = ParseZoom(*a, Line.Command);
   if (!zoom) return BadUsage;
   if (a->Has("--empire") != a->Has("--visibility"))
@@ -111,14 +118,18 @@ int Render(std::span<const char* const> args) {
     const model::World shown = rules::PlayerPictureWorld(s);
     const geometry::PictureFrame frame = turn::PlayerFrame(shown, s.VisibMap, a->Has("--whole"));
     graph::LoadFonts(graph::FontFolder());
-    return WriteOutput(out, render::ReportPng(shown, frame, geometry::HexSize[*zoom],
-                                              {.Reichskennungen = a->Has("--owners")},
-                                              turn::PictureCaption(*empire, 0, shown)))
+    const int size = geometry::HexSize[*zoom];
+    const render::HexLook look{.Reichskennungen = a->Has("--owners")};
+    const std::string caption = turn::PictureCaption(*empire, 0, shown);
+    return WriteOutput(out, svg ? Bytes(render::ReportSvg(shown, frame, size, look, caption))
+                                : render::ReportPng(shown, frame, size, look, caption))
                ? Success
                : BadUsage;
   }
   graph::LoadFonts(graph::FontFolder());
-  return WriteOutput(out, render::WorldPng(*w, geometry::HexSize[*zoom], a->Has("--owners")))
+  const int size = geometry::HexSize[*zoom];
+  return WriteOutput(out, svg ? Bytes(render::WorldSvg(*w, size, a->Has("--owners")))
+                              : render::WorldPng(*w, size, a->Has("--owners")))
              ? Success
              : BadUsage;
 }

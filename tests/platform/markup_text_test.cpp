@@ -1,13 +1,13 @@
 // Text in a page: markup characters become references, code page 437
 // becomes UTF-8 first.
 
-#include "report/html_text.h"
+#include "platform/markup_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace report {
+namespace platform {
 namespace {
 
 TEST(HtmlText, EveryMarkupCharacterBecomesAReference) {
@@ -25,4 +25,4 @@ TEST(HtmlText, EveryMarkupCharacterBecomesAReference) {
 }
 
 }  // namespace
-}  // namespace report
+}  // namespace platform

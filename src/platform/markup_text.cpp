@@ -1,8 +1,8 @@
-#include "report/html_text.h"
+#include "platform/markup_text.h"
 
 #include "platform/cp437.h"
 
-namespace report {
+namespace platform {
 
 std::string Html(std::string_view utf8) {
   std::string out;
@@ -35,4 +35,4 @@ std::string HtmlCp437(std::string_view text) {
   return Html(cp437::ToUtf8(text));
 }
 
-}  // namespace report
+}  // namespace platform
