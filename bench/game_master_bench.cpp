@@ -1,11 +1,15 @@
 // The game master's commands on the largest world: the picture of the whole
-// world (drawing and PNG encoding apart) and the turn of 26 empires, with
+// world (drawing and PNG encoding apart), the render command with owner
+// letters and as the political map, and the turn of 26 empires, with
 // and without pictures, with the outbox, files written included, on one
 // thread and on several.
 
 #include <benchmark/benchmark.h>
+#include <linux/magic.h>
 #include <stdlib.h>
+#include <sys/vfs.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,6 +20,7 @@
 #include "app/commands/commands.h"
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
+#include "libpng_yardstick.h"
 #include "model/map_image.h"
 #include "model/world.h"
 #include "platform/files.h"
@@ -26,6 +31,8 @@
 #include "rules/visibility.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The generated world of 42 x 27 great hexes, its land shared out among the
 // 26 empires great hex by great hex.
@@ -55,23 +62,44 @@ void BM_RenderDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDraw)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// Each encode uses up a copy of the picture, made with the clock stopped.
+// Each encode uses up a copy of the picture, made with the clock stopped,
+// on one thread per core this process may use; each iteration also
+// encodes the picture as the program once did (libpng_yardstick.h), so
+// that both meet the same machine.  Argument: the zoom step as --zoom
+// numbers it.
 void BM_RenderEncode(benchmark::State& state) {
   SetUp();
+  const int zoom = static_cast<int>(state.range(0));
   const platform::Surface picture =
-      render::WorldPicture(TurnWorld(), geometry::HexSize[state.range(0)], true);
-  std::size_t bytes = 0;
+      render::WorldPicture(TurnWorld(), geometry::HexSize[zoom - 1], true);
+  const int threads = platform::CoreCount();
+  std::size_t bytes = 0, oldBytes = 0;
+  Clock::duration ours{}, old{};
   for (auto _ : state) {
     state.PauseTiming();
     platform::Surface copy = picture;
+    std::vector<uint8_t> memory;
+    memory.reserve(picture.Pixels.size() / 8);
     state.ResumeTiming();
-    bytes = platform::EncodePng(std::move(copy)).size();
+    const auto t0 = Clock::now();
+    bytes = platform::EncodePng(std::move(copy), threads).size();
+    const auto t1 = Clock::now();
+    if (!libpng_yardstick::Encode(&memory, picture)) state.SkipWithError("libpng failed");
+    const auto t2 = Clock::now();
+    oldBytes = memory.size();
+    ours += t1 - t0;
+    old += t2 - t1;
     benchmark::DoNotOptimize(bytes);
   }
+  state.counters["threads"] = threads;
   state.counters["pixels"] = static_cast<double>(picture.Pixels.size());
   state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["libpng_bytes"] = static_cast<double>(oldBytes);
+  state.counters["ratio"] =
+      std::chrono::duration<double>(ours) / std::chrono::duration<double>(old);
+  state.counters["aim"] = zoom <= 3 ? 0.15 : 0.25;
 }
-BENCHMARK(BM_RenderEncode)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderEncode)->Arg(3)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One player's map of the turn: mostly hidden small hexes, hatched.
 void BM_PlayerPicture(benchmark::State& state) {
@@ -92,12 +120,16 @@ BENCHMARK(BM_PlayerPicture)->ArgName("encoded")->Arg(0)->Arg(1)->Unit(benchmark:
 
 // The whole turn command, map read, files and manifest written, into a fresh
 // folder on tmpfs where there is one (so that the disk's speed does not
-// count).
-std::string TurnFolder() {
+// count), or on a disk: in the temporary folder (TMPDIR), which must not be
+// on tmpfs.
+std::string TurnFolder(bool onDisk = false) {
   const std::filesystem::path shm = "/dev/shm";
   std::error_code ec;
-  const std::filesystem::path base =
-      std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+  const std::filesystem::path base = !onDisk && std::filesystem::is_directory(shm, ec)
+                                         ? shm
+                                         : std::filesystem::temp_directory_path();
+  struct statfs fs;
+  if (onDisk && (statfs(base.c_str(), &fs) != 0 || fs.f_type == TMPFS_MAGIC)) return {};
   std::string folder = (base / "tarchart-bench-XXXXXX").string();
   return mkdtemp(folder.data()) ? folder : std::string();
 }
@@ -116,11 +148,14 @@ model::World LastTurnWorld() {
 // The second turn of a game whose first turn is in prev/, with extra
 // options; SIGHTINGS and PLAYERS stand for a sightings file and a list of
 // players for all 26 empires.
-void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
+// With `versus`, each iteration also runs the turn with those options
+// added, and the counters give the share of the one in the other's time.
+void RunTurn(benchmark::State& state, std::vector<std::string> extra, bool onDisk = false,
+             const std::vector<std::string>& versus = {}) {
   SetUp();
-  const std::string folder = TurnFolder();
+  const std::string folder = TurnFolder(onDisk);
   if (folder.empty()) {
-    state.SkipWithError("no folder for the files");
+    state.SkipWithError(onDisk ? "no folder on a disk: TMPDIR is on tmpfs" : "no folder");
     return;
   }
   const std::string map = folder + "/welt.map";
@@ -150,13 +185,52 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra) {
                     : w == "PLAYERS" ? folder + "/spieler.txt"
                                      : w);
   if (!ready) state.SkipWithError("no first turn");
+  std::vector<std::string> other = words;
+  other.insert(other.end(), versus.begin(), versus.end());
+  Clock::duration mine{}, theirs{};
   for (auto _ : state) {
+    const auto t0 = Clock::now();
     if (ready && run(words) != 0) state.SkipWithError("the turn failed");
+    const auto t1 = Clock::now();
     std::filesystem::remove_all(folder + "/turn");
+    if (versus.empty()) continue;
+    const auto t2 = Clock::now();
+    if (ready && run(other) != 0) state.SkipWithError("the turn failed");
+    const auto t3 = Clock::now();
+    std::filesystem::remove_all(folder + "/turn");
+    mine += t1 - t0;
+    theirs += t3 - t2;
+  }
+  if (!versus.empty()) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms"] = std::chrono::duration<double, std::milli>(mine).count() / n;
+    state.counters["versus_ms"] = std::chrono::duration<double, std::milli>(theirs).count() / n;
+    state.counters["ratio"] =
+        std::chrono::duration<double>(mine) / std::chrono::duration<double>(theirs);
   }
   std::cerr.rdbuf(err);
   std::filesystem::remove_all(folder);
 }
+
+// The render command on the turn world at zoom step 3, map read and PNG
+// written: argument 0 with owner letters, 1 the political map, which
+// should take at most half as long again.
+void BM_RenderCommand(benchmark::State& state) {
+  SetUp();
+  const std::string folder = TurnFolder();
+  if (folder.empty()) {
+    state.SkipWithError("no folder for the files");
+    return;
+  }
+  const std::string map = folder + "/welt.map", png = folder + "/welt.png";
+  platform::WriteFileAtomically(map, model::EncodeMap(TurnWorld()));
+  const std::vector<const char*> args{map.c_str(), "-o", png.c_str(),
+                                      state.range(0) ? "--political" : "--owners"};
+  for (auto _ : state)
+    if (app::commands::Render(args) != 0) state.SkipWithError("render failed");
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RenderCommand)->ArgName("political")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The threads a benchmark's argument names: 0 for one per core this
 // process may use (so that under taskset -c 0,1 it is two).
@@ -205,6 +279,15 @@ void BM_Turn26OnThreads(benchmark::State& state) {
   RunTurn(state, {"--zoom", "3", "--jobs", std::to_string(jobs)});
   state.counters["threads"] = jobs;
 }
+// On a disk, where the waits for it count: the turn at the default jobs
+// against the same turn with --jobs 1, in the same iterations.
+void BM_Turn26OnDisk(benchmark::State& state) {
+  RunTurn(state, {"--zoom", "3"}, true, {"--jobs", "1"});
+  state.counters["threads"] = platform::CoreCount();
+  state.counters["aim"] = 0.25;
+}
+BENCHMARK(BM_Turn26OnDisk)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_Turn26OnThreads)
     ->ArgName("jobs")
     ->Arg(1)

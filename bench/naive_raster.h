@@ -440,12 +440,10 @@ inline void SmallHex(Raster& r, const model::World& w, const SizeTables& tables,
   }
 }
 
-// The map window at a zoom size and scroll origin: the small hexes of every
-// great hex that fits, then the great-hex raster.
-inline void MapWindow(Raster& r, const model::World& w, int h, int topX, int topY, Detail detail,
-                      bool letters) {
-  r.Clear();
-  const SizeTables tables(h);
+// The great hexes the window shows from the origin, as it places them:
+// each one's column, row and centre in window coordinates.
+template <typename Each>
+void ForEachGreatHex(const model::World& w, int h, int topX, int topY, Each each) {
   const geometry::GreatHexMetrics g = geometry::GreatMetrics(h);
   const int xm = std::min(geometry::MapWindowSize / g.HS3, w.MapXSize - 1);
   const int ym = std::min(geometry::MapWindowSize / g.HS1, w.MapYSize - 1);
@@ -455,14 +453,25 @@ inline void MapWindow(Raster& r, const model::World& w, int h, int topX, int top
       if (!geometry::CellInWindow(h, c, row)) continue;
       const int gx = (c + topX - 1) % w.MapXSize + 1;
       const int gy = (row + topY - 1 + f + w.MapYSize) % w.MapYSize + 1;
-      const geometry::Point centre = geometry::GreatHexCentre(w, h, topX, topY, gx, gy);
-      for (int n = 1; n <= model::SmallHexes; ++n) {
-        const geometry::Point o = tables.Offsets[n - 1];
-        SmallHex(r, w, tables, h, centre.X + o.X, centre.Y + o.Y, model::Cell(w, gx, gy, n), detail,
-                 letters);
-      }
+      each(gx, gy, geometry::GreatHexCentre(w, h, topX, topY, gx, gy));
     }
   }
+}
+
+// The map window at a zoom size and scroll origin: the small hexes of every
+// great hex that fits, then the great-hex raster.
+inline void MapWindow(Raster& r, const model::World& w, int h, int topX, int topY, Detail detail,
+                      bool letters) {
+  r.Clear();
+  const SizeTables tables(h);
+  const geometry::GreatHexMetrics g = geometry::GreatMetrics(h);
+  ForEachGreatHex(w, h, topX, topY, [&](int gx, int gy, geometry::Point centre) {
+    for (int n = 1; n <= model::SmallHexes; ++n) {
+      const geometry::Point o = tables.Offsets[n - 1];
+      SmallHex(r, w, tables, h, centre.X + o.X, centre.Y + o.Y, model::Cell(w, gx, gy, n), detail,
+               letters);
+    }
+  });
   const int columns = std::min(geometry::MapWindowSize / g.HS3 + 1, static_cast<int>(w.MapXSize));
   const int rows = std::min(geometry::MapWindowSize / g.HS1 + 1, static_cast<int>(w.MapYSize));
   for (int c = 0; c < columns; ++c) {

@@ -1,9 +1,9 @@
 // The memory the largest picture takes: the generated world of 42 x 27
 // great hexes drawn at the largest zoom step with its owner letters and
-// encoded as PNG, as `tarchart render` does, in a child process of its own.
-// The counters are the child's high-water mark of resident memory (VmHWM)
-// per pixel of the picture, all of it and what the picture added to what the
-// child held before.
+// encoded as PNG, as `tarchart render` does (in bands, on every core), in a
+// child process of its own.  The counters are the child's high-water mark
+// of resident memory (VmHWM) per pixel of the picture, all of it and what
+// the picture added to what the child held before.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -17,6 +17,7 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "model/world.h"
+#include "platform/thread_pool.h"
 #include "render/map_window.h"
 #include "render/world_picture.h"
 #include "rules/demo_world.h"
@@ -47,7 +48,8 @@ Peak Measure(const model::World& w, int hexSize) {
   std::ofstream("/proc/self/clear_refs") << "5";
   Peak peak;
   peak.Before = StatusBytes("VmRSS");
-  peak.Bytes = static_cast<double>(render::WorldPng(w, hexSize, true).size());
+  peak.Bytes =
+      static_cast<double>(render::WorldPng(w, hexSize, true, {}, platform::CoreCount()).size());
   peak.High = StatusBytes("VmHWM");
   return peak;
 }
@@ -85,6 +87,7 @@ void BM_LargestPicturePeak(benchmark::State& state) {
   state.counters["png_bytes"] = peak.Bytes;
   state.counters["peak_per_pixel"] = peak.High / pixels;
   state.counters["added_per_pixel"] = (peak.High - peak.Before) / pixels;
+  state.counters["aim_peak_per_pixel"] = 0.6;
 }
 BENCHMARK(BM_LargestPicturePeak)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "graph/graph_stamp.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -83,11 +84,29 @@ Stamp Stamp::RecordFill(int reach, const std::function<void()>& outline) {
   // A fill that reached the picture's edge was not held by the outline.
   stamp.usable_ =
       stamp.left_ > -reach && stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
+  stamp.convex_ = stamp.Convex();
   return stamp;
 }
 
-Stamp Stamp::RecordColours(int reach, const std::function<void()>& draw) {
+bool Stamp::Convex() const {
+  // Each end moves out, then in: once it has moved in, it may not move out.
+  bool leftIn = false, rightIn = false;
+  for (std::size_t i = 1; i < runs_.size(); ++i) {
+    const Run& a = runs_[i - 1];
+    const Run& b = runs_[i];
+    if (b.Dy != a.Dy + 1) return false;
+    const int aRight = a.Dx + a.Length, bRight = b.Dx + b.Length;
+    if (b.Dx > a.Dx) leftIn = true;
+    if (b.Dx < a.Dx && leftIn) return false;
+    if (bRight < aRight) rightIn = true;
+    if (bRight > aRight && rightIn) return false;
+  }
+  return !runs_.empty();
+}
+
+Stamp Stamp::RecordColours(int reach, const std::function<void()>& draw, const Stamp& inside) {
   Stamp stamp;
+  stamp.inside_ = inside.runs_;
   const platform::Surface scratch = Scratch(reach, draw);
   stamp.TakeRuns(scratch, reach, [](uint8_t p) { return p != 0; });
   for (const Run& r : stamp.runs_) {
@@ -96,20 +115,22 @@ Stamp Stamp::RecordColours(int reach, const std::function<void()>& draw) {
                                reach;
     stamp.colours_.insert(stamp.colours_.end(), row, row + r.Length);
   }
-  stamp.usable_ = !stamp.runs_.empty() && stamp.left_ > -reach && stamp.right_ < reach &&
-                  stamp.top_ > -reach && stamp.bottom_ < reach;
+  stamp.usable_ = !stamp.runs_.empty() && inside.usable_ && stamp.left_ > -reach &&
+                  stamp.right_ < reach && stamp.top_ > -reach && stamp.bottom_ < reach;
   return stamp;
 }
 
 Stamp::Stamp(Stamp&& other) noexcept
     : runs_(std::move(other.runs_)),
       colours_(std::move(other.colours_)),
+      inside_(std::move(other.inside_)),
       left_(other.left_),
       top_(other.top_),
       right_(other.right_),
       bottom_(other.bottom_),
       usable_(other.usable_),
       fills_(other.fills_),
+      convex_(other.convex_),
       layouts_(other.layouts_.exchange(nullptr)) {}
 
 Stamp& Stamp::operator=(Stamp&& other) noexcept {
@@ -117,8 +138,9 @@ Stamp& Stamp::operator=(Stamp&& other) noexcept {
   delete layouts_.exchange(other.layouts_.exchange(nullptr));
   runs_ = std::move(other.runs_);
   colours_ = std::move(other.colours_);
+  inside_ = std::move(other.inside_);
   left_ = other.left_, top_ = other.top_, right_ = other.right_, bottom_ = other.bottom_;
-  usable_ = other.usable_, fills_ = other.fills_;
+  usable_ = other.usable_, fills_ = other.fills_, convex_ = other.convex_;
   return *this;
 }
 
@@ -238,12 +260,66 @@ void Stamp::LayOutColours(Layout& layout, std::ptrdiff_t offset, int length,
   }
 }
 
-const Stamp::Layout& Stamp::LayOut(int width) const {
+void Stamp::LayOutChecks(Layout& layout, const std::vector<Run>& runs) const {
   // Runs of a small hex are a few pixels long: the shortest are set pixel
   // by pixel, the others word by word.  The lines of an outline make short
   // runs of many lengths, where telling the lengths apart costs more than
   // the words save; the rows of a fill make few and longer ones.
-  const int shortRun = fills_ ? 4 : 8;
+  const bool fill = fills_ || !colours_.empty();
+  const int shortRun = fill ? 4 : 8;
+  const int width = layout.Width;
+  for (const Run& r : runs) {
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
+    if (r.Length >= shortRun) {
+      layout.Long.push_back({offset, r.Length});
+    } else {
+      for (int i = 0; i < r.Length; ++i) layout.Pixels.push_back(offset + i);
+    }
+    if (!fill || width < 16) continue;
+    layout.Checked = true;
+    if (r.Length <= 8) {
+      layout.Checks.push_back({offset, ~uint64_t{0} >> (64 - 8 * r.Length)});
+    } else {
+      layout.LongChecks.push_back({offset, r.Length});
+    }
+  }
+}
+
+void Stamp::LayOutWords(Layout& layout) const {
+  // Each row's pixels and its fill's from the row's first pixel on.
+  struct Row {
+    int Dy, Dx;
+    uint64_t Check = 0, Keep = ~uint64_t{0}, Value = 0;
+  };
+  std::vector<Row> rows;
+  std::size_t colours = 0;
+  for (const Run& r : runs_) {
+    if (rows.empty() || rows.back().Dy != r.Dy) rows.push_back({r.Dy, r.Dx});
+    Row& row = rows.back();
+    for (int i = 0; i < r.Length; ++i) {
+      const int at = r.Dx + i - row.Dx;
+      if (at >= 8) return;
+      row.Keep &= ~(uint64_t{0xFF} << (8 * at));
+      row.Value |= uint64_t{colours_[colours + i]} << (8 * at);
+    }
+    colours += static_cast<std::size_t>(r.Length);
+  }
+  for (const Run& r : inside_) {
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&r](const Row& w) { return w.Dy == r.Dy; });
+    if (row == rows.end() || r.Dx < row->Dx || r.Dx + r.Length - row->Dx > 8) return;
+    for (int i = 0; i < r.Length; ++i) row->Check |= uint64_t{0xFF} << (8 * (r.Dx + i - row->Dx));
+  }
+  if (layout.Width < 8) return;
+  for (const Row& row : rows) {
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(row.Dy) * layout.Width + row.Dx;
+    layout.Words.push_back({offset, row.Keep, row.Value});
+    if (row.Check != 0) layout.WordChecks.push_back({offset, row.Check});
+    layout.Right = std::max(layout.Right, row.Dx + 7);
+  }
+}
+
+const Stamp::Layout& Stamp::LayOut(int width) const {
   auto find = [this, width] {
     const Layout* l = layouts_.load(std::memory_order_acquire);
     while (l && l->Width != width) l = l->Older.get();
@@ -254,24 +330,18 @@ const Stamp::Layout& Stamp::LayOut(int width) const {
   if (const Layout* found = find()) return *found;
   auto layout = std::make_unique<Layout>();
   layout->Width = width;
-  std::size_t colours = 0;
-  for (const Run& r : runs_) {
-    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
-    if (!colours_.empty()) {
+  if (colours_.empty()) {
+    LayOutChecks(*layout, runs_);
+  } else {
+    std::size_t colours = 0;
+    for (const Run& r : runs_) {
+      const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r.Dy) * width + r.Dx;
       LayOutColours(*layout, offset, r.Length, colours);
       colours += static_cast<std::size_t>(r.Length);
-    } else if (r.Length >= shortRun) {
-      layout->Long.push_back({offset, r.Length});
-    } else {
-      for (int i = 0; i < r.Length; ++i) layout->Pixels.push_back(offset + i);
     }
-    if (!fills_ || width < 16) continue;
-    layout->Checked = true;
-    if (r.Length <= 8) {
-      layout->Checks.push_back({offset, ~uint64_t{0} >> (64 - 8 * r.Length)});
-    } else {
-      layout->LongChecks.push_back({offset, r.Length});
-    }
+    // A stamp of colours looks at its fill's pixels as the fill does.
+    LayOutChecks(*layout, inside_);
+    LayOutWords(*layout);
   }
   layout->Older.reset(layouts_.load(std::memory_order_relaxed));
   const Layout* newest = layout.release();
@@ -290,10 +360,39 @@ Stamp::Anchor Stamp::Place(const Context& c, int x, int y) const {
   return {row + ax, ax, ay, &LaidOut(width)};
 }
 
+template <typename Paint>
+bool Stamp::EachClipped(const Context& c, int x, int y, Paint paint) const {
+  const detail::State& s = c.State;
+  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
+  const detail::Area a = detail::DrawArea(c);
+  if (ax + right_ < a.X1 || ax + left_ > a.X2 || ay + bottom_ < a.Y1 || ay + top_ > a.Y2)
+    return false;
+  for (const Run& r : runs_) {
+    const long long y = ay + r.Dy;
+    if (y < a.Y1 || y > a.Y2) continue;
+    const long long x1 = std::max<long long>(ax + r.Dx, a.X1);
+    const long long x2 = std::min<long long>(ax + r.Dx + r.Length - 1, a.X2);
+    if (x1 <= x2)
+      paint(c.Target.Row(static_cast<int>(y)), static_cast<int>(x1), static_cast<int>(x2),
+            static_cast<int>(y));
+  }
+  return true;
+}
+
 bool Stamp::Put(int x, int y, int color) const {
+  if (!colours_.empty()) return false;
   const Context& c = detail::Ctx();
   const Anchor anchor = Place(c, x, y);
-  if (!anchor.Pixel) return false;
+  if (!anchor.Pixel) {
+    // Cut by the drawing area: the part inside, or nothing at all.
+    if (!usable_ || fills_ || c.LineByLine > 0) return false;
+    const auto value = static_cast<uint8_t>(color & 15);
+    if (EachClipped(c, x, y, [value](uint8_t* row, int x1, int x2, int) {
+          std::memset(row + x1, value, static_cast<std::size_t>(x2 - x1 + 1));
+        }))
+      detail::Touch(c);
+    return true;
+  }
   SetPixels(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(color & 15));
   detail::Touch(c);
   return true;
@@ -314,20 +413,42 @@ StampSpot::StampSpot(int x, int y, int reach) : x_(x), y_(y), reach_(reach) {
 }
 
 bool Stamp::Put(const StampSpot& at, int color) const {
+  if (!colours_.empty()) return false;
   if (!Within(at)) return Put(at.x_, at.y_, color);
   SetPixels(at.pixel_, LaidOut(at.width_), static_cast<uint8_t>(color & 15));
   ++*at.generation_;
   return true;
 }
 
-bool Stamp::PutColours(const StampSpot& at, const Stamp& fill, int border) const {
-  if (!Within(at) || !fill.Within(at) ||
-      Holds(at.pixel_, fill.LaidOut(at.width_), static_cast<uint8_t>(border & 15))) {
-    return false;
-  }
-  // Each kind of store in a loop of its own, from locals.
+bool Stamp::PutColours(const StampSpot& at, int border) const {
+  if (!Within(at)) return false;
   const Layout& layout = LaidOut(at.width_);
   uint8_t* const p = at.pixel_;
+  if (!layout.Words.empty() && layout.Right <= at.reach_) {
+    // The words are read first, all of them, then written.
+    constexpr uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
+    const uint64_t colour = static_cast<uint8_t>(border & 15) * ones;
+    // A byte of the border colour is a zero byte of the word xor it; its
+    // high bit stays set in the sum over the words.
+    uint64_t zeros = 0;
+    for (const Layout::Masked& m : layout.WordChecks) {
+      uint64_t v;
+      std::memcpy(&v, p + m.Offset, 8);
+      v ^= colour;
+      zeros |= (v - ones) & ~v & m.Bytes;
+    }
+    if ((zeros & high) != 0) return false;
+    for (const Layout::Word& w : layout.Words) {
+      uint64_t v;
+      std::memcpy(&v, p + w.Offset, 8);
+      v = (v & w.Keep) | w.Value;
+      std::memcpy(p + w.Offset, &v, 8);
+    }
+    ++*at.generation_;
+    return true;
+  }
+  if (Holds(p, layout, static_cast<uint8_t>(border & 15))) return false;
+  // Each kind of store in a loop of its own, from locals.
   for (const auto& b : layout.Bytes) p[b.Offset] = b.Value;
   for (const auto& q : layout.Quads) std::memcpy(p + q.Offset, &q.Value, sizeof q.Value);
   for (const auto& o : layout.Octets) std::memcpy(p + o.Offset, &o.Value, sizeof o.Value);
@@ -341,9 +462,8 @@ bool Stamp::PutColours(const StampSpot& at, const Stamp& fill, int border) const
 bool Stamp::Fill(int x, int y, int border) const {
   const Context& c = detail::Ctx();
   const Anchor anchor = Place(c, x, y);
-  if (!anchor.Pixel || Holds(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(border & 15))) {
-    return false;
-  }
+  if (!anchor.Pixel || Holds(anchor.Pixel, *anchor.Offsets, static_cast<uint8_t>(border & 15)))
+    return FillTrimmed(c, x, y, border);
   const detail::State& s = c.State;
   const auto color = static_cast<uint8_t>(s.FillColor);
   if (detail::IsSolid(s.FillPattern)) {
@@ -357,6 +477,62 @@ bool Stamp::Fill(int x, int y, int border) const {
       for (int i = 0; i < r.Length; ++i) p[i] = (bits >> (7 - ((px + i) & 7))) & 1 ? color : 0;
     }
   }
+  detail::Touch(c);
+  return true;
+}
+
+}  // namespace graph
+
+namespace graph {
+
+bool Stamp::FillTrimmed(const Context& c, int x, int y, int border) const {
+  if (!usable_ || !convex_ || c.LineByLine > 0) return false;
+  const detail::State& s = c.State;
+  const long long ax = x + 0LL + s.ViewPort.X1, ay = y + 0LL + s.ViewPort.Y1;
+  const detail::Area a = detail::DrawArea(c);
+  const auto edge = static_cast<uint8_t>(border & 15);
+  // A flood from outside the area, or from a pixel of the border, paints
+  // nothing.
+  if (!a.Contains(ax, ay) || c.Target.Row(static_cast<int>(ay))[ax] == edge) return true;
+  // Each row's run in the area, less the border pixels at its ends.
+  auto trim = [edge](const uint8_t* row, int& x1, int& x2) {
+    while (x1 <= x2 && row[x1] == edge) ++x1;
+    while (x2 >= x1 && row[x2] == edge) --x2;
+  };
+  // The fill paints the rows so trimmed when no border pixel is left
+  // inside them, and they follow one another, each overlapping the last:
+  // then they are one piece with the seed, held by the outline and the
+  // border pixels cut off.
+  bool whole = true, ended = false;
+  int lastY = 0, lastX1 = 0, lastX2 = -1;
+  bool any = false;
+  EachClipped(c, x, y, [&](uint8_t* row, int x1, int x2, int y) {
+    trim(row, x1, x2);
+    if (x1 > x2) {
+      ended = any;
+      return;
+    }
+    if (ended || (any && (y != lastY + 1 || x1 > lastX2 || x2 < lastX1)) ||
+        std::memchr(row + x1, edge, static_cast<std::size_t>(x2 - x1 + 1)) != nullptr) {
+      whole = false;
+    }
+    any = true, lastY = y, lastX1 = x1, lastX2 = x2;
+  });
+  if (!whole) return false;
+  const auto color = static_cast<uint8_t>(s.FillColor);
+  const FillPatternType pattern = s.FillPattern;
+  const bool solid = detail::IsSolid(pattern);
+  EachClipped(c, x, y, [&](uint8_t* row, int x1, int x2, int y) {
+    trim(row, x1, x2);
+    if (x1 > x2) return;
+    if (solid) {
+      std::memset(row + x1, color, static_cast<std::size_t>(x2 - x1 + 1));
+      return;
+    }
+    // The pattern is anchored to the target, as the flood fill paints it.
+    const uint8_t bits = pattern[y & 7];
+    for (int px = x1; px <= x2; ++px) row[px] = (bits >> (7 - (px & 7))) & 1 ? color : 0;
+  });
   detail::Touch(c);
   return true;
 }

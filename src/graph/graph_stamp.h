@@ -27,10 +27,21 @@ class Stamp;
 class StampSpot {
  public:
   StampSpot(int x, int y, int reach);
+  // The spot (dx, dy) from this one with a reach of its own: tested by
+  // this one's test where it lies within this one's reach, else anew.
+  StampSpot Near(int dx, int dy, int reach) const {
+    if (!pixel_ || reach < 0 || dx > reach_ - reach || -dx > reach_ - reach ||
+        dy > reach_ - reach || -dy > reach_ - reach)
+      return StampSpot(x_ + dx, y_ + dy, reach);
+    StampSpot near = *this;
+    near.x_ += dx, near.y_ += dy, near.reach_ = reach;
+    near.pixel_ += static_cast<std::ptrdiff_t>(dy) * width_ + dx;
+    return near;
+  }
 
  private:
   friend class Stamp;
-  int x_, y_, reach_;
+  int x_ = 0, y_ = 0, reach_ = 0;
   // Null when something within reach of the point may be clipped, or
   // stamps copy nothing.
   uint8_t* pixel_ = nullptr;
@@ -58,31 +69,39 @@ class Stamp {
   // outline the stamp fills nothing and always leaves the fill to the caller.
   static Stamp RecordFill(int reach, const std::function<void()>& outline);
   // What draw() sets, as Record, each pixel keeping the colour it was drawn
-  // in; a pixel drawn in colour 0 cannot be told from one not drawn.
-  static Stamp RecordColours(int reach, const std::function<void()>& draw);
+  // in; a pixel drawn in colour 0 cannot be told from one not drawn.  The
+  // pixels of the fill stamp `inside` are the ones PutColours looks at for
+  // the border colour.
+  static Stamp RecordColours(int reach, const std::function<void()>& draw, const Stamp& inside);
 
   // Whether anything was recorded that can be copied.
   bool Usable() const { return usable_; }
 
   // Sets the pixels in the colour with the anchor at (x, y) of the viewport
-  // and returns true, when every one of them lies in the drawing area;
-  // otherwise sets none and returns false.
+  // that lie in the drawing area, as drawing would, and returns true;
+  // returns false, setting none, when nothing can be copied (and for a
+  // stamp of colours, which PutColours puts).  Clipping a
+  // stroke (lines, circles, rectangles) keeps its pixels in the area, so
+  // the drawings of Record must be strokes only.
   bool Put(int x, int y, int color) const;
   // The same at a spot, without a test of its own when the stamp lies
   // within the spot's reach.
   bool Put(const StampSpot& at, int color) const;
   // For a fill stamp, when its outline has just been drawn with the anchor
   // at (x, y) in the border colour: paints what FloodFill(x, y, border)
-  // would and returns true, when the outline and all inside it lie in the
-  // drawing area and nothing inside is of the border colour; otherwise
-  // paints nothing and returns false.
+  // would and returns true, when nothing inside it in the drawing area is
+  // of the border colour; or, for a fill of one run a row whose ends widen
+  // and then narrow (a convex shape, which any cut leaves in one piece),
+  // when the border pixels inside lie only at the ends of the rows and
+  // leave them in one piece.  Otherwise paints nothing and returns false.
   bool Fill(int x, int y, int border) const;
   // For a stamp of colours: sets its pixels in their own colours with the
-  // anchor at the spot and returns true, when every one of
-  // them lies in the drawing area and the fill stamp `fill` would paint
-  // there up to the border colour (Fill); otherwise sets none and returns
-  // false.  A small hex's outline and the fill inside it come at once.
-  bool PutColours(const StampSpot& at, const Stamp& fill, int border) const;
+  // anchor at the spot and returns true, when every one of them lies in the
+  // drawing area and no pixel of its fill stamp is of the border colour
+  // there (so that Fill would paint it all); otherwise sets none and
+  // returns false.  A small hex's outline and the fill inside it come at
+  // once.
+  bool PutColours(const StampSpot& at, int border) const;
 
  private:
   struct Run {
@@ -90,8 +109,9 @@ class Stamp {
   };
   std::vector<Run> runs_;
   // For a stamp of colours, the colours of the runs' pixels one after the
-  // other.
+  // other, and the runs of its fill stamp.
   std::vector<uint8_t> colours_;
+  std::vector<Run> inside_;
   // The box of the pixels relative to the anchor; for a fill, of the
   // outline around them.
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
@@ -99,6 +119,8 @@ class Stamp {
   // its picture, copies nothing.
   bool usable_ = false;
   bool fills_ = false;
+  // A fill of one run a row, whose ends widen and then narrow.
+  bool convex_ = false;
 
   // The runs as offsets from the anchor on a target of one width: short
   // ones pixel by pixel, which costs no loop per run.  The layouts of the
@@ -141,6 +163,17 @@ class Stamp {
     std::vector<Masked> Checks;
     std::vector<Span> LongChecks;
     bool Checked = false;
+    // For a stamp of colours whose every row lies within eight pixels, with
+    // its fill's: each row as one word, its own bytes to look at for the
+    // border colour and to set, the rest kept; Right is how far the words
+    // reach right of the anchor.
+    struct Word {
+      std::ptrdiff_t Offset;
+      uint64_t Keep, Value;
+    };
+    std::vector<Word> Words;
+    std::vector<Masked> WordChecks;
+    int Right = 0;
     std::unique_ptr<const Layout> Older;
   };
   mutable std::atomic<const Layout*> layouts_{nullptr};
@@ -160,6 +193,12 @@ class Stamp {
     const Layout* Offsets = nullptr;
   };
   Anchor Place(const Context& c, int x, int y) const;
+  // The runs cut to the drawing area, handed to paint(row, x1, x2, y) in
+  // target coordinates; false when none of the stamp lies in it.
+  template <typename Paint>
+  bool EachClipped(const Context& c, int x, int y, Paint paint) const;
+  bool Convex() const;
+  bool FillTrimmed(const Context& c, int x, int y, int border) const;
   static void SetPixels(uint8_t* anchor, const Layout& layout, uint8_t c);
   static bool Holds(const uint8_t* anchor, const Layout& layout, uint8_t c);
   const Layout& LaidOut(int width) const {
@@ -168,6 +207,8 @@ class Stamp {
   }
   const Layout& LayOut(int width) const;
   void LayOutColours(Layout& layout, std::ptrdiff_t offset, int length, std::size_t colours) const;
+  void LayOutChecks(Layout& layout, const std::vector<Run>& runs) const;
+  void LayOutWords(Layout& layout) const;
 };
 
 // While one lives, no stamp copies anything in the calling thread's

@@ -268,32 +268,67 @@ int RemoveTemporaries(const std::string& name) {
   return removed;
 }
 
-bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes) {
+PreparedWrite PrepareWrite(const std::string& name, const std::vector<uint8_t>& bytes) {
+  PreparedWrite w;
   if (name.empty()) {
-    errno = ENOENT;
-    return false;
+    w.Error = ENOENT;
+    return w;
   }
+  errno = 0;
   fs::path target(name);
-  if (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused) return false;
-  const fs::path directory = DirectoryOf(target);
+  if (!ResolveLinks(target) || Examine(target) == WriteTarget::Refused) {
+    w.Error = errno != 0 ? errno : EINVAL;
+    return w;
+  }
   std::string temporary = TemporaryStem(target).string() + std::string(TemporaryRandom, 'X');
   int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    w.Error = errno;
+    return w;
+  }
   bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  int cause = errno;
+  if (::close(fd) != 0 && ok) ok = false, cause = errno;
   if (!ok) {
-    int cause = errno;
     ::unlink(temporary.c_str());
-    errno = cause;
+    w.Error = cause;
+    return w;
+  }
+  w.Temporary = temporary;
+  w.Target = target.string();
+  w.Folder = DirectoryOf(target).string();
+  return w;
+}
+
+bool FinishWrite(const PreparedWrite& w) {
+  if (!w.Ready()) {
+    errno = w.Error;
     return false;
   }
-  // Makes the rename itself durable.
-  int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (::rename(w.Temporary.c_str(), w.Target.c_str()) == 0) return true;
+  const int cause = errno;
+  ::unlink(w.Temporary.c_str());
+  errno = cause;
+  return false;
+}
+
+void DiscardWrite(const PreparedWrite& w) {
+  if (w.Ready()) ::unlink(w.Temporary.c_str());
+}
+
+void SyncFolder(const std::string& folder) {
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes) {
+  const PreparedWrite w = PrepareWrite(name, bytes);
+  if (!FinishWrite(w)) return false;
+  // Makes the rename itself durable.
+  SyncFolder(w.Folder);
   return true;
 }
 

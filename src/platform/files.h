@@ -77,6 +77,23 @@ std::string WriteErrorText(int error);
 // untouched, no temporary left) on any failure, with errno telling why.
 bool WriteFileAtomically(const std::string& name, const std::vector<uint8_t>& bytes);
 
+// The two halves of that write, for writing several files with fewer
+// waits for the disk: the bytes written and synced to a temporary beside
+// the target (nothing left on failure, Error the errno), then the rename
+// over the target (the temporary removed on failure, errno set), after
+// which the target's folder must be synced for the rename to last.
+struct PreparedWrite {
+  std::string Temporary, Target, Folder;
+  int Error = 0;
+  bool Ready() const { return !Temporary.empty(); }
+};
+PreparedWrite PrepareWrite(const std::string& name, const std::vector<uint8_t>& bytes);
+bool FinishWrite(const PreparedWrite& w);
+// Removes a prepared write's temporary.
+void DiscardWrite(const PreparedWrite& w);
+// Waits until the folder's entries (renames, removals) are on disk.
+void SyncFolder(const std::string& folder);
+
 // The name a write under name finally lands on, symbolic links followed
 // (a dangling link included); empty for a loop of links or an unreadable
 // link.

@@ -71,4 +71,14 @@ void DrawGHex(int hexSize, int x, int y, int color) {
   Line(upperRight, right);
 }
 
+void StrokeGreatHex(int hexSize, int x, int y) {
+  const geometry::GreatHexMetrics g = geometry::GreatMetrics(hexSize);
+  graph::Line(x - g.HS5, y, x - g.HS4, y + g.HS2);
+  graph::Line(x - g.HS5, y, x - g.HS4, y - g.HS2);
+  graph::Line(x - g.HS4, y + g.HS2, x + g.HS4, y + g.HS2);
+  graph::Line(x - g.HS4, y - g.HS2, x + g.HS4, y - g.HS2);
+  graph::Line(x + g.HS4, y + g.HS2, x + g.HS5, y);
+  graph::Line(x + g.HS4, y - g.HS2, x + g.HS5, y);
+}
+
 }  // namespace render

@@ -24,5 +24,8 @@ std::array<geometry::Point, 2> SideEnds(int hexSize, int x, int y, int side);
 void DrawHex(int hexSize, int x, int y, int color);
 void DrawHexSide(int hexSize, int x, int y, int side, int color);
 void DrawGHex(int hexSize, int x, int y, int color);
+// The outline of the great hex of small hexes of size hexSize around
+// (x, y), as the map window's raster draws it, in the current colour.
+void StrokeGreatHex(int hexSize, int x, int y);
 
 }  // namespace render

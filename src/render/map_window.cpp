@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "geometry/hex_layout.h"
 #include "geometry/wrap.h"
@@ -52,13 +53,17 @@ int RowStep(int hexSize) {
 struct SmallHexOffsets {
   int Size = -1;
   std::array<geometry::Point, model::SmallHexes> Of{};
+  int Extent = 0;  // the largest of them either way
 };
 
 const SmallHexOffsets& OffsetsOf(int hexSize) {
   thread_local SmallHexOffsets offsets;
   if (offsets.Size != hexSize) {
+    offsets.Extent = 0;
     for (int n = 1; n <= model::SmallHexes; ++n) {
-      offsets.Of[n - 1] = geometry::SmallHexOffset(hexSize, n);
+      const geometry::Point o = geometry::SmallHexOffset(hexSize, n);
+      offsets.Of[n - 1] = o;
+      offsets.Extent = std::max({offsets.Extent, std::abs(o.X), std::abs(o.Y)});
     }
     offsets.Size = hexSize;
   }
@@ -137,9 +142,26 @@ void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int he
   if (!records) return;
   const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, topX, topY, gx, gy);
   const SmallHexOffsets& offsets = OffsetsOf(hexSize);
+  DrawSmallHexes(w, hexSize, centre.X, centre.Y, offsets.Of, offsets.Extent, records, look);
+}
+
+void InitGreatHexRows(const model::World& w, int hexSize, int hexX, int hexY, HexLook look,
+                      PictureRows rows) {
+  if (!HasWorld(w)) return;
+  const int gx = geometry::Wrap(hexX, w.MapXSize), gy = geometry::Wrap(hexY, w.MapYSize);
+  const model::HexFeld* records = GreatHexRecords(w, gx, gy);
+  if (!records) return;
+  const geometry::Point centre = geometry::GreatHexCentre(w, hexSize, 1, 1, gx, gy);
+  // Every small hex's centre lies within a great hex's height of the
+  // great hex's centre.
+  const int height = geometry::GreatMetrics(hexSize).HS1;
+  if (centre.Y + height < rows.From || centre.Y - height >= rows.To) return;
+  const SmallHexOffsets& offsets = OffsetsOf(hexSize);
   for (int n = 1; n <= model::SmallHexes; ++n) {
     const geometry::Point offset = offsets.Of[n - 1];
-    DrawSmallHex(w, hexSize, centre.X + offset.X, centre.Y + offset.Y, records[n - 1], look);
+    const int y = centre.Y + offset.Y;
+    if (y < rows.From || y >= rows.To) continue;
+    DrawSmallHex(w, hexSize, centre.X + offset.X, y - rows.ShiftUp, records[n - 1], look);
   }
 }
 
@@ -157,16 +179,12 @@ std::array<geometry::Point, 6> GreatHexCorners(int hexSize, int topX, int topY, 
            {x - g.HS4, y + g.HS2}}};
 }
 
-void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY) {
+void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY, int shiftUp) {
   graph::SetColor(15);
   const std::array<geometry::Point, 6> c = GreatHexCorners(hexSize, topX, topY, hexX, hexY);
-  auto line = [](geometry::Point a, geometry::Point b) { graph::Line(a.X, a.Y, b.X, b.Y); };
-  line(c[0], c[5]);
-  line(c[0], c[1]);
-  line(c[5], c[4]);
-  line(c[1], c[2]);
-  line(c[4], c[3]);
-  line(c[2], c[3]);
+  const int x = (c[0].X + c[3].X) / 2, y = c[0].Y - shiftUp;
+  const SmallHexStamps& stamps = StampsOf(hexSize, graph::GetLineThickness());
+  if (!stamps.GreatOutline.Put(x, y, 15)) StrokeGreatHex(hexSize, x, y);
 }
 
 void DrawSingleHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,

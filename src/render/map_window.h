@@ -32,7 +32,18 @@ void DrawMap(const model::World& w, int hexSize, int topX, int topY, HexLook loo
 void DrawRaster(const model::World& w, int hexSize);
 void InitGreatHex(const model::World& w, int hexSize, int topX, int topY, int hexX, int hexY,
                   HexLook look);
-void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY);
+// shiftUp: drawn that many rows higher, for a band of a world's picture.
+void DrawGreatHex(int hexSize, int topX, int topY, int hexX, int hexY, int shiftUp = 0);
+
+// Some rows of a world's picture on a surface of their own: the small
+// hexes whose centres lie in rows From .. To - 1 of the picture, drawn
+// ShiftUp rows higher.
+struct PictureRows {
+  int ShiftUp, From, To;
+};
+// What InitGreatHex(w, hexSize, 1, 1, hexX, hexY, look) draws of those rows.
+void InitGreatHexRows(const model::World& w, int hexSize, int hexX, int hexY, HexLook look,
+                      PictureRows rows);
 // The corners of the outline DrawGreatHex draws, from the left one round
 // through the top: left, upper left, upper right, right, lower right,
 // lower left.

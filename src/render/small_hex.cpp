@@ -35,22 +35,38 @@ void Outline(int h, int x, int y, int color, const SmallHexStamps& stamps,
 // The outline and a terrain without a band copied at once, in their
 // colours, where the steps one by one would copy their stamps: the hex
 // fits, and the fill would not stop at a pixel of its border colour.
-bool StampTerrain(int h, uint8_t code, const SmallHexStamps& stamps, const graph::StampSpot& spot) {
+// The colours the steps leave in force afterwards.
+struct Colours {
+  int Color, Fill;
+};
+bool PutTerrain(int h, uint8_t code, const SmallHexStamps& stamps, const graph::StampSpot& spot,
+                Colours& left) {
   const TerrainLook& look = Looks[code & ~model::WasteMark];
   const graph::Stamp& whole = stamps.Terrains[code & ~model::WasteMark];
-  if (!whole.Usable() || !graph::SolidFill()) return false;
+  if (!whole.Usable()) return false;
   const bool ringed = look.Drawing == TerrainLook::Rings && h / 6 > 0;
   const int border = ringed ? look.Ring : White;
-  const graph::Stamp& inside = ringed ? stamps.InsideRings : stamps.Inside;
-  if (!whole.PutColours(spot, inside, border)) return false;
-  // The colours the steps leave in force.
-  graph::SetColor(border);
-  graph::SetFillColor(look.Fill);
+  if (!whole.PutColours(spot, border)) return false;
+  left = {border, look.Fill};
   return true;
 }
 
-void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetrics& m,
-                 const SmallHexStamps& stamps, const graph::StampSpot& spot) {
+bool StampTerrain(int h, uint8_t code, const SmallHexStamps& stamps, const graph::StampSpot& spot) {
+  Colours left;
+  if (!graph::SolidFill() || !PutTerrain(h, code, stamps, spot, left)) return false;
+  graph::SetColor(left.Color);
+  graph::SetFillColor(left.Fill);
+  return true;
+}
+
+// A small hex that shows nothing but its terrain.
+bool TerrainOnly(const model::HexFeld& t) {
+  return (t.Terrain & model::WasteMark) == 0 && t.Besitzer != model::HiddenMark && t.Orte == 0 &&
+         ((t.Fluesse | t.Waelle | t.Strassen) & 0x3F) == 0;
+}
+
+void DrawTerrain(int h, int x, int y, uint8_t code, const SmallHexStamps& stamps,
+                 const graph::StampSpot& spot) {
   // The waste-land mark plays no part in the colours.
   const TerrainLook& look = Looks[code & ~model::WasteMark];
   if (look.Drawing == TerrainLook::None) return;
@@ -65,6 +81,7 @@ void DrawTerrain(int h, int x, int y, uint8_t code, const geometry::SmallHexMetr
   const graph::Stamp& inside = border == White ? stamps.Inside : stamps.InsideRings;
   if (!inside.Fill(x, y, border)) graph::FloodFill(x, y, border);
   if (look.Band < 0) return;
+  const geometry::SmallHexMetrics& m = MetricsOf(h);
   const int s = h >> 3;
   graph::SetColor(look.Band);
   for (int i = 0; i <= 2 * s; ++i) graph::Line(x - m.HS2, y - s + i, x - m.HS2 + m.HS1, y - s + i);
@@ -178,17 +195,23 @@ int MineColor(int code) {
   return code >= 1 && code <= 6 ? colors[code] : 0;
 }
 
-void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain,
-                  HexLook look) {
-  const int h = hexSize;
-  const geometry::SmallHexMetrics& m = MetricsOf(h);
-  const SmallHexStamps& stamps = Stamps(h);
-  // Every part of a small hex but the mine lies within its stamps' reach of
-  // its centre: one test against the clip area serves them all.
-  const graph::StampSpot spot(x, y, StampReach(h));
-  if (!StampTerrain(h, terrain.Terrain, stamps, spot)) {
+namespace {
+
+// A small hex with the stamps of the line thickness in force, at a spot
+// tested for them.
+// Unless `stamped` says the terrain's stamp was tried already and did not
+// fit, it is tried first.
+void DrawWith(const model::World& w, int h, int x, int y, const model::HexFeld& terrain,
+              HexLook look, const SmallHexStamps& stamps, const graph::StampSpot& spot,
+              bool stamped = false) {
+  if (stamped || !StampTerrain(h, terrain.Terrain, stamps, spot)) {
     Outline(h, x, y, White, stamps, spot);
-    DrawTerrain(h, x, y, terrain.Terrain, m, stamps, spot);
+    DrawTerrain(h, x, y, terrain.Terrain, stamps, spot);
+  }
+  // Most small hexes show nothing more than their terrain.
+  if (TerrainOnly(terrain)) {
+    if (look.Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
+    return;
   }
   if (terrain.Terrain & model::WasteMark) DrawWasteMark(h, x, y, stamps, spot);
   if (terrain.Besitzer == model::HiddenMark) {
@@ -201,6 +224,48 @@ void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model:
   DrawSideBands(terrain.Waelle, h, x, y, 4, false, spot);
   DrawRoads(terrain.Strassen, h, x, y, spot);
   if (look.Reichskennungen) DrawOwner(terrain.Besitzer, h, x, y);
+}
+
+}  // namespace
+
+void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain,
+                  HexLook look) {
+  // Every part of a small hex but the mine lies within its stamps' reach of
+  // its centre: one test against the clip area serves them all.
+  DrawWith(w, hexSize, x, y, terrain, look, Stamps(hexSize),
+           graph::StampSpot(x, y, StampReach(hexSize)));
+}
+
+void DrawSmallHexes(const model::World& w, int hexSize, int x, int y,
+                    const std::array<geometry::Point, model::SmallHexes>& offsets, int extent,
+                    const model::HexFeld* records, HexLook look) {
+  const int reach = StampReach(hexSize);
+  const graph::StampSpot all(x, y, extent + reach);
+  // Only the parts beyond the terrain change the library's state: a mine,
+  // a road or a hidden mark leaves the thin line in force, which may not be
+  // the one the first small hex was drawn in.  A run of small hexes that
+  // show only their terrain sets the colours the last of them leaves.
+  const SmallHexStamps* stamps = &StampsOf(hexSize, graph::GetLineThickness());
+  bool solid = graph::SolidFill();
+  Colours left{-1, 0};
+  auto leave = [&left] {
+    if (left.Color < 0) return;
+    graph::SetColor(left.Color);
+    graph::SetFillColor(left.Fill);
+    left.Color = -1;
+  };
+  for (int n = 0; n < model::SmallHexes; ++n) {
+    const geometry::Point o = offsets[n];
+    const graph::StampSpot spot = all.Near(o.X, o.Y, reach);
+    const model::HexFeld& t = records[n];
+    const bool tried = solid && !look.Reichskennungen && TerrainOnly(t);
+    if (tried && PutTerrain(hexSize, t.Terrain, *stamps, spot, left)) continue;
+    leave();
+    DrawWith(w, hexSize, x + o.X, y + o.Y, t, look, *stamps, spot, tried);
+    stamps = &StampsOf(hexSize, graph::GetLineThickness());
+    solid = graph::SolidFill();
+  }
+  leave();
 }
 
 }  // namespace render

@@ -2,6 +2,9 @@
 // Everything one small hex shows: outline, terrain colours, waste-land mark,
 // hidden mark, place, mine, rivers, walls, roads and owner letter.
 
+#include <array>
+
+#include "geometry/hex_layout.h"
 #include "model/world.h"
 
 namespace render {
@@ -24,5 +27,14 @@ int MineColor(int code);
 // the place table of w gives the kinds of places.
 void DrawSmallHex(const model::World& w, int hexSize, int x, int y, const model::HexFeld& terrain,
                   HexLook look);
+
+// The 48 small hexes of a great hex, the n-th centred at (x, y) +
+// offsets[n - 1] with the record records[n - 1], drawn one after the other
+// as DrawSmallHex draws them; where all of them lie within `extent` of
+// (x, y) plus their stamps' reach in the clip area, the clip area is
+// tested once for them all.
+void DrawSmallHexes(const model::World& w, int hexSize, int x, int y,
+                    const std::array<geometry::Point, model::SmallHexes>& offsets, int extent,
+                    const model::HexFeld* records, HexLook look);
 
 }  // namespace render

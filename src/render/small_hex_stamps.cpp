@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "model/terrain_catalogue.h"
 #include "render/hex_outline.h"
@@ -48,18 +49,26 @@ SmallHexStamps Record(int h) {
   for (int code = 0; code < 256; ++code) {
     const TerrainLook& look = Looks[code];
     if (look.Drawing == TerrainLook::None || look.Fill == 0 || look.Band >= 0) continue;
-    s.Terrains[code] = graph::Stamp::RecordColours(reach, [h, look] {
-      DrawHex(h, 0, 0, 15);
-      int border = 15;
-      if (look.Drawing == TerrainLook::Rings && h / 6 > 0) {
-        graph::SetColor(look.Ring);
-        StrokeRings(h, 0, 0);
-        border = look.Ring;
-      }
-      graph::SetFillPattern({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, look.Fill);
-      graph::FloodFill(0, 0, border);
-    });
+    const bool ringed = look.Drawing == TerrainLook::Rings && h / 6 > 0;
+    s.Terrains[code] = graph::Stamp::RecordColours(
+        reach,
+        [h, look] {
+          DrawHex(h, 0, 0, 15);
+          int border = 15;
+          if (look.Drawing == TerrainLook::Rings && h / 6 > 0) {
+            graph::SetColor(look.Ring);
+            StrokeRings(h, 0, 0);
+            border = look.Ring;
+          }
+          graph::SetFillPattern({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, look.Fill);
+          graph::FloodFill(0, 0, border);
+        },
+        ringed ? s.InsideRings : s.Inside);
   }
+  s.GreatOutline = graph::Stamp::Record(geometry::GreatMetrics(h).HS5 + 4, [h] {
+    graph::SetColor(15);
+    StrokeGreatHex(h, 0, 0);
+  });
   for (int k = 0; k < 6; ++k) {
     s.Rivers[k] = record([h, k] { StrokeBand(RiverBand(h).From, RiverBand(h).To, 0, 0, k); });
     s.Walls[k] = record([h, k] { StrokeBand(WallBand(h).From, WallBand(h).To, 0, 0, k); });

@@ -23,6 +23,8 @@ struct SmallHexStamps {
   // whose inside holds no pixel of its border colour; unusable for codes
   // without a look, with a band or filled in colour 0.
   std::array<graph::Stamp, 256> Terrains;
+  // The outline of a great hex of these small hexes.
+  graph::Stamp GreatOutline;
 };
 
 // How far from their anchor the stamps of size h may reach.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
@@ -22,7 +23,16 @@ namespace {
 // sets the pixels the raster's line sets, or a pixel beside them.
 class SvgDrawing {
  public:
-  explicit SvgDrawing(int hexSize) : hexSize_(hexSize), colours_(PaletteColours()) {}
+  explicit SvgDrawing(int hexSize, std::vector<std::string> colours = PaletteColours())
+      : hexSize_(hexSize), colours_(std::move(colours)) {}
+
+  // A part of the drawing's own shapes, in place of the part of that name.
+  void DefinePart(const std::string& name, const std::vector<VectorShape>& shapes) {
+    if (!parts_.try_emplace(name, true).second) return;
+    defs_ += "<g id=\"p" + name + "\">";
+    for (const VectorShape& s : shapes) defs_ += Element(s, 0, 0);
+    defs_ += "</g>\n";
+  }
 
   // The small hex drawn with the parts at (x, y).
   void Hex(int x, int y, const std::vector<std::string>& parts) {
@@ -125,6 +135,28 @@ std::string WorldSvg(const model::World& w, int hexSize, bool ownerLetters) {
         d.Shape({Polygon(GreatHexCorners(hexSize, 1, 1, gx, gy)), NoColour, 15});
   }
   return d.Text(size.Width, size.Height, "Welt");
+}
+
+std::string MapSvg(const MapVectors& m, const std::vector<std::string>& colours, int outlineColour,
+                   const std::string& title) {
+  SvgDrawing d(m.HexSize, colours);
+  for (std::size_t i = 0; i < m.Parts.size(); ++i) d.DefinePart(m.PartNames[i], m.Parts[i]);
+  for (std::size_t c = 0; c < m.Cells.size(); ++c)
+    for (int n = 0; n < model::SmallHexes; ++n) {
+      std::vector<std::string> names;
+      for (int part : m.Looks[m.Hexes[c * model::SmallHexes + n]])
+        names.push_back(m.PartNames[part]);
+      d.Hex(m.Cells[c].Centre.X + m.Offsets[n].X, m.Cells[c].Centre.Y + m.Offsets[n].Y, names);
+    }
+  for (const MapCell& c : m.Cells) {
+    std::string path;
+    for (const geometry::Point& p : m.OutlineCorners) {
+      path += path.empty() ? 'M' : 'L';
+      path += std::to_string(c.Outline.X + p.X) + ' ' + std::to_string(c.Outline.Y + p.Y);
+    }
+    d.Shape({path + 'Z', NoColour, outlineColour});
+  }
+  return d.Text(m.Width, m.Height, title);
 }
 
 std::string ReportSvg(const model::World& w, const geometry::PictureFrame& f, int hexSize,

@@ -14,12 +14,19 @@
 #include "geometry/picture_frame.h"
 #include "model/world.h"
 #include "render/age_marks.h"
+#include "render/map_vectors.h"
 #include "render/small_hex.h"
 
 namespace render {
 
 // What WorldPng draws.
 std::string WorldSvg(const model::World& w, int hexSize, bool ownerLetters);
+
+// A page's map (map_vectors.h) as a drawing in colours (texts "#rrggbb"
+// per colour number), its great-hex outlines in outlineColour; the title in
+// code page 437.
+std::string MapSvg(const MapVectors& m, const std::vector<std::string>& colours, int outlineColour,
+                   const std::string& title);
 
 // What ReportPng draws (caption in code page 437).
 std::string ReportSvg(const model::World& w, const geometry::PictureFrame& f, int hexSize,

@@ -7,6 +7,7 @@
 
 #include "model/world.h"
 #include "platform/surface.h"
+#include "render/map_window.h"
 
 namespace render {
 
@@ -15,11 +16,17 @@ namespace render {
 // context of its own (graph::ContextScope): in the faces last loaded
 // (graph::LoadFonts), on any thread, while other threads draw; the calling
 // thread's context is left as it was.
-platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters);
+// The surface is at least atLeast large, the world at its top left and
+// black beyond it, for pictures that add to it.
+platform::Surface WorldPicture(const model::World& w, int hexSize, bool ownerLetters,
+                               PictureSize atLeast = {0, 0});
 
 // That picture as the bytes of an indexed PNG file, each small hex of marked
-// outlined over it: thick white with black just inside.
+// outlined over it: thick white with black just inside; drawn and deflated
+// in bands on up to `threads` threads, so that it is never held whole; the
+// threads are fewer where their bands would hold more than a quarter of
+// the picture's pixels (or 32 MiB, for a smaller one).
 std::vector<uint8_t> WorldPng(const model::World& w, int hexSize, bool ownerLetters,
-                              const std::vector<model::HexRef>& marked = {});
+                              const std::vector<model::HexRef>& marked = {}, int threads = 1);
 
 }  // namespace render

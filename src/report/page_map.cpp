@@ -30,10 +30,11 @@ void WriteRuns(Json& j, const std::vector<int>& values) {
   j.EndArray();
 }
 
-void WriteMapVectors(Json& j, const render::MapVectors& m) {
+void WriteMapVectors(Json& j, const render::MapVectors& m,
+                     const std::vector<std::string>& colours) {
   j.Key("hex_size").Number(m.HexSize).Key("width").Number(m.Width).Key("height").Number(m.Height);
   j.Key("colours").BeginArray();
-  for (const std::string& c : render::PaletteColours()) j.String(c);
+  for (const std::string& c : colours) j.String(c);
   j.EndArray();
   j.Key("parts").BeginArray();
   for (std::size_t i = 0; i < m.Parts.size(); ++i) {

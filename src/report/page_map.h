@@ -22,7 +22,9 @@ inline constexpr char MapDigits[] =
 // "marks" as runs [mark, count, ...], "mark_looks" (the shapes of each
 // mark), "lattice" {"small" [step, row], "great" [step, height], "period"
 // [x, y]}.
-void WriteMapVectors(Json& j, const render::MapVectors& m);
+// colours: the palette the colour numbers name, by default the program's.
+void WriteMapVectors(Json& j, const render::MapVectors& m,
+                     const std::vector<std::string>& colours = render::PaletteColours());
 
 // Values as runs [value, count, value, count, ...].
 void WriteRuns(Json& j, const std::vector<int>& values);

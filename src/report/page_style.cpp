@@ -49,6 +49,28 @@ a.ort{white-space:nowrap}
 #feld dt{font-weight:bold}
 #feld dd{margin:0}
 .leer{color:#666;font-style:italic}
+p.hinweis{background:#fff6d5;border-left:4px solid #c90;padding:.3em .6em}
+.zug{margin:.5em 0 1.5em}
+.zug h3{margin:.3em 0}
+.mit-regler .zug{display:none}
+.mit-regler .zug.aktiv{display:block}
+img.karte{display:block;max-width:100%;height:auto;image-rendering:pixelated;border:1px solid #666}
+#regler-leiste{position:sticky;top:0;background:#fff;padding:.3em 0;z-index:1}
+#regler{width:min(40em,70vw);vertical-align:middle}
+#regler-leiste button{font-size:1.1em;min-width:2.4em}
+#zug-name{font-weight:bold;margin-left:.5em}
+#politisch{overflow:auto;max-height:90vh;border:1px solid #666;background:#000;cursor:zoom-in}
+#politisch img{display:block;max-width:100%;height:auto}
+#politisch.voll{cursor:zoom-out}
+#politisch.voll img{max-width:none}
+th.sortierbar{cursor:pointer}
+#reiche th{white-space:nowrap;overflow-wrap:normal}
+th[aria-sort=descending]::after{content:" ▼"}
+th[aria-sort=ascending]::after{content:" ▲"}
+span.seit{color:var(--soft);font-size:.9em}
+figure.diagramm{margin:.5em 0 1.5em}
+figure.diagramm svg{max-width:100%;height:auto}
+figure.diagramm figcaption{font-weight:bold;margin-bottom:.2em}
 #muster{list-style:none;padding:0;display:grid;grid-template-columns:repeat(auto-fill,minmax(12em,1fr));gap:.2em .8em}
 #muster li{display:flex;align-items:center;gap:.4em}
 #muster canvas{width:28px;height:28px;background:#000;flex:none}
@@ -71,7 +93,9 @@ a.ort{white-space:nowrap}
   #werkzeuge,#feld,#ansicht{display:none!important}
   #rahmen{display:block!important;max-height:none;overflow:visible;border:0;background:none}
   #bild{max-width:100%!important;width:auto!important;height:auto!important}
-  table,img{break-inside:avoid}
+  table,img,figure{break-inside:avoid}
+  #regler-leiste{display:none!important}
+  .mit-regler .zug{display:block}
   h2{break-after:avoid}
   body{margin:0;color:#000;background:#fff}
 }

@@ -10,6 +10,7 @@
 #include "report/json.h"
 #include "report/page_map.h"
 #include "report/page_script.h"
+#include "report/player_history.h"
 
 namespace report {
 
@@ -313,6 +314,7 @@ std::string PlayerPage(const PlayerReport& r, std::span<const uint8_t> png,
   b += "<h2 id=\"karte\">Karte</h2>\n";
   b += drawn ? MapSection(r, png, title) : Empty("Diesem Zug liegt kein Bild bei.");
   b += Holdings(r);
+  b += HistorySection(r.Kennung, r.History);
   b += Places(r);
   b += Mines(r);
   b += Changes(r);

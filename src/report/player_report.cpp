@@ -52,6 +52,8 @@ PlayerReport BuildPlayerReport(const std::string& game, const rules::EmpireTurn&
   r.Picture = picture;
   r.Explored = t.Figures.Explored;
   r.InSight = t.Figures.InSight;
+  r.History = t.Past;
+  r.History.push_back({t.Turn, t.Figures.Own.SmallHexes, t.Figures.Explored});
 
   // The holdings as the statistics count them, on the player's own map.
   const rules::EmpireStats& stats = t.Figures.Stats;

@@ -76,6 +76,8 @@ struct PlayerReport {
   bool FirstMap = true;
   // The small hexes the map outlines as changed.
   std::vector<HexPosition> Changed;
+  // His own figures over the turns, this one's last.
+  std::vector<rules::FiguresAt> History;
 };
 
 // The terrain of a code written out: its name, with ", Ödland" for waste

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "report/json.h"
+#include "report/player_history.h"
 #include "report/player_json.h"
 
 namespace report {
@@ -101,6 +102,7 @@ void WriteReportMembers(const PlayerReport& r, Json& j) {
   j.Key("mine_kinds").BeginObject();
   for (const auto& [code, name] : mines) j.Key(std::to_string(code)).Cp437(name);
   j.EndObject();
+  HistoryJson(j, r.History);
 }
 
 std::string ReportJson(const rules::EmpireTurn& t, const PlayerReport& r) {

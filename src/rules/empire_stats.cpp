@@ -42,13 +42,15 @@ EmpireStats ComputeEmpireStats(const model::World& w, char player) {
       if (h.Besitzer == player && sequence[h.Terrain] != 0) ++s.Terrains[sequence[h.Terrain]];
   for (int i = 1; i <= model::Places; ++i)
     if (w.Orte[i].Besitzer == player) s.Places.push_back(i);
+  // A great hex's 48 records stand one after the other.
   for (int cx = 1; cx <= w.MapXSize; ++cx)
-    for (int cy = 1; cy <= w.MapYSize; ++cy)
-      for (int ch = 1; ch <= model::SmallHexes; ++ch) {
-        const model::HexFeld& h = model::Cell(w, cx, cy, ch);
-        const uint8_t mine = model::MineCode(h.Orte);
-        if (mine >= 2 && h.Besitzer == player) s.Mines.push_back(mine);
+    for (int cy = 1; cy <= w.MapYSize; ++cy) {
+      const model::HexFeld* records = &model::Cell(w, cx, cy, 1);
+      for (int ch = 0; ch < model::SmallHexes; ++ch) {
+        const uint8_t mine = model::MineCode(records[ch].Orte);
+        if (mine >= 2 && records[ch].Besitzer == player) s.Mines.push_back(mine);
       }
+    }
   return s;
 }
 

@@ -43,6 +43,7 @@ EmpireTurn PlayEmpireTurn(const model::World& full, char kennung, const TurnRule
       ClearVisib(result.InSight, VisibBit(full.MapXSize, g.At.GX, g.At.GY, g.At.GH));
     }
   result.Visibility = s.VisibMap;
+  result.Past = std::move(history.Past);
   result.Seen = NextLedger(history.Seen, turn, result.InSight, result.Visibility);
 
   result.PlayerMap = PlayerMapWorld(s);

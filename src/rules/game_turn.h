@@ -23,10 +23,19 @@
 namespace rules {
 
 // What an empire brings from last turn.
+// An empire's own figures of one turn, as its player's report gave them.
+struct FiguresAt {
+  uint16_t Turn = 0;
+  std::size_t SmallHexes = 0, Explored = 0;
+  bool operator==(const FiguresAt&) const = default;
+};
+
 struct EmpireHistory {
   ASichtbarFeld Explored;               // last turn's exploration
   Ledger Seen;                          // matched to Explored (MatchLedger)
   std::optional<model::World> LastMap;  // last turn's player map, when there is one
+  // The figures of the turns before, from his last report, oldest first.
+  std::vector<FiguresAt> Past;
 };
 
 struct TurnRules {
@@ -49,6 +58,7 @@ struct EmpireTurn {
   std::vector<model::AgeMark> Marks;
   // Counted once the allies' maps are shared (CountFigures), on PlayerMap.
   EmpireFigures Figures;
+  std::vector<FiguresAt> Past;  // as the history brought them
 };
 
 // Builds the player map of kennung from the full map, what the empire

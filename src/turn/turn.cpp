@@ -1,8 +1,10 @@
 #include "turn/turn.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -13,13 +15,17 @@
 #include "platform/sha256.h"
 #include "platform/thread_pool.h"
 #include "render/map_window.h"
+#include "render/political_picture.h"
 #include "render/world_picture.h"
 #include "report/mail.h"
+#include "report/master_map.h"
 #include "report/master_page.h"
 #include "report/outbox.h"
+#include "report/political_json.h"
 #include "report/turn_summary.h"
 #include "rules/alliance.h"
 #include "rules/empire_stats.h"
+#include "turn/chronicle_folders.h"
 #include "turn/turn_files.h"
 #include "turn/turn_folder.h"
 #include "turn/turn_jobs.h"
@@ -30,23 +36,61 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A relative path as a link: every byte but letters, digits, "-._~" and
+// the slashes percent-encoded, so that no name can end or change the link.
+std::string UrlPath(const fs::path& p) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string url;
+  for (const unsigned char c : p.generic_string()) {
+    if (std::isalnum(c) ||
+        std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += Hex[c >> 4];
+      url += Hex[c & 15];
+    }
+  }
+  return url;
+}
+
 // The game master's page: every empire's figures and the whole world.
 std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
-                         const std::vector<report::EmpireSummary>& summaries) {
+                         const std::vector<report::EmpireSummary>& summaries,
+                         const std::vector<EmpireFiles>& empires) {
   std::vector<uint8_t> world;
   render::PictureSize size{0, 0};
+  std::string mapJson;
   if (r.PictureSize > 0) {
-    world = render::WorldPng(in.Full, r.PictureSize, true);
-    size = render::WorldPictureSize(in.Full, r.PictureSize);
+    std::vector<const rules::EmpireTurn*> turns;
+    for (const EmpireFiles& e : empires) turns.push_back(&e.Turn);
+    mapJson = report::MasterMapJson(in.Full, turns, r.PictureSize);
+    platform::Surface map =
+        render::PoliticalPicture(in.Full, r.PictureSize, report::PoliticalLegend(in.Full));
+    size = {map.Width, map.Height};
+    world = render::EncodePoliticalPng(std::move(map));
   }
-  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height);
+  // Last turn's summary and page, where --previous holds them.
+  report::LastTurn last;
+  std::optional<report::TurnRecord> summary;
+  if (!r.Previous.empty()) {
+    std::string why;
+    summary = ReadTurnFolder(r.Previous, why);
+    if (summary) last.Summary = &*summary;
+    std::error_code ec;
+    const fs::path page = fs::absolute(fs::path(r.Previous) / "index.html", ec).lexically_normal();
+    if (fs::exists(page, ec))
+      last.Page = UrlPath(page.lexically_relative(fs::absolute(r.Out, ec).lexically_normal()));
+  }
+  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height, last,
+                            mapJson);
 }
 
 // Refuses outputs that would replace an input or one another, or that
 // cannot be written, before anything is.
 bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outputs,
                   Refusals& refused) {
-  if (const auto clash = FindOutputClash(r.Out, outputs, in.Names)) {
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Names, r.Jobs)) {
     if (clash->OtherIsInput && platform::SameFile(clash->Other, r.Map))
       refused.push_back(
           FileRefusal(r.Out, "holds the map itself, which " + clash->Output + " would replace"));
@@ -57,12 +101,12 @@ bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs&
     return false;
   }
   // Last turn's folder stays as it was, inputs of this turn or not.
-  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous)) {
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous, r.Jobs)) {
     refused.push_back(
         FileRefusal(clash->Output, "leads to " + clash->Other + ", a file of --previous"));
     return false;
   }
-  if (const auto target = FindRefusedTarget(r.Out, outputs)) {
+  if (const auto target = FindRefusedTarget(r.Out, outputs, r.Jobs)) {
     refused.push_back(
         FileRefusal(target->File, "cannot be written: " + platform::WriteErrorText(target->Error)));
     return false;
@@ -106,7 +150,7 @@ bool Commit(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outpu
   if (!MakeFolder(r.Out, refused) || !HoldFolder(lock, r.Out, refused)) return false;
   const std::string outbox = (fs::path(r.Out) / "outbox").string();
   if (in.Mail && !MakeFolder(outbox, refused)) return false;
-  if (const auto failed = CommitTurnFolder(r.Out, outputs, manifest, r.AfterStep)) {
+  if (const auto failed = CommitTurnFolder(r.Out, outputs, manifest, r.Jobs, r.AfterStep)) {
     refused.push_back(
         FileRefusal(failed->File, "cannot be written: " + platform::WriteErrorText(failed->Error)));
     return false;
@@ -196,7 +240,7 @@ TurnResult PlayTurn(const TurnRequest& r) {
                                          in.Mail ? DigestOf(in, in.Mail->File) : std::string()};
   MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
                      report::TurnText(turn, summaryInputs, summaries),
-                     MasterPageOf(r, in, summaries)};
+                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, summaries, empires)};
   const TurnOutputs outputs = TurnFiles(empires, master);
   if (!CheckOutputs(r, in, outputs, result.Refused) ||
       !Commit(r, in, outputs, lock, result.Refused))

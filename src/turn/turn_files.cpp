@@ -27,6 +27,7 @@ TurnOutputs TurnFiles(std::vector<EmpireFiles>& empires, MasterFiles& master) {
   }
   outputs.Add("turn.json", master.SummaryJson);
   outputs.Add("turn.txt", master.SummaryText);
+  outputs.Add("political.json", master.Political);
   outputs.Add("index.html", master.Page);
   return outputs;
 }

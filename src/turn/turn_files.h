@@ -24,12 +24,12 @@ struct EmpireFiles {
 
 // The game master's files.
 struct MasterFiles {
-  std::string SummaryJson, SummaryText, Page;
+  std::string SummaryJson, SummaryText, Political, Page;
 };
 
 // Per empire L.map, L.png (with a picture), L.txt, L.vis, L.seen,
 // L.changes.txt, L.json, L.html and outbox/L.eml (with a message), then
-// turn.json, turn.txt and index.html.  The contents are moved out of
+// turn.json, turn.txt, political.json and index.html.  The contents are moved out of
 // empires and master.
 TurnOutputs TurnFiles(std::vector<EmpireFiles>& empires, MasterFiles& master);
 

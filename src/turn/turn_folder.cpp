@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/sha256.h"
 #include "platform/thread_pool.h"
+#include "platform/write_files.h"
 
 namespace turn {
 
@@ -47,27 +48,45 @@ std::string ManifestLine(const std::string& digest, const std::string& name) {
 }  // namespace
 
 std::optional<OutputClash> FindOutputClash(const std::string& folder, const TurnOutputs& outputs,
-                                           const std::vector<std::string>& inputs) {
-  // Each name's file once, so that a turn of many files stays cheap.
-  std::map<std::string, std::string> inputOf, outputOf;
-  for (const std::string& input : inputs) inputOf.emplace(platform::FileKey(input), input);
-  for (const std::string& name : OutputNames(folder, outputs)) {
+                                           const std::vector<std::string>& inputs, int threads) {
+  // Each name's file once, so that a turn of many files stays cheap; the
+  // looks at the file system, one job per name, come first.
+  const std::vector<std::string> names = OutputNames(folder, outputs);
+  std::vector<std::string> inputKeys(inputs.size()), writtenKeys(names.size()),
+      nameKeys(names.size());
+  platform::RunJobs(inputs.size() + names.size(), threads, [&](std::size_t i) {
+    if (i < inputs.size()) {
+      inputKeys[i] = platform::FileKey(inputs[i]);
+      return;
+    }
+    const std::string& name = names[i - inputs.size()];
     const std::string target = platform::WriteTargetName(name);
-    const std::string written = platform::FileKey(target.empty() ? name : target);
-    for (const std::string& key : {written, platform::FileKey(name)})
+    writtenKeys[i - inputs.size()] = platform::FileKey(target.empty() ? name : target);
+    nameKeys[i - inputs.size()] = platform::FileKey(name);
+  });
+  std::map<std::string, std::string> inputOf, outputOf;
+  for (std::size_t i = 0; i < inputs.size(); ++i) inputOf.emplace(inputKeys[i], inputs[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (const std::string& key : {writtenKeys[i], nameKeys[i]})
       if (const auto in = inputOf.find(key); in != inputOf.end())
-        return OutputClash{name, in->second, true};
-    const auto [at, fresh] = outputOf.emplace(written, name);
-    if (!fresh) return OutputClash{name, at->second, false};
+        return OutputClash{names[i], in->second, true};
+    const auto [at, fresh] = outputOf.emplace(writtenKeys[i], names[i]);
+    if (!fresh) return OutputClash{names[i], at->second, false};
   }
   return std::nullopt;
 }
 
-std::optional<WriteFailure> FindRefusedTarget(const std::string& folder,
-                                              const TurnOutputs& outputs) {
-  for (const std::string& name : OutputNames(folder, outputs))
-    if (platform::TargetOf(name) == platform::WriteTarget::Refused)
-      return WriteFailure{name, errno};
+std::optional<WriteFailure> FindRefusedTarget(const std::string& folder, const TurnOutputs& outputs,
+                                              int threads) {
+  const std::vector<std::string> names = OutputNames(folder, outputs);
+  std::vector<int> refused(names.size(), 0);
+  platform::RunJobs(names.size(), threads, [&](std::size_t i) {
+    errno = 0;
+    if (platform::TargetOf(names[i]) == platform::WriteTarget::Refused)
+      refused[i] = errno != 0 ? errno : EINVAL;
+  });
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (refused[i] != 0) return WriteFailure{names[i], refused[i]};
   return std::nullopt;
 }
 
@@ -119,7 +138,7 @@ bool ManifestText(const std::string& folder, const TurnOutputs& outputs,
 }
 
 std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const TurnOutputs& outputs,
-                                             const std::string& manifest,
+                                             const std::string& manifest, int threads,
                                              const std::function<void()>& afterStep) {
   auto step = [&] {
     if (afterStep) afterStep();
@@ -133,13 +152,16 @@ std::optional<WriteFailure> CommitTurnFolder(const std::string& folder, const Tu
   std::error_code ec;
   if (fs::is_regular_file(fs::symlink_status(manifestName, ec))) {
     if (!fs::remove(manifestName, ec)) return WriteFailure{manifestName, ec.value()};
+    // Gone for good before any new file takes its name.
+    platform::SyncFolder(folder);
     step();
   }
-  for (const OutputFile& f : outputs.Files()) {
-    const std::string name = InFolder(folder, f.Name);
-    if (!platform::WriteFileAtomically(name, f.Bytes)) return WriteFailure{name, errno};
-    step();
-  }
+  // The files together, the manifest once all of them are on disk.
+  std::vector<platform::FileToWrite> files;
+  for (const OutputFile& f : outputs.Files()) files.push_back({InFolder(folder, f.Name), &f.Bytes});
+  if (const std::size_t failed = platform::WriteFilesAtomically(files, threads, step);
+      failed < files.size())
+    return WriteFailure{files[failed].Name, errno};
   if (!platform::WriteFileAtomically(manifestName, {manifest.begin(), manifest.end()}))
     return WriteFailure{manifestName, errno};
   step();

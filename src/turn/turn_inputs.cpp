@@ -8,6 +8,8 @@
 
 #include "model/map_image.h"
 #include "platform/files.h"
+#include "platform/thread_pool.h"
+#include "report/player_history.h"
 #include "report/turn_summary.h"
 #include "rules/empire_stats.h"
 #include "rules/ledger.h"
@@ -127,6 +129,17 @@ std::optional<Brought> ReadHistory(const model::World& full, const TurnRequest& 
     if (bytes.size() == mapLimit) bytes.clear();
     read.push_back({map, std::move(bytes)});
   }
+  // His figures of the turns before, from his last report; one that does
+  // not read as a report starts the history again.
+  const std::string report = InFolder(previous, kennung, ".json");
+  constexpr std::size_t ReportLimit = std::size_t{64} << 20;
+  if (!ReadPrevious(report, ReportLimit, bytes, refused)) return std::nullopt;
+  if (!bytes.empty()) {
+    b.History.Past =
+        report::PastFigures({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (bytes.size() == ReportLimit) bytes.clear();
+    read.push_back({report, std::move(bytes)});
+  }
   return b;
 }
 
@@ -184,6 +197,7 @@ bool NumberTheTurn(const TurnRequest& r, std::vector<Brought>& brought, TurnInpu
   for (Brought& b : brought) {
     if (!b.HasLedger) b.History.Seen.Turn = static_cast<uint16_t>(turn - 1);
     rules::MatchLedger(b.History.Seen, b.History.Explored);
+    std::erase_if(b.History.Past, [turn](const rules::FiguresAt& f) { return f.Turn >= turn; });
     in.Histories.push_back(std::move(b.History));
   }
   return true;
@@ -261,14 +275,30 @@ std::optional<TurnInputs> ReadTurnInputs(const TurnRequest& r, Refusals& refused
   in.Names.push_back(r.Map);
   if (!CheckRemembering(r, refused)) return std::nullopt;
   if (!r.Sightings.empty() && !ReadSightings(r.Sightings, in, refused)) return std::nullopt;
-  std::vector<Brought> brought;
-  for (char kennung : in.Empires) {
+  for (char kennung : in.Empires)
     if (!r.Previous.empty())
       for (const char* extension : {".vis", ".seen", ".map"})
         in.Names.push_back(InFolder(r.Previous, kennung, extension));
-    auto b = ReadHistory(in.Full, r, kennung, in.Read, refused);
-    if (!b) return std::nullopt;
-    brought.push_back(std::move(*b));
+  // Each empire's files of last turn apart from the others', one job each;
+  // then in the empires' order, as read one after the other: the first
+  // that fails is the one told.
+  struct Read {
+    std::optional<Brought> History;
+    std::vector<InputFile> Files;
+    Refusals Refused;
+  };
+  std::vector<Read> reads(in.Empires.size());
+  platform::RunJobs(reads.size(), r.Jobs, [&](std::size_t i) {
+    reads[i].History = ReadHistory(in.Full, r, in.Empires[i], reads[i].Files, reads[i].Refused);
+  });
+  std::vector<Brought> brought;
+  for (Read& e : reads) {
+    if (!e.History) {
+      refused.insert(refused.end(), e.Refused.begin(), e.Refused.end());
+      return std::nullopt;
+    }
+    for (InputFile& f : e.Files) in.Read.push_back(std::move(f));
+    brought.push_back(std::move(*e.History));
   }
   if (!NumberTheTurn(r, brought, in, refused)) return std::nullopt;
   if (!r.Previous.empty()) in.Previous = FilesBelow(r.Previous);

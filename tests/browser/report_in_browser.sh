@@ -8,15 +8,8 @@
 set -euo pipefail
 tarchart="$1" world="$2" pictures="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-missing=""
-command -v chromium >/dev/null || missing+=" chromium"
-command -v node >/dev/null || missing+=" node"
-[ -d "$here/node_modules/playwright-core" ] || missing+=" playwright-core (npm ci in tests/browser)"
-if [ -n "$missing" ]; then
-  echo "report_in_browser: missing:$missing" >&2
-  [ "${CI:-}" = true ] && exit 1
-  exit 77
-fi
+source "$here/browser_tools.sh"
+need_browser report_in_browser
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$world" "$work/welt.map" "$work/welt2.map"

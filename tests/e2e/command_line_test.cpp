@@ -56,6 +56,9 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
            ": --zoom must be a zoom step 1..8, as the zoom bar numbers them" + see + command +
            " --help)\n";
   };
+  const std::string political =
+      "tarchart: render: --political goes with neither --owners nor --empire" + see +
+      "render --help)\n";
   const std::string notPng =
       "tarchart: render: -o must name a .png or .svg file" + see + "render --help)\n";
   const Refusal refusals[] = {
@@ -103,6 +106,10 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
        "tarchart: render: --owners takes no value" + see + "render --help)\n"},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A"},
        "tarchart: render: --empire and --visibility go together" + see + "render --help)\n"},
+      {{"render", "welt.map", "-o", "w.png", "--political", "--owners"}, political},
+      {{"render", "welt.map", "-o", "w.png", "--political", "--empire", "A", "--visibility",
+        "v.vis"},
+       political},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "fehlt.vis"},
        "tarchart: fehlt.vis: cannot be opened: No such file or directory\n"},
       {{"render", "welt.map", "-o", "w.png", "--empire", "A", "--visibility", "fremd.vis"},
@@ -197,13 +204,14 @@ TEST(CommandLine, RefusedArgumentsAndUnreadableInputs) {
     EXPECT_FALSE(run.Exists(name)) << name;
 }
 
-// The largest picture needs some hundred megabytes; without them render
-// fails with its line and leaves nothing behind.
+// The largest picture, drawn and deflated in bands, needs some tens of
+// megabytes; without them render fails with its line and leaves nothing
+// behind.
 TEST(CommandLine, APictureThatFindsNoMemoryFailsWithItsLine) {
   ScriptRun run;
   run.WriteFile("welt.map", model::EncodeMap(fixture::BlankWorld(42, 27)));
   testing_support::RunInChild([&] {
-    const rlimit limit{200 << 20, 200 << 20};
+    const rlimit limit{40 << 20, 40 << 20};
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
     if (run.RunArguments({"check", "welt.map"}) != 0)
       testing_support::SkipChild("the program does not start under a memory limit here");
@@ -224,7 +232,7 @@ TEST(CommandLine, ATurnWhosePicturesFindNoMemoryFailsWithItsLine) {
   run.WriteFile("welt.map", model::EncodeMap(w));
   std::filesystem::create_directory(run.Path("leer"));
   testing_support::RunInChild([&] {
-    const rlimit limit{200 << 20, 200 << 20};
+    const rlimit limit{40 << 20, 40 << 20};
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
     if (run.RunArguments({"check", "welt.map"}) != 0)
       testing_support::SkipChild("the program does not start under a memory limit here");

@@ -16,6 +16,7 @@
 #include "model/map_image.h"
 #include "model/world.h"
 #include "render/map_window.h"
+#include "render/political_palette.h"
 #include "render/report_picture.h"
 #include "rules/player_map_file.h"
 #include "support/screenshot.h"
@@ -217,6 +218,53 @@ TEST(RenderCommand, EveryFormOfTheOutputNameWritesTheSamePicture) {
   EXPECT_EQ(a.Height, expected.Height);
   for (const char* name : {"b.PNG", "c.Png", "d.png"})
     EXPECT_EQ(run.ReadBytes(name), run.ReadBytes("a.png")) << name;
+}
+
+// The political map as a file: an 8-bit PNG in the political palette,
+// the map where the world picture has it and the legend below.
+TEST(RenderCommand, ThePoliticalMapIsAnEightBitPngInItsOwnPalette) {
+  ScriptRun run;
+  ASSERT_EQ(run.RunArguments({"demo", "welt.map", "--size", "4x2", "--empires", "2"}), 0);
+  ASSERT_EQ(run.RunArguments({"render", "welt.map", "-o", "p.png", "--political", "--zoom", "6"}),
+            0)
+      << run.Stderr;
+  const screens::PngFile png = screens::ReadPngFile(run.Path("p.png"));
+  ASSERT_TRUE(png.Read);
+  EXPECT_EQ(png.BitDepth, 8);
+  ASSERT_EQ(png.Palette.size(), 256u);
+  EXPECT_EQ(png.Palette[render::EmpireColour('R').value()], (platform::Rgb{255, 0, 16}));
+  EXPECT_EQ(png.Palette[render::PoliticalSea], render::SeaRgb);
+  const model::World w = Load(run, "welt.map");
+  const int h = geometry::HexSize[5];
+  EXPECT_EQ(png.Width, render::WorldPictureSize(w, h).Width);
+  EXPECT_GT(png.Height, render::WorldPictureSize(w, h).Height);
+  // The land of each empire's capital in its colour, above the letter.
+  for (char k : {'A', 'B'}) {
+    int found = 0;
+    for (int gx = 1; gx <= w.MapXSize; ++gx)
+      for (int gy = 1; gy <= w.MapYSize; ++gy)
+        for (int n = 1; n <= model::SmallHexes; ++n) {
+          const model::HexFeld& f = model::Cell(w, gx, gy, n);
+          if (f.Besitzer != k || f.Orte != 0) continue;
+          const std::optional<geometry::Point> c = AsTheWindow(w, h, gx, gy, n);
+          EXPECT_EQ(png.Picture.Pixels[(c->Y - 9) * png.Width + c->X], render::EmpireColour(k))
+              << gx << "/" << gy << ":" << n;
+          ++found;
+        }
+    EXPECT_GT(found, 0) << k;
+  }
+  // As vectors: the same colours, every part placed by a name the drawing defines.
+  ASSERT_EQ(run.RunArguments({"render", "welt.map", "-o", "p.svg", "--political"}), 0)
+      << run.Stderr;
+  const std::string svg = run.ReadFile("p.svg");
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  for (const char* colour : {"#f0a3ff", "#0075dc", "#a8a088", "#484854"})
+    EXPECT_NE(svg.find(std::string("fill=\"") + colour + "\""), std::string::npos) << colour;
+  for (std::size_t at = svg.find("href=\"#"); at != std::string::npos;
+       at = svg.find("href=\"#", at + 1)) {
+    const std::string id = svg.substr(at + 7, svg.find('"', at + 7) - at - 7);
+    ASSERT_NE(svg.find("id=\"" + id + "\""), std::string::npos) << id;
+  }
 }
 
 }  // namespace

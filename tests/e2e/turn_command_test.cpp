@@ -48,7 +48,8 @@ std::set<std::string> FilesIn(const std::filesystem::path& dir) {
 
 // The files a turn writes for the empires given.
 std::set<std::string> TurnFiles(const std::string& empires, bool pictures) {
-  std::set<std::string> names{"MANIFEST.sha256", "turn.json", "turn.txt", "index.html"};
+  std::set<std::string> names{"MANIFEST.sha256", "turn.json", "turn.txt", "political.json",
+                              "index.html"};
   for (char e : empires)
     for (const char* extension :
          {".map", ".txt", ".vis", ".seen", ".changes.txt", ".json", ".html"})
@@ -170,8 +171,9 @@ TEST(TurnCommand, ThreadsWriteTheFilesOfOneThread) {
     ASSERT_EQ(run.RunArguments(args), 0) << run.Stderr;
     const std::string lines = run.Stderr;
     const std::set<std::string> files = FilesIn(run.Path("eins-" + previous));
-    // Eight per empire, the summary, the game master's page, the manifest.
-    ASSERT_EQ(files.size(), 12u * 8 + 4);
+    // Eight per empire, the summary, political.json, the game master's
+    // page, the manifest.
+    ASSERT_EQ(files.size(), 12u * 8 + 5);
     for (const std::vector<std::string>& jobs :
          {std::vector<std::string>{"--jobs", "4"}, std::vector<std::string>{"--jobs=30"},
           std::vector<std::string>{}}) {

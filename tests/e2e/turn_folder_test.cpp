@@ -212,8 +212,8 @@ TEST(TurnFolder, TheSameInputsGiveTheSameBytes) {
   ASSERT_EQ(run.RunArguments(Into(SecondTurn, "eins")), 0) << run.Stderr;
   ASSERT_EQ(run.RunArguments(Into(SecondTurn, "zwei")), 0) << run.Stderr;
   const auto first = Contents(run, "eins");
-  EXPECT_EQ(first.size(), 4u + 8 * 2)
-      << "turn.json, turn.txt, index.html, the manifest and 8 per empire";
+  EXPECT_EQ(first.size(), 5u + 8 * 2)
+      << "turn.json, turn.txt, political.json, index.html, the manifest and 8 per empire";
   EXPECT_EQ(Contents(run, "zwei"), first);
   // Again into the same folder: the same bytes, nothing left over.
   ASSERT_EQ(run.RunArguments(Into(SecondTurn, "eins")), 0) << run.Stderr;

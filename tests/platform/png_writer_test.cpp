@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -41,6 +42,15 @@ screens::Image ColourNumbers(const platform::Surface& s) {
 
 class PngWriter : public ::testing::Test {
  protected:
+  // The file's bytes read back by libpng.
+  screens::PngFile ReadBack(const std::vector<uint8_t>& bytes) {
+    const auto path = dir_.Path() / "read.png";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return {};
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    std::fclose(f);
+    return written ? ReadPngFile(path) : screens::PngFile{};
+  }
   testing_support::ScratchDir dir_;
 };
 
@@ -129,12 +139,7 @@ TEST_F(PngWriter, SurfacesAreReadBackPixelForPixel) {
     const std::array<platform::Rgb, 16> palette = platform::PaletteRgb(surface.Palette);
     const std::vector<uint8_t> bytes = platform::EncodePng(std::move(surface));
     ASSERT_FALSE(bytes.empty());
-    const auto path = dir_.Path() / "surface.png";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
-    const screens::PngFile r = ReadPngFile(path);
+    const screens::PngFile r = ReadBack(bytes);
     ASSERT_TRUE(r.Read);
     EXPECT_EQ(r.BitDepth, 4);
     EXPECT_EQ(r.Picture, want);
@@ -142,6 +147,54 @@ TEST_F(PngWriter, SurfacesAreReadBackPixelForPixel) {
     EXPECT_EQ(r.Palette[3].G, palette[3].G);
     EXPECT_EQ(r.Palette[3].R, palette[3].R);
   }
+}
+
+// The IDAT chunks' data joined: the zlib stream.
+std::vector<uint8_t> ZlibStream(const std::vector<uint8_t>& png) {
+  std::vector<uint8_t> stream;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    const std::size_t length =
+        std::size_t{png[at]} << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+    if (std::equal(png.begin() + at + 4, png.begin() + at + 8, "IDAT"))
+      stream.insert(stream.end(), png.begin() + at + 8, png.begin() + at + 8 + length);
+    at += 12 + length;
+  }
+  return stream;
+}
+
+// Bands of one row, of a few rows and of the whole picture, made out of
+// order on several threads, each deflated on its own: one stream that
+// libpng reads back whole, its checksum made from the bands' own.
+TEST_F(PngWriter, BandsJoinIntoOneStream) {
+  const platform::Surface surface = Patterned(301, 23, true);
+  const std::array<platform::Rgb, 16> palette = platform::PaletteRgb(surface.Palette);
+  for (const int bandRows : {1, 2, 7, 22, 23, 500}) {
+    SCOPED_TRACE(bandRows);
+    const std::vector<uint8_t> bytes = platform::EncodePngBands(
+        surface.Width, surface.Height, palette, bandRows, 4, [&](int top, int rows, uint8_t* out) {
+          platform::PackPngRows(surface.Pixels.data() + top * surface.Width, surface.Width, rows,
+                                out);
+        });
+    ASSERT_FALSE(bytes.empty());
+    const screens::PngFile r = ReadBack(bytes);
+    ASSERT_TRUE(r.Read);
+    EXPECT_EQ(r.Picture, ColourNumbers(surface));
+    // libpng reads no further than the rows; zlib checks the checksum too.
+    const std::vector<uint8_t> stream = ZlibStream(bytes);
+    std::vector<uint8_t> rows(platform::PngRowBytes(surface.Width) * surface.Height + 1);
+    uLongf length = rows.size();
+    EXPECT_EQ(uncompress(rows.data(), &length, stream.data(), stream.size()), Z_OK);
+    EXPECT_EQ(length, rows.size() - 1);
+  }
+  EXPECT_TRUE(platform::EncodePngBands(5, 5, palette, 0, 1, [](int, int, uint8_t*) {}).empty());
+}
+
+// The bands are cut by the picture's size alone.
+TEST_F(PngWriter, TheBytesDoNotDependOnTheThreads) {
+  const platform::Surface surface = Patterned(2000, 1200, true);
+  const std::vector<uint8_t> one = platform::EncodePng(platform::Surface(surface), 1);
+  EXPECT_EQ(platform::EncodePng(platform::Surface(surface), 3), one);
+  EXPECT_EQ(platform::EncodePng(platform::Surface(surface), 16), one);
 }
 
 TEST_F(PngWriter, AnEmptySurfaceHasNoFile) {

@@ -127,6 +127,39 @@ TEST(MasterPage, EachColumnItsOwnFigureTheFullMapsBeside) {
       << page;
 }
 
+// Each figure's change since the last turn, counted on the full map: A
+// grew, B lost, C was not in the last turn; and the link to its page.
+TEST(MasterPage, EachFigureWithItsChangeSinceTheLastTurn) {
+  TurnRecord before;
+  before.Turn = 3;
+  before.Empires = {{'A', 20, 100, 3}, {'B', 12, 60, 1}};
+  const std::string page =
+      MasterPage("TARVOLAN", 4, Empires(), {}, 0, 0, {&before, "../zug%203/index.html"});
+  EXPECT_NE(page.find("<p><a id=\"letzter-zug\" href=\"../zug%203/index.html\">Der letzte Zug "
+                      "(3)</a></p>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<tr><td>A</td><td class=\"zahl\">120 von 2880<span class=\"seit\"> (+20)"
+                      "</span></td><td class=\"zahl\">40</td><td class=\"zahl\">25 (ganze "
+                      "Karte: 26)<span class=\"seit\"> (+6)</span></td><td class=\"zahl\">2 "
+                      "(ganze Karte: 3)<span class=\"seit\"> (±0)</span></td>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<tr><td>B</td><td class=\"zahl\">60 von 2880<span class=\"seit\"> (±0)"
+                      "</span></td><td class=\"zahl\">60</td><td class=\"zahl\">10<span "
+                      "class=\"seit\"> (−2)</span></td><td class=\"zahl\">1<span "
+                      "class=\"seit\"> (±0)</span></td>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<tr><td>C</td><td class=\"zahl\">0 von 2880<span class=\"seit\"> (neu)"),
+            std::string::npos)
+      << page;
+  // Without the last turn, none of it.
+  const std::string alone = MasterPage("TARVOLAN", 4, Empires(), {}, 0, 0);
+  EXPECT_EQ(alone.find("letzter-zug"), std::string::npos);
+  EXPECT_EQ(alone.find("class=\"seit\""), std::string::npos);
+}
+
 TEST(MessageBody, TheFiguresOfTheReport) {
   rules::EmpireTurn t;
   t.Kennung = 'A';

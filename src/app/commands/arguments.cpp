@@ -83,7 +83,8 @@ std::optional<Arguments> ParseArguments(const CommandLine& line,
     out.Options.emplace(spec->Name, value);
     if (spec->Repeatable) out.Values[std::string(spec->Name)].emplace_back(value);
   }
-  if (out.Positional.size() != positionalCount) {
+  if (out.Positional.size() < positionalCount ||
+      (out.Positional.size() > positionalCount && !line.OrMore)) {
     UsageError(command, out.Positional.size() < positionalCount
                             ? "a file name is missing"
                             : "unexpected argument \"" + out.Positional[positionalCount] + "\"");

@@ -23,12 +23,13 @@ struct OptionSpec {
 };
 
 // What a command takes: its name, its help text, its options and how many
-// positional arguments.
+// positional arguments (or at least how many, with OrMore).
 struct CommandLine {
   std::string_view Command;
   std::string_view Help;
   std::span<const OptionSpec> Options;
   std::size_t PositionalCount;
+  bool OrMore = false;
 };
 
 struct Arguments {

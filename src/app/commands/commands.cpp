@@ -7,9 +7,9 @@ Command FindCommand(std::string_view name) {
     std::string_view Name;
     Command Run;
   };
-  static constexpr Entry Table[] = {{"render", Render}, {"stats", Stats}, {"check", Check},
-                                    {"turn", Turn},     {"demo", Demo},   {"edit", Edit},
-                                    {"diff", Diff}};
+  static constexpr Entry Table[] = {{"render", Render}, {"stats", Stats},        {"check", Check},
+                                    {"turn", Turn},     {"demo", Demo},          {"edit", Edit},
+                                    {"diff", Diff},     {"chronicle", Chronicle}};
   for (const Entry& e : Table)
     if (e.Name == name) return e.Run;
   return nullptr;

@@ -20,5 +20,6 @@ int Turn(std::span<const char* const> args);
 int Demo(std::span<const char* const> args);
 int Edit(std::span<const char* const> args);
 int Diff(std::span<const char* const> args);
+int Chronicle(std::span<const char* const> args);
 
 }  // namespace app::commands

@@ -1,6 +1,7 @@
-// tarchart render MAP -o FILE.png|FILE.svg [--zoom 1..8] [--owners]
+// tarchart render MAP -o FILE.png|FILE.svg [--zoom 1..8] [--owners | --political]
 //                [--empire L --visibility FILE [--whole]]: the whole world as
-// one picture, or the picture a player receives, in pixels or as vectors.
+// one picture, its political map, or the picture a player receives, in
+// pixels or as vectors.
 
 #include <cctype>
 #include <iostream>
@@ -13,9 +14,13 @@
 #include "geometry/hex_layout.h"
 #include "graph/graph.h"
 #include "platform/files.h"
+#include "platform/thread_pool.h"
+#include "render/political_picture.h"
+#include "render/political_vectors.h"
 #include "render/report_picture.h"
 #include "render/svg_picture.h"
 #include "render/world_picture.h"
+#include "report/political_json.h"
 #include "rules/player_map_file.h"
 #include "rules/visibility.h"
 #include "turn/player_picture.h"
@@ -26,7 +31,7 @@ namespace app::commands {
 namespace {
 
 constexpr std::string_view Help =
-    "Usage: tarchart render MAP -o FILE.png|FILE.svg [--zoom 1..8] [--owners]\n"
+    "Usage: tarchart render MAP -o FILE.png|FILE.svg [--zoom 1..8] [--owners | --political]\n"
     "                      [--empire L --visibility FILE [--whole]\n"
     "                      [--other-empire]]\n"
     "The whole world as one indexed PNG in the program's colours: every great\n"
@@ -38,6 +43,11 @@ constexpr std::string_view Help =
     "  --zoom N           zoom step 1..8 as the zoom bar numbers them (small\n"
     "                     hexes 7 to 66 pixels high)\n"
     "  --owners           each small hex with its owner's letter\n"
+    "  --political        the political map: each small hex in its owner's\n"
+    "                     colour with his letter, unowned land and sea muted,\n"
+    "                     places and great-hex outlines, a legend of the\n"
+    "                     empires; an 8-bit PNG in a palette of its own (as\n"
+    "                     SVG without the legend)\n"
     "  --empire L         with --visibility: the player map of empire L for\n"
     "  --visibility FILE  that visibility file, as its player may see it:\n"
     "                     unexplored small hexes hatched over black, the\n"
@@ -49,8 +59,8 @@ constexpr std::string_view Help =
     "                     empire's (C.vis for --empire A); refused otherwise\n";
 
 constexpr OptionSpec Options[] = {
-    {"--output", true},     {"--zoom", true},   {"--owners", false},      {"--empire", true},
-    {"--visibility", true}, {"--whole", false}, {"--other-empire", false}};
+    {"--output", true}, {"--zoom", true},       {"--owners", false}, {"--political", false},
+    {"--empire", true}, {"--visibility", true}, {"--whole", false},  {"--other-empire", false}};
 
 constexpr CommandLine Line{"render", Help, Options, 1};
 
@@ -83,6 +93,8 @@ int Render(std::span<const char* const> args) {
     return UsageError(Line.Command, "--empire and --visibility go together");
   if (a->Has("--whole") && !a->Has("--empire"))
     return UsageError(Line.Command, "--whole goes with --empire");
+  if (a->Has("--political") && (a->Has("--owners") || a->Has("--empire")))
+    return UsageError(Line.Command, "--political goes with neither --owners nor --empire");
   if (a->Has("--other-empire") && !a->Has("--empire"))
     return UsageError(Line.Command, "--other-empire goes with --empire");
   std::optional<char> empire;
@@ -128,8 +140,14 @@ int Render(std::span<const char* const> args) {
   }
   graph::LoadFonts(graph::FontFolder());
   const int size = geometry::HexSize[*zoom];
-  return WriteOutput(out, svg ? Bytes(render::WorldSvg(*w, size, a->Has("--owners")))
-                              : render::WorldPng(*w, size, a->Has("--owners")))
+  if (a->Has("--political"))
+    return WriteOutput(out, svg ? Bytes(render::PoliticalSvg(*w, size))
+                                : render::PoliticalPng(*w, size, report::PoliticalLegend(*w)))
+               ? Success
+               : BadUsage;
+  return WriteOutput(
+             out, svg ? Bytes(render::WorldSvg(*w, size, a->Has("--owners")))
+                      : render::WorldPng(*w, size, a->Has("--owners"), {}, platform::CoreCount()))
              ? Success
              : BadUsage;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "platform/machine.h"
@@ -179,6 +180,7 @@ class Window final : public Backend {
 
   void Present(const Shown& what) {
     int height = ImageHeight(what.Active);
+    Rows changed{0, height};
     if (what.Active == Screen::Graphics) {
       std::array<uint32_t, 16> colours;
       auto rgb = PaletteRgb(machine_.Graphics.Palette);
@@ -187,14 +189,15 @@ class Window final : public Backend {
       for (std::size_t i = 0; i < pixels.size(); ++i) xrgb_[i] = colours[pixels[i] & 0x0F];
       textDrawn_ = false;
     } else {
-      UpdateText(what.Cursor);
+      changed = UpdateText(what.Cursor);
     }
-    SDL_Rect source{0, 0, FrameBuffer::Width, height};
-    SDL_UpdateTexture(screen_, &source, xrgb_.data(), FrameBuffer::Width * 4);
-
     int outputWidth = 1, outputHeight = 1;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     Placement p = Place(outputWidth, outputHeight, height);
+    if (PresentRows(what, changed, p)) return;
+
+    SDL_Rect source{0, 0, FrameBuffer::Width, height};
+    SDL_UpdateTexture(screen_, &source, xrgb_.data(), FrameBuffer::Width * 4);
     SDL_FRect target{p.X, p.Y, FrameBuffer::Width * p.Scale, height * p.Scale};
     // Black bars around the picture, reaching a pixel into it so that no
     // seam is left; the picture covers the rest.  Clearing the whole
@@ -208,19 +211,57 @@ class Window final : public Backend {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRectsF(renderer_, bars, 4);
     SDL_RenderCopyF(renderer_, screen_, &source, &target);
-    if (what.Pointer) {
-      float y = static_cast<float>(what.PointerY) * height / FrameBuffer::Height;
-      SDL_FRect arrow{p.X + what.PointerX * p.Scale, p.Y + y * p.Scale, PointerWidth * p.Scale,
-                      PointerHeight * p.Scale};
-      SDL_RenderCopyF(renderer_, pointer_, nullptr, &arrow);
-    }
+    PutPointer(what, p);
     SDL_RenderPresent(renderer_);
   }
 
+  void PutPointer(const Shown& what, const Placement& p) {
+    if (!what.Pointer) return;
+    float y = static_cast<float>(what.PointerY) * ImageHeight(what.Active) / FrameBuffer::Height;
+    SDL_FRect arrow{p.X + what.PointerX * p.Scale, p.Y + y * p.Scale, PointerWidth * p.Scale,
+                    PointerHeight * p.Scale};
+    SDL_RenderCopyF(renderer_, pointer_, nullptr, &arrow);
+  }
+
+  // Pixel rows From .. To - 1 of the picture.
+  struct Rows {
+    int From, To;
+  };
+
+  // Where only some rows changed, the pointer stayed and nothing else asks
+  // for the whole window (a new size, an exposure), only those rows are
+  // copied and scaled; the rest of the frame is still there.  Only under
+  // the software renderer, whose frame is the window's own pixels that a
+  // present leaves as they are, and at a whole scale from a whole pixel,
+  // where rows scale to the same pixels alone as with the rest.  The
+  // pointer is laid over again: its pixels are opaque or clear.
+  bool PresentRows(const Shown& what, Rows changed, const Placement& p) {
+    if (!software_ || redraw_ || what.Active != shown_.Active || what.Pointer != shown_.Pointer ||
+        what.PointerX != shown_.PointerX || what.PointerY != shown_.PointerY)
+      return false;
+    if (changed.From <= 0 && changed.To >= ImageHeight(what.Active)) return false;
+    if (p.Scale != static_cast<float>(static_cast<int>(p.Scale)) ||
+        p.X != static_cast<float>(static_cast<int>(p.X)) ||
+        p.Y != static_cast<float>(static_cast<int>(p.Y)))
+      return false;
+    const int count = changed.To - changed.From;
+    SDL_Rect source{0, changed.From, FrameBuffer::Width, count};
+    SDL_UpdateTexture(screen_, &source, xrgb_.data() + changed.From * FrameBuffer::Width,
+                      FrameBuffer::Width * 4);
+    SDL_FRect target{p.X, p.Y + changed.From * p.Scale, FrameBuffer::Width * p.Scale,
+                     count * p.Scale};
+    SDL_RenderCopyF(renderer_, screen_, &source, &target);
+    PutPointer(what, p);
+    SDL_RenderPresent(renderer_);
+    return true;
+  }
+
   // The text screen is rendered again only when it changed; a blink of the
-  // cursor redraws the cells it leaves and enters.
-  void UpdateText(bool cursorOn) {
+  // cursor redraws the cells it leaves and enters.  Returns the pixel rows
+  // that changed.
+  Rows UpdateText(bool cursorOn) {
     const TextScreen& text = machine_.Text;
+    Rows changed{0, TextPixelHeight};
     if (!textDrawn_ || textGeneration_ != text.Generation) {
       RenderText(text, false, text_);
       ConvertText(1, TextScreen::Rows * 16);
@@ -229,11 +270,19 @@ class Window final : public Backend {
     } else {
       RenderCell(text, cursorX_, cursorY_, false, text_);
       ConvertText((cursorY_ - 1) * 16 + 1, 16);
+      changed = CellRows(cursorY_);
     }
     cursorX_ = text.CursorX;
     cursorY_ = text.CursorY;
     RenderCell(text, cursorX_, cursorY_, cursorOn, text_);
     ConvertText((cursorY_ - 1) * 16 + 1, 16);
+    const Rows now = CellRows(cursorY_);
+    return {std::min(changed.From, now.From), std::max(changed.To, now.To)};
+  }
+
+  static Rows CellRows(int row) {
+    const int from = std::clamp((row - 1) * 16, 0, TextPixelHeight);
+    return {from, std::min(from + 16, TextPixelHeight)};
   }
 
   // Pixel rows first..first+count-1 (1-based) of the text image into XRGB.
@@ -278,6 +327,7 @@ class Window final : public Backend {
   int cursorX_ = 1, cursorY_ = 1;  // where the drawn cursor stands
   Shown shown_;
   bool redraw_ = true;
+  bool software_ = false;  // the software renderer draws into the window's pixels
   uint32_t frameMs_ = 16;
   uint32_t lastPresent_ = 0;
 };
@@ -311,6 +361,9 @@ bool Window::Open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+              std::string_view(info.name) == "software";
   screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                               FrameBuffer::Width, FrameBuffer::Height);
   if (!screen_ || !MakePointer()) {
