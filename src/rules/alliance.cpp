@@ -60,9 +60,9 @@ void ShareMaps(std::vector<EmpireTurn>& turns, const std::vector<Share>& shares,
     ForEachWorldHex(
         b.PlayerMap.MapXSize, b.PlayerMap.MapYSize, [&](int gx, int gy, int gh, std::size_t n) {
           // The ally's map replaces the player's memory unless he saw the
-          // small hex later himself; what is in sight or concealed stays
-          // as his own map shows it.
-          if (!TestVisib(a.Explored, n) || TestVisib(b.InSight, n) || TestVisib(b.Concealed, n) ||
+          // small hex later himself, or as late (what is in sight, seen
+          // this turn); what is concealed from him stays unknown.
+          if (!TestVisib(a.Explored, n) || TestVisib(b.Concealed, n) ||
               TestVisib(given[static_cast<std::size_t>(to)], n))
             return;
           if (TestVisib(b.Visibility, n) &&
