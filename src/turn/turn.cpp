@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -54,22 +55,41 @@ std::string UrlPath(const fs::path& p) {
   return url;
 }
 
+// The game master's world: the political map as a PNG and the page's
+// vector map of it.
+struct MasterPicture {
+  std::vector<uint8_t> Png;
+  render::PictureSize Size{0, 0};
+  std::string MapJson;
+};
+
+// The empires' pictures with the game master's world drawn beside them on
+// the same threads, its PNG deflated in bands on them after.
+std::vector<EmpirePicture> MakeAllPictures(const TurnRequest& r, const TurnInputs& in,
+                                           const std::vector<rules::EmpireTurn>& played,
+                                           MasterPicture& world) {
+  platform::Surface map(0, 0);
+  const std::function<void()> master[] = {
+      [&] {
+        map = render::PoliticalPicture(in.Full, r.PictureSize, report::PoliticalLegend(in.Full));
+      },
+      [&] {
+        std::vector<const rules::EmpireTurn*> turns;
+        for (const rules::EmpireTurn& t : played) turns.push_back(&t);
+        world.MapJson = report::MasterMapJson(in.Full, turns, r.PictureSize);
+      }};
+  std::vector<EmpirePicture> pictures = MakePictures(played, r.PictureSize, r.Jobs, master);
+  if (r.PictureSize > 0) {
+    world.Size = {map.Width, map.Height};
+    world.Png = render::EncodePoliticalPng(std::move(map), 1, r.Jobs);
+  }
+  return pictures;
+}
+
 // The game master's page: every empire's figures and the whole world.
 std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
                          const std::vector<report::EmpireSummary>& summaries,
-                         const std::vector<EmpireFiles>& empires) {
-  std::vector<uint8_t> world;
-  render::PictureSize size{0, 0};
-  std::string mapJson;
-  if (r.PictureSize > 0) {
-    std::vector<const rules::EmpireTurn*> turns;
-    for (const EmpireFiles& e : empires) turns.push_back(&e.Turn);
-    mapJson = report::MasterMapJson(in.Full, turns, r.PictureSize);
-    platform::Surface map =
-        render::PoliticalPicture(in.Full, r.PictureSize, report::PoliticalLegend(in.Full));
-    size = {map.Width, map.Height};
-    world = render::EncodePoliticalPng(std::move(map));
-  }
+                         const MasterPicture& world) {
   // Last turn's summary and page, where --previous holds them.
   report::LastTurn last;
   std::optional<report::TurnRecord> summary;
@@ -82,8 +102,8 @@ std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
     if (fs::exists(page, ec))
       last.Page = UrlPath(page.lexically_relative(fs::absolute(r.Out, ec).lexically_normal()));
   }
-  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height, last,
-                            mapJson);
+  return report::MasterPage(r.Game, in.Number.Turn, summaries, world.Png, world.Size.Width,
+                            world.Size.Height, last, world.MapJson);
 }
 
 // Refuses outputs that would replace an input or one another, or that
@@ -186,7 +206,8 @@ TurnResult PlayTurn(const TurnRequest& r) {
   std::vector<rules::EmpireTurn> played =
       PlayEmpireTurns(in.Full, in.Empires, how, std::move(in.Histories), in.Sightings, r.Jobs);
   rules::ShareMaps(played, r.Shares, in.Full);
-  std::vector<EmpirePicture> pictures = MakePictures(played, r.PictureSize, r.Jobs);
+  MasterPicture world;
+  std::vector<EmpirePicture> pictures = MakeAllPictures(r, in, played, world);
   for (std::size_t i = 0; i < played.size(); ++i)
     if (!pictures[i].Failure.empty()) {
       result.Refused.push_back(FileRefusal(InFolder(r.Out, played[i].Kennung, ".png"),
@@ -240,8 +261,8 @@ TurnResult PlayTurn(const TurnRequest& r) {
                                          in.Mail ? DigestOf(in, in.Mail->File) : std::string()};
   MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
                      report::TurnText(turn, summaryInputs, summaries),
-                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, summaries, empires)};
-  const TurnOutputs outputs = TurnFiles(empires, master);
+                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, summaries, world)};
+  const TurnOutputs outputs = TurnFiles(empires, master, r.Jobs);
   if (!CheckOutputs(r, in, outputs, result.Refused) ||
       !Commit(r, in, outputs, lock, result.Refused))
     result.Told.clear();
