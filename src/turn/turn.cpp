@@ -1,5 +1,6 @@
 #include "turn/turn.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -106,11 +107,17 @@ std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
                             world.Size.Height, last, world.MapJson);
 }
 
+// The names are looked up on a few threads only: the look-ups meet in the
+// same folders' entries, and on many threads they wait for one another
+// longer than one thread would take.
+constexpr int NameCheckThreads = 4;
+
 // Refuses outputs that would replace an input or one another, or that
 // cannot be written, before anything is.
 bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outputs,
                   Refusals& refused) {
-  if (const auto clash = FindOutputClash(r.Out, outputs, in.Names, r.Jobs)) {
+  const int threads = std::min(r.Jobs, NameCheckThreads);
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Names, threads)) {
     if (clash->OtherIsInput && platform::SameFile(clash->Other, r.Map))
       refused.push_back(
           FileRefusal(r.Out, "holds the map itself, which " + clash->Output + " would replace"));
@@ -121,12 +128,12 @@ bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs&
     return false;
   }
   // Last turn's folder stays as it was, inputs of this turn or not.
-  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous, r.Jobs)) {
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous, threads)) {
     refused.push_back(
         FileRefusal(clash->Output, "leads to " + clash->Other + ", a file of --previous"));
     return false;
   }
-  if (const auto target = FindRefusedTarget(r.Out, outputs, r.Jobs)) {
+  if (const auto target = FindRefusedTarget(r.Out, outputs, threads)) {
     refused.push_back(
         FileRefusal(target->File, "cannot be written: " + platform::WriteErrorText(target->Error)));
     return false;
