@@ -97,7 +97,7 @@ std::string MasterMapJson(const model::World& full,
         for (std::size_t i = 0; i < order.size(); ++i) {
           const std::size_t b =
               model::VisibBit(full.MapXSize, order[i].GX, order[i].GY, order[i].GH);
-          bits[i] = b / 8 < v.size() && (v[b / 8] >> (b % 8) & 1);
+          bits[i] = model::TestVisib(v, b);
         }
       }
       j.Key(std::string(1, t.Kennung)).String(Digits(bits));

@@ -54,9 +54,8 @@ std::optional<uint8_t> TerrainByWord(std::string_view word) {
 }
 
 std::string TerrainName(uint8_t code) {
-  for (uint8_t k = 1; k <= model::TPossib[model::CatTerrain]; ++k)
-    if (model::GetTType(k) == code) return cp437::ToUtf8(model::GetTString(model::CatTerrain, k));
-  return "code " + std::to_string(code);
+  const std::string name = model::TerrainName(code);
+  return name.empty() ? "code " + std::to_string(code) : cp437::ToUtf8(name);
 }
 
 std::optional<uint8_t> PlaceKindByWord(std::string_view word) {

@@ -16,9 +16,9 @@
 #include "model/world.h"
 #include "modes/navigation.h"
 #include "support/hex_point.h"
-#include "support/hexes_within.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
+#include "support/world_hexes.h"
 
 namespace {
 

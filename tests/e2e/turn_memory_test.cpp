@@ -17,9 +17,9 @@
 #include "geometry/hex_neighbours.h"
 #include "model/map_image.h"
 #include "model/world.h"
-#include "support/hexes_within.h"
 #include "support/map_fixture.h"
 #include "support/script_run.h"
+#include "support/world_hexes.h"
 
 namespace {
 

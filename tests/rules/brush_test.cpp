@@ -49,20 +49,11 @@ TEST(BrushHexes, AreTheSmallHexesWithinTheRadiusNearestFirst) {
 
 // Rings grown step by step over the neighbour table, each small hex once.
 std::vector<model::HexRef> Rings(const model::World& w, const model::HexRef& centre, int radius) {
-  std::vector<model::HexRef> all = {centre};
-  std::size_t from = 0;
-  for (int r = 0; r < radius; ++r) {
-    const std::size_t to = all.size();
-    for (std::size_t i = from; i < to; ++i)
-      for (int dir = 0; dir < 6; ++dir) {
-        model::HexRef n;
-        geometry::GetNextHex(w, all[i].GX, all[i].GY, all[i].GH, dir, n.GX, n.GY, n.GH);
-        if (std::find(all.begin(), all.end(), n) == all.end()) all.push_back(n);
-      }
-    from = to;
-  }
-  std::sort(all.begin(), all.end(), Less);
-  return all;
+  std::vector<model::HexRef> all;
+  for (const auto& [gx, gy, gh] :
+       fixture::SmallHexesWithin(w, {{centre.GX, centre.GY, centre.GH}}, radius))
+    all.push_back({static_cast<uint8_t>(gx), static_cast<uint8_t>(gy), static_cast<uint8_t>(gh)});
+  return all;  // the set's order is Less's
 }
 
 TEST(BrushHexes, AreTheRingsOfTheNeighbourTable) {

@@ -10,8 +10,8 @@
 
 #include "geometry/hex_neighbours.h"
 #include "rules/undo.h"
-#include "support/hexes_within.h"
 #include "support/map_fixture.h"
+#include "support/world_hexes.h"
 
 namespace rules {
 namespace {
