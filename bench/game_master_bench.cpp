@@ -187,24 +187,35 @@ void RunTurn(benchmark::State& state, std::vector<std::string> extra, bool onDis
   if (!ready) state.SkipWithError("no first turn");
   std::vector<std::string> other = words;
   other.insert(other.end(), versus.begin(), versus.end());
-  Clock::duration mine{}, theirs{};
+  Clock::duration mine{}, theirs{}, shared{};
   for (auto _ : state) {
+    const auto pool = platform::TimeInJobs();
     const auto t0 = Clock::now();
     if (ready && run(words) != 0) state.SkipWithError("the turn failed");
     const auto t1 = Clock::now();
+    shared += platform::TimeInJobs() - pool;
+    mine += t1 - t0;
+    state.PauseTiming();
     std::filesystem::remove_all(folder + "/turn");
+    state.ResumeTiming();
     if (versus.empty()) continue;
     const auto t2 = Clock::now();
     if (ready && run(other) != 0) state.SkipWithError("the turn failed");
     const auto t3 = Clock::now();
+    state.PauseTiming();
     std::filesystem::remove_all(folder + "/turn");
-    mine += t1 - t0;
+    state.ResumeTiming();
     theirs += t3 - t2;
   }
+  auto perTurn = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count() /
+           static_cast<double>(state.iterations());
+  };
+  // The time outside the jobs shared over threads: on one thread.
+  state.counters["ms"] = perTurn(mine);
+  state.counters["serial_ms"] = perTurn(mine - shared);
   if (!versus.empty()) {
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ms"] = std::chrono::duration<double, std::milli>(mine).count() / n;
-    state.counters["versus_ms"] = std::chrono::duration<double, std::milli>(theirs).count() / n;
+    state.counters["versus_ms"] = perTurn(theirs);
     state.counters["ratio"] =
         std::chrono::duration<double>(mine) / std::chrono::duration<double>(theirs);
   }

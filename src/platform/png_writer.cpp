@@ -227,7 +227,8 @@ std::vector<uint8_t> EncodePng(Surface&& picture, int threads) {
                         });
 }
 
-std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, int level) {
+std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, int level,
+                               int threads) {
   const Surface taken = std::move(picture);
   if (palette.size() > 256) return {};
   // Every byte names a colour: those beyond the palette given are black.
@@ -236,7 +237,7 @@ std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, 
   // A filter byte (0: none) before each row of one byte a pixel.
   const std::size_t stride = static_cast<std::size_t>(std::max(taken.Width, 0)) + 1;
   const int bandRows = static_cast<int>(std::max<std::size_t>(1, BandBytes / stride));
-  return EncodeRows(taken.Width, taken.Height, 8, colours, stride, bandRows, 1,
+  return EncodeRows(taken.Width, taken.Height, 8, colours, stride, bandRows, threads,
                     std::clamp(level, 1, 12), [&](int top, int rows, uint8_t* out) {
                       for (int y = 0; y < rows; ++y) {
                         out[y * stride] = 0;

@@ -36,9 +36,10 @@ std::vector<uint8_t> EncodePng(Surface&& picture, int threads = 1);
 // An 8-bit indexed PNG of a picture whose pixel values index palette, for
 // the pictures that need more than the program's 16: the file's palette
 // holds 256 colours, those beyond the palette given (of at most 256) black.
-// Deflated at level 1..12 (libdeflate's: 1 fastest, 12 smallest).  Empty
-// when the picture has no pixels.  It is used up.
-std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, int level = 1);
+// Deflated at level 1..12 (libdeflate's: 1 fastest, 12 smallest) on up to
+// `threads` threads.  Empty when the picture has no pixels.  It is used up.
+std::vector<uint8_t> EncodePng(Surface&& picture, std::span<const Rgb> palette, int level = 1,
+                               int threads = 1);
 
 // The bytes of one PNG row of a picture `width` wide: a filter byte and two
 // pixels to a byte.

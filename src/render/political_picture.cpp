@@ -252,9 +252,9 @@ std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
   return EncodePoliticalPng(PoliticalPicture(w, hexSize, legend, look));
 }
 
-std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture, int level) {
+std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture, int level, int threads) {
   const auto palette = PoliticalPalette(platform::PaletteRgb(picture.Palette));
-  return platform::EncodePng(std::move(picture), palette, level);
+  return platform::EncodePng(std::move(picture), palette, level, threads);
 }
 
 }  // namespace render

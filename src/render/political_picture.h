@@ -43,8 +43,9 @@ platform::Surface PoliticalPicture(const model::World& w, int hexSize,
 
 // A political picture as the bytes of an 8-bit indexed PNG in the
 // political palette, deflated at libdeflate's level (1 fastest, 12
-// smallest); it is used up.
-std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture, int level = 1);
+// smallest) on up to `threads` threads; it is used up.
+std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture, int level = 1,
+                                        int threads = 1);
 
 // The political picture as such a PNG.
 std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,

@@ -1,9 +1,11 @@
 #include "turn/turn.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -54,22 +56,41 @@ std::string UrlPath(const fs::path& p) {
   return url;
 }
 
+// The game master's world: the political map as a PNG and the page's
+// vector map of it.
+struct MasterPicture {
+  std::vector<uint8_t> Png;
+  render::PictureSize Size{0, 0};
+  std::string MapJson;
+};
+
+// The empires' pictures with the game master's world drawn beside them on
+// the same threads, its PNG deflated in bands on them after.
+std::vector<EmpirePicture> MakeAllPictures(const TurnRequest& r, const TurnInputs& in,
+                                           const std::vector<rules::EmpireTurn>& played,
+                                           MasterPicture& world) {
+  platform::Surface map(0, 0);
+  const std::function<void()> master[] = {
+      [&] {
+        map = render::PoliticalPicture(in.Full, r.PictureSize, report::PoliticalLegend(in.Full));
+      },
+      [&] {
+        std::vector<const rules::EmpireTurn*> turns;
+        for (const rules::EmpireTurn& t : played) turns.push_back(&t);
+        world.MapJson = report::MasterMapJson(in.Full, turns, r.PictureSize);
+      }};
+  std::vector<EmpirePicture> pictures = MakePictures(played, r.PictureSize, r.Jobs, master);
+  if (r.PictureSize > 0) {
+    world.Size = {map.Width, map.Height};
+    world.Png = render::EncodePoliticalPng(std::move(map), 1, r.Jobs);
+  }
+  return pictures;
+}
+
 // The game master's page: every empire's figures and the whole world.
 std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
                          const std::vector<report::EmpireSummary>& summaries,
-                         const std::vector<EmpireFiles>& empires) {
-  std::vector<uint8_t> world;
-  render::PictureSize size{0, 0};
-  std::string mapJson;
-  if (r.PictureSize > 0) {
-    std::vector<const rules::EmpireTurn*> turns;
-    for (const EmpireFiles& e : empires) turns.push_back(&e.Turn);
-    mapJson = report::MasterMapJson(in.Full, turns, r.PictureSize);
-    platform::Surface map =
-        render::PoliticalPicture(in.Full, r.PictureSize, report::PoliticalLegend(in.Full));
-    size = {map.Width, map.Height};
-    world = render::EncodePoliticalPng(std::move(map));
-  }
+                         const MasterPicture& world) {
   // Last turn's summary and page, where --previous holds them.
   report::LastTurn last;
   std::optional<report::TurnRecord> summary;
@@ -82,15 +103,21 @@ std::string MasterPageOf(const TurnRequest& r, const TurnInputs& in,
     if (fs::exists(page, ec))
       last.Page = UrlPath(page.lexically_relative(fs::absolute(r.Out, ec).lexically_normal()));
   }
-  return report::MasterPage(r.Game, in.Number.Turn, summaries, world, size.Width, size.Height, last,
-                            mapJson);
+  return report::MasterPage(r.Game, in.Number.Turn, summaries, world.Png, world.Size.Width,
+                            world.Size.Height, last, world.MapJson);
 }
+
+// The names are looked up on a few threads only: the look-ups meet in the
+// same folders' entries, and on many threads they wait for one another
+// longer than one thread would take.
+constexpr int NameCheckThreads = 4;
 
 // Refuses outputs that would replace an input or one another, or that
 // cannot be written, before anything is.
 bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs& outputs,
                   Refusals& refused) {
-  if (const auto clash = FindOutputClash(r.Out, outputs, in.Names, r.Jobs)) {
+  const int threads = std::min(r.Jobs, NameCheckThreads);
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Names, threads)) {
     if (clash->OtherIsInput && platform::SameFile(clash->Other, r.Map))
       refused.push_back(
           FileRefusal(r.Out, "holds the map itself, which " + clash->Output + " would replace"));
@@ -101,12 +128,12 @@ bool CheckOutputs(const TurnRequest& r, const TurnInputs& in, const TurnOutputs&
     return false;
   }
   // Last turn's folder stays as it was, inputs of this turn or not.
-  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous, r.Jobs)) {
+  if (const auto clash = FindOutputClash(r.Out, outputs, in.Previous, threads)) {
     refused.push_back(
         FileRefusal(clash->Output, "leads to " + clash->Other + ", a file of --previous"));
     return false;
   }
-  if (const auto target = FindRefusedTarget(r.Out, outputs, r.Jobs)) {
+  if (const auto target = FindRefusedTarget(r.Out, outputs, threads)) {
     refused.push_back(
         FileRefusal(target->File, "cannot be written: " + platform::WriteErrorText(target->Error)));
     return false;
@@ -186,7 +213,8 @@ TurnResult PlayTurn(const TurnRequest& r) {
   std::vector<rules::EmpireTurn> played =
       PlayEmpireTurns(in.Full, in.Empires, how, std::move(in.Histories), in.Sightings, r.Jobs);
   rules::ShareMaps(played, r.Shares, in.Full);
-  std::vector<EmpirePicture> pictures = MakePictures(played, r.PictureSize, r.Jobs);
+  MasterPicture world;
+  std::vector<EmpirePicture> pictures = MakeAllPictures(r, in, played, world);
   for (std::size_t i = 0; i < played.size(); ++i)
     if (!pictures[i].Failure.empty()) {
       result.Refused.push_back(FileRefusal(InFolder(r.Out, played[i].Kennung, ".png"),
@@ -240,8 +268,8 @@ TurnResult PlayTurn(const TurnRequest& r) {
                                          in.Mail ? DigestOf(in, in.Mail->File) : std::string()};
   MasterFiles master{report::TurnJson(turn, summaryInputs, summaries),
                      report::TurnText(turn, summaryInputs, summaries),
-                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, summaries, empires)};
-  const TurnOutputs outputs = TurnFiles(empires, master);
+                     report::PoliticalJson(turn, in.Full), MasterPageOf(r, in, summaries, world)};
+  const TurnOutputs outputs = TurnFiles(empires, master, r.Jobs);
   if (!CheckOutputs(r, in, outputs, result.Refused) ||
       !Commit(r, in, outputs, lock, result.Refused))
     result.Told.clear();

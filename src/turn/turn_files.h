@@ -30,7 +30,7 @@ struct MasterFiles {
 // Per empire L.map, L.png (with a picture), L.txt, L.vis, L.seen,
 // L.changes.txt, L.json, L.html and outbox/L.eml (with a message), then
 // turn.json, turn.txt, political.json and index.html.  The contents are moved out of
-// empires and master.
-TurnOutputs TurnFiles(std::vector<EmpireFiles>& empires, MasterFiles& master);
+// empires and master; the empires' files are encoded on up to jobs threads.
+TurnOutputs TurnFiles(std::vector<EmpireFiles>& empires, MasterFiles& master, int jobs = 1);
 
 }  // namespace turn

@@ -1,6 +1,7 @@
 #include "turn/turn_jobs.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -41,11 +42,26 @@ std::vector<rules::EmpireTurn> PlayEmpireTurns(const model::World& full, std::st
 }
 
 std::vector<EmpirePicture> MakePictures(const std::vector<rules::EmpireTurn>& turns,
-                                        int pictureSize, int jobs) {
+                                        int pictureSize, int jobs,
+                                        std::span<const std::function<void()>> beside) {
   std::vector<EmpirePicture> pictures(turns.size());
   if (turns.empty() || pictureSize <= 0) return pictures;
-  platform::RunJobs(turns.size(), ThreadsFor(turns.front().PlayerMap, pictureSize, jobs),
-                    [&](std::size_t i) { pictures[i] = MakePicture(turns[i], pictureSize); });
+  std::vector<std::exception_ptr> thrown(beside.size());
+  platform::RunJobs(beside.size() + turns.size(),
+                    ThreadsFor(turns.front().PlayerMap, pictureSize, jobs), [&](std::size_t i) {
+                      if (i >= beside.size()) {
+                        pictures[i - beside.size()] =
+                            MakePicture(turns[i - beside.size()], pictureSize);
+                        return;
+                      }
+                      try {
+                        beside[i]();
+                      } catch (...) {
+                        thrown[i] = std::current_exception();
+                      }
+                    });
+  for (const std::exception_ptr& e : thrown)
+    if (e) std::rethrow_exception(e);
   return pictures;
 }
 

@@ -3,6 +3,8 @@
 // turn, and each picture drawn and encoded in a graphics context of its
 // own, exactly as one thread makes them, in the order of the empires.
 
+#include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +26,12 @@ std::vector<rules::EmpireTurn> PlayEmpireTurns(const model::World& full, std::st
 
 // MakePicture for every turn, on up to jobs threads, fewer where that many
 // pictures would not fit into half the machine's memory at once; thrown on
-// as above.  No pictures (all empty) when pictureSize is 0.
+// as above.  Each of `beside` (the game master's pictures) is called once
+// on the same threads, begun first so that the pictures fill the threads
+// round it; what one throws is thrown on when no picture threw.  No
+// pictures (all empty) and no calls when pictureSize is 0.
 std::vector<EmpirePicture> MakePictures(const std::vector<rules::EmpireTurn>& turns,
-                                        int pictureSize, int jobs);
+                                        int pictureSize, int jobs,
+                                        std::span<const std::function<void()>> beside = {});
 
 }  // namespace turn

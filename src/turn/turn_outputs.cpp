@@ -12,6 +12,11 @@ void TurnOutputs::Add(std::string name, std::string_view text) {
   Add(std::move(name), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+void TurnOutputs::Add(TurnOutputs&& more) {
+  for (OutputFile& f : more.files_) files_.push_back(std::move(f));
+  more.files_.clear();
+}
+
 std::string EmpireFile(char kennung, std::string_view extension) {
   // Appended: a string put in front of another draws GCC 12's false
   // -Wrestrict (GCC bug 105329).

@@ -20,6 +20,8 @@ class TurnOutputs {
  public:
   void Add(std::string name, std::vector<uint8_t> bytes);
   void Add(std::string name, std::string_view text);
+  // Another list's files after these; it is used up.
+  void Add(TurnOutputs&& more);
   const std::vector<OutputFile>& Files() const { return files_; }
 
  private:

@@ -197,6 +197,25 @@ TEST_F(PngWriter, TheBytesDoNotDependOnTheThreads) {
   EXPECT_EQ(platform::EncodePng(platform::Surface(surface), 16), one);
 }
 
+// An 8-bit picture of many bands, deflated on one thread and on several:
+// the same bytes, and libpng reads back every pixel's value.
+TEST_F(PngWriter, EightBitBandsOnSeveralThreadsGiveTheSameFile) {
+  platform::Surface surface(1500, 900);
+  uint32_t state = 99;
+  for (uint8_t& p : surface.Pixels) {
+    state = state * 1664525u + 1013904223u;
+    p = static_cast<uint8_t>(state >> 24);
+  }
+  const screens::Image want{surface.Width, surface.Height, surface.Pixels};
+  const std::vector<platform::Rgb> palette(256, {1, 2, 3});
+  const std::vector<uint8_t> one = platform::EncodePng(platform::Surface(surface), palette, 1, 1);
+  EXPECT_EQ(platform::EncodePng(platform::Surface(surface), palette, 1, 6), one);
+  const screens::PngFile r = ReadBack(one);
+  ASSERT_TRUE(r.Read);
+  EXPECT_EQ(r.BitDepth, 8);
+  EXPECT_EQ(r.Picture, want);
+}
+
 TEST_F(PngWriter, AnEmptySurfaceHasNoFile) {
   EXPECT_TRUE(platform::EncodePng(platform::Surface(0, 5)).empty());
   EXPECT_TRUE(platform::EncodePng(platform::Surface(5, 0)).empty());
