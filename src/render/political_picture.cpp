@@ -248,8 +248,9 @@ platform::Surface PoliticalPicture(const model::World& w, int hexSize,
 }
 
 std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
-                                  std::span<const EmpireHoldings> legend, PoliticalLook look) {
-  return EncodePoliticalPng(PoliticalPicture(w, hexSize, legend, look));
+                                  std::span<const EmpireHoldings> legend, PoliticalLook look,
+                                  int threads) {
+  return EncodePoliticalPng(PoliticalPicture(w, hexSize, legend, look), 1, threads);
 }
 
 std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture, int level, int threads) {

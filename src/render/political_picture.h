@@ -47,8 +47,9 @@ platform::Surface PoliticalPicture(const model::World& w, int hexSize,
 std::vector<uint8_t> EncodePoliticalPng(platform::Surface&& picture, int level = 1,
                                         int threads = 1);
 
-// The political picture as such a PNG.
+// The political picture as such a PNG, deflated on up to `threads` threads.
 std::vector<uint8_t> PoliticalPng(const model::World& w, int hexSize,
-                                  std::span<const EmpireHoldings> legend, PoliticalLook look = {});
+                                  std::span<const EmpireHoldings> legend, PoliticalLook look = {},
+                                  int threads = 1);
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #include "report/political_json.h"
 
+#include "platform/thread_pool.h"
 #include "report/changes.h"
 #include "report/json.h"
 #include "rules/empire_figures.h"
@@ -13,12 +14,14 @@ char PoliticalMark(const model::HexFeld& h) {
   return land ? h.Besitzer : static_cast<char>(h.Besitzer - 'A' + 'a');
 }
 
-std::vector<render::EmpireHoldings> PoliticalLegend(const model::World& w) {
-  std::vector<render::EmpireHoldings> legend;
-  for (char k : rules::Owners(w)) {
-    const rules::Holdings h = rules::HoldingsOf(rules::ComputeEmpireStats(w, k));
-    legend.push_back({k, static_cast<uint32_t>(h.SmallHexes), static_cast<uint32_t>(h.Places)});
-  }
+std::vector<render::EmpireHoldings> PoliticalLegend(const model::World& w, int threads) {
+  const auto owners = rules::Owners(w);
+  std::vector<render::EmpireHoldings> legend(owners.size());
+  // Each empire is one pass over the world: on threads they cost one.
+  platform::RunJobs(owners.size(), threads, [&](std::size_t i) {
+    const rules::Holdings h = rules::HoldingsOf(rules::ComputeEmpireStats(w, owners[i]));
+    legend[i] = {owners[i], static_cast<uint32_t>(h.SmallHexes), static_cast<uint32_t>(h.Places)};
+  });
   return legend;
 }
 

@@ -26,7 +26,7 @@ char PoliticalMark(const model::HexFeld& h);
 
 // The legend of the political map: every letter that owns a small hex or a
 // place, with the small hexes of land and the places it holds as the
-// statistics count them.
-std::vector<render::EmpireHoldings> PoliticalLegend(const model::World& w);
+// statistics count them; the empires counted on up to `threads` threads.
+std::vector<render::EmpireHoldings> PoliticalLegend(const model::World& w, int threads = 1);
 
 }  // namespace report

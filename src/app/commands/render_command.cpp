@@ -129,7 +129,9 @@ int Render(std::span<const char* const> args) {
   const int size = geometry::HexSize[*zoom];
   if (a->Has("--political"))
     return WriteOutput(out, svg ? Bytes(render::PoliticalSvg(*w, size))
-                                : render::PoliticalPng(*w, size, report::PoliticalLegend(*w)))
+                                : render::PoliticalPng(
+                                      *w, size, report::PoliticalLegend(*w, platform::CoreCount()),
+                                      {}, platform::CoreCount()))
                ? Success
                : BadUsage;
   return WriteOutput(
