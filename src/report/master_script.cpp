@@ -51,13 +51,7 @@ std::string_view MasterPageScript() {
   view.hidden = false; frame.hidden = true; panel.hidden = false;
   view.style.height = Math.max(280, Math.floor(window.innerHeight * 0.8)) + 'px';
   var DIGITS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
-  var SIDES = ['S\u00fcdwest', 'West', 'Nordwest', 'Nordost', 'Ost', 'S\u00fcdost'];
-  function runs(list, n) {
-    var out = new Int32Array(n), at = 0;
-    for (var r = 0; r + 1 < list.length; r += 2)
-      for (var c = 0; c < list[r + 1] && at < n; c++) out[at++] = list[r];
-    return out;
-  }
+  var SIDES = TarchartMap.SIDES, runs = TarchartMap.runs;
   function bit(digits, i) {
     var d = DIGITS.indexOf(digits.charAt(Math.floor(i / 6)));
     return d >= 0 && ((d >> (i % 6)) & 1) === 1;

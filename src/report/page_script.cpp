@@ -31,13 +31,7 @@ window.TarchartMap = function (canvas, map, options) {
     for (var k = 0; k < map.digits; k++) v = v * 64 + value[map.hexes[p++]];
     lookOf[i] = v;
   }
-  function runs(list, n) {
-    var out = new Int32Array(n), at = 0;
-    for (var r = 0; r + 1 < list.length; r += 2)
-      for (var c = 0; c < list[r + 1] && at < n; c++) out[at++] = list[r];
-    return out;
-  }
-  var marks = runs(map.marks, hexCount);
+  var marks = TarchartMap.runs(map.marks, hexCount);
   var hx = new Float32Array(hexCount), hy = new Float32Array(hexCount);
   var wx = new Float32Array(hexCount), wy = new Float32Array(hexCount);
   for (var c = 0; c < cellCount; c++)
@@ -367,6 +361,16 @@ window.TarchartMap = function (canvas, map, options) {
   resize();
   return api;
 };
+// What the pages' own scripts share with the viewer: a list of values
+// given as runs (value, count, value, count, ...) spelled out to n
+// entries, and the names of a small hex's sides 0..5 by direction.
+TarchartMap.runs = function (list, n) {
+  var out = new Int32Array(n), at = 0;
+  for (var r = 0; r + 1 < list.length; r += 2)
+    for (var c = 0; c < list[r + 1] && at < n; c++) out[at++] = list[r];
+  return out;
+};
+TarchartMap.SIDES = ['S\u00fcdwest', 'West', 'Nordwest', 'Nordost', 'Ost', 'S\u00fcdost'];
 )js";
 }
 
@@ -389,7 +393,7 @@ constexpr std::string_view PlayerPart = R"js(
     window.scrollY - 8)) + 'px';
   function openPanel(open) { panel.classList.toggle('zu', !open && phone.matches); }
   openPanel(false);
-  var SIDES = ['S\u00fcdwest', 'West', 'Nordwest', 'Nordost', 'Ost', 'S\u00fcdost'];
+  var SIDES = TarchartMap.SIDES;
   var chosen = -1, measuring = false, measure = [], showChanges = true, chosenRow = null;
   var changed = data.changed;
   var placeAt = {};
@@ -398,12 +402,7 @@ constexpr std::string_view PlayerPart = R"js(
     bitmap: img, bitmapLeft: data.picture.map_left, bitmapTop: data.picture.map_top,
     overlay: overlay, onPick: pick
   });
-  var seen = new Int32Array(map.hexCount);
-  (function () {
-    var at = 0;
-    for (var r = 0; r + 1 < data.seen.length; r += 2)
-      for (var c = 0; c < data.seen[r + 1] && at < seen.length; c++) seen[at++] = data.seen[r];
-  })();
+  var seen = TarchartMap.runs(data.seen, map.hexCount);
 
   function overlay(m) {
     if (showChanges) changed.forEach(function (i) { m.ring(i, '#55ffff', 3); });
