@@ -15,7 +15,7 @@ struct Hex {
 };
 
 std::string Name(const Hex& h) {
-  return std::to_string(h.GX) + "/" + std::to_string(h.GY) + ":" + std::to_string(h.GH);
+  return model::PositionText({h.GX, h.GY, h.GH});
 }
 
 std::string Side(int k) {

@@ -58,4 +58,8 @@ CellPosition Position(const World& w, int karte, int feld) {
           static_cast<uint8_t>(feld % SmallHexes + 1)};
 }
 
+std::string PositionText(const HexRef& h) {
+  return std::to_string(h.GX) + "/" + std::to_string(h.GY) + ":" + std::to_string(h.GH);
+}
+
 }  // namespace model

@@ -37,6 +37,9 @@ struct HexRef {
   bool operator==(const HexRef&) const = default;
 };
 
+// A small hex as every text a person reads or writes names it: "GX/GY:N".
+std::string PositionText(const HexRef& h);
+
 // The Orte word is packed and unpacked only here.  Bits 10-12 are always 0
 // (a map file that sets them is refused), so masking with 0x1FFF gives the
 // place number and any word from 1024 up carries a mine.

@@ -96,8 +96,8 @@ std::string EventText(const rules::PlaceChange& p) {
       return "Besitzer gewechselt: " + PlaceText(p.After) + " " + OwnerText(p.Before.Owner) +
              Arrow + OwnerText(p.After.Owner);
     case PlaceEvent::Moved:
-      return "verlegt: " + Quoted(p.After.PlaceName) + " von " + Position(p.From) + " nach " +
-             Position(p.At);
+      return "verlegt: " + Quoted(p.After.PlaceName) + " von " + model::PositionText(p.From) +
+             " nach " + model::PositionText(p.At);
     case PlaceEvent::Lost:
       return "verloren, nicht mehr in Sicht: " + PlaceText(p.Before);
   }
@@ -159,10 +159,6 @@ std::string InGreatHexes(std::size_t smallHexes,
 
 }  // namespace
 
-std::string Position(model::HexRef at) {
-  return std::to_string(at.GX) + "/" + std::to_string(at.GY) + ":" + std::to_string(at.GH);
-}
-
 std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
   std::string text = "Zug " + std::to_string(turn) + ", Reich " + std::string(1, kennung) +
                      ": Änderungen seit der letzten Karte\n";
@@ -174,12 +170,12 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn) {
   if (!c.Hexes.empty()) {
     text += "\nWieder in Sicht und verändert (" + std::to_string(c.Hexes.size()) + "):\n";
     for (const rules::HexChange& h : c.Hexes)
-      text += "  " + Position(h.At) + " " + Differences(h.Before, h.After) + "\n";
+      text += "  " + model::PositionText(h.At) + " " + Differences(h.Before, h.After) + "\n";
   }
   if (!c.Places.empty()) {
     text += "\nOrte (" + std::to_string(c.Places.size()) + "):\n";
     for (const rules::PlaceChange& p : c.Places)
-      text += "  " + Position(p.At) + " " + EventText(p) + "\n";
+      text += "  " + model::PositionText(p.At) + " " + EventText(p) + "\n";
   }
   if (!c.LostLand.empty())
     text += "\nEigenes Land verloren, nicht mehr in Sicht: " +
@@ -210,7 +206,7 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
   j.EndArray().EndObject();
   j.Key("hexes").BeginArray();
   for (const rules::HexChange& h : c.Hexes) {
-    j.BeginObject().Key("at").String(Position(h.At)).Key("before");
+    j.BeginObject().Key("at").String(model::PositionText(h.At)).Key("before");
     ContentsJson(j, h.Before);
     j.Key("after");
     ContentsJson(j, h.After);
@@ -218,8 +214,12 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
   }
   j.EndArray().Key("places").BeginArray();
   for (const rules::PlaceChange& p : c.Places) {
-    j.BeginObject().Key("at").String(Position(p.At)).Key("event").String(EventName(p.Event));
-    if (p.Event == PlaceEvent::Moved) j.Key("from").String(Position(p.From));
+    j.BeginObject()
+        .Key("at")
+        .String(model::PositionText(p.At))
+        .Key("event")
+        .String(EventName(p.Event));
+    if (p.Event == PlaceEvent::Moved) j.Key("from").String(model::PositionText(p.From));
     j.Key("before");
     if (p.Before.PlaceKind == 0)
       j.Null();
@@ -233,13 +233,13 @@ void ChangesJson(Json& j, const rules::MapChanges& c) {
     j.EndObject();
   }
   j.EndArray().Key("lost_land").BeginArray();
-  for (model::HexRef at : c.LostLand) j.String(Position(at));
+  for (model::HexRef at : c.LostLand) j.String(model::PositionText(at));
   j.EndArray().Key("out_of_sight").BeginArray();
-  for (model::HexRef at : c.OutOfSight) j.String(Position(at));
+  for (model::HexRef at : c.OutOfSight) j.String(model::PositionText(at));
   j.EndArray().Key("forgotten").BeginArray();
-  for (model::HexRef at : c.Forgotten) j.String(Position(at));
+  for (model::HexRef at : c.Forgotten) j.String(model::PositionText(at));
   j.EndArray().Key("unremembered").BeginArray();
-  for (model::HexRef at : c.Unremembered) j.String(Position(at));
+  for (model::HexRef at : c.Unremembered) j.String(model::PositionText(at));
   j.EndArray().Key("from_allies").BeginArray();
   for (const rules::AllyShare& a : c.FromAllies) {
     j.BeginObject().Key("ally").String(std::string(1, a.Ally));

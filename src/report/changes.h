@@ -22,7 +22,4 @@ std::string ChangesText(const rules::MapChanges& c, char kennung, int turn);
 // "name"} or null), "mine", "walls", "roads", "rivers"}.
 void ChangesJson(Json& j, const rules::MapChanges& c);
 
-// "GX/GY:N".
-std::string Position(model::HexRef at);
-
 }  // namespace report

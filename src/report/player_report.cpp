@@ -43,7 +43,8 @@ std::string TerrainName(uint8_t code) {
 }
 
 std::string PositionText(const HexPosition& p) {
-  return std::to_string(p.GX) + "/" + std::to_string(p.GY) + ":" + std::to_string(p.N);
+  return model::PositionText(
+      {static_cast<uint8_t>(p.GX), static_cast<uint8_t>(p.GY), static_cast<uint8_t>(p.N)});
 }
 
 PlayerReport BuildPlayerReport(const std::string& game, const rules::EmpireTurn& t,

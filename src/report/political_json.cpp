@@ -47,7 +47,7 @@ std::string PoliticalJson(int turn, const model::World& w) {
       j.String(std::string(1, o.Besitzer));
     else
       j.Null();
-    j.Key("at").String(Position({o.GrossHexX, o.GrossHexY, o.KleinHex}));
+    j.Key("at").String(model::PositionText({o.GrossHexX, o.GrossHexY, o.KleinHex}));
     j.EndObject();
   }
   j.EndArray().EndObject();

@@ -76,10 +76,6 @@ std::string ParseGreatHex(std::string_view text, const model::World& w, model::H
   return reason;
 }
 
-std::string PositionText(const model::HexRef& h) {
-  return std::to_string(h.GX) + "/" + std::to_string(h.GY) + ":" + std::to_string(h.GH);
-}
-
 std::optional<char> EmpireLetter(std::string_view text) {
   if (text.size() != 1) return std::nullopt;
   char c = text[0];

@@ -24,7 +24,7 @@ std::string ParsePosition(std::string_view text, const model::World& w, model::H
 std::string ParseGreatHex(std::string_view text, const model::World& w, model::HexRef& at);
 
 // "GX/GY:N", as the parsers read it.
-std::string PositionText(const model::HexRef& h);
+using model::PositionText;
 
 // An empire letter A..Z, a..z taken as A..Z, or nothing.
 std::optional<char> EmpireLetter(std::string_view text);
